@@ -1,0 +1,60 @@
+# One static library per module folder, one test program per test folder.
+# Every folder below src/, tests/ and bench/ that has a CMakeLists.txt is added automatically.
+
+add_library(arena_options INTERFACE)
+target_compile_options(arena_options INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+  # Floating point must agree across machines so headless runs replay exactly.
+  -ffp-contract=off)
+if(ARENA_SANITIZE)
+  target_compile_options(arena_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(arena_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(arena_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(arena_options INTERFACE ARENA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# arena_module(NAME <target> [DEPS <targets...>])
+# Builds every .cpp of the calling folder into a static library; the alias is arena::<target>.
+function(arena_module)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${ARG_NAME} STATIC ${sources})
+    target_link_libraries(${ARG_NAME} PUBLIC arena_options ${ARG_DEPS})
+  else()
+    add_library(${ARG_NAME} INTERFACE)
+    target_link_libraries(${ARG_NAME} INTERFACE arena_options ${ARG_DEPS})
+  endif()
+  add_library(arena::${ARG_NAME} ALIAS ${ARG_NAME})
+endfunction()
+
+# arena_test(NAME <target> [DEPS <targets...>])
+# Builds every .cpp of the calling folder into one GoogleTest program registered with CTest.
+function(arena_test)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  find_package(GTest REQUIRED)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${ARG_NAME} ${sources})
+  target_link_libraries(${ARG_NAME} PRIVATE arena_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${ARG_NAME} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# arena_bench(NAME <target> [DEPS <targets...>])
+function(arena_bench)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${ARG_NAME} ${sources})
+  target_link_libraries(${ARG_NAME} PRIVATE arena_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds every sub folder of DIR (recursively) that holds a CMakeLists.txt.
+function(arena_add_folders dir)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list ${lists})
+    get_filename_component(folder ${list} DIRECTORY)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()

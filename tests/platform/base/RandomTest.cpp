@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/Random.h"
+
+TEST(Random, SameSeedSameDraws) {
+    platform::Random a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 100; ++i) {
+        std::uint64_t x = a.NextUInt64();
+        EXPECT_EQ(x, b.NextUInt64());
+        differs |= x != c.NextUInt64();
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST(Random, RangesAreHalfOpen) {
+    platform::Random r(7);
+    bool sawMin = false;
+    for (int i = 0; i < 10000; ++i) {
+        int v = r.Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        sawMin |= v == 0;
+        float f = r.Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LT(f, 1.0f);
+    }
+    EXPECT_TRUE(sawMin);
+    EXPECT_EQ(r.Range(5, 5), 5);
+    EXPECT_EQ(r.Range(2.0f, 1.0f), 2.0f);
+}
