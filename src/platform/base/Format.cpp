@@ -96,9 +96,13 @@ int ParseCount(std::string_view text, int fallback) {
 
 }  // namespace
 
-std::string NumberToString(double value) { return Shortest(value, false); }
+std::string NumberToString(double value) {
+    return Shortest(value, false);
+}
 
-std::string NumberToString(float value) { return Shortest(value, true); }
+std::string NumberToString(float value) {
+    return Shortest(value, true);
+}
 
 void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
     if (m_Kind == Kind::Text) {

@@ -13,14 +13,13 @@ public:
     enum class Kind { Integer, Unsigned, Float, Double, Text };
 
     template <typename T>
-        requires(std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, bool>)
-    FormatArg(T value) : m_Kind(Kind::Integer), m_Int(value) {}
+    requires(std::is_integral_v<T>&& std::is_signed_v<T> && !std::is_same_v<T, bool>) FormatArg(T value)
+        : m_Kind(Kind::Integer), m_Int(value) {}
     template <typename T>
-        requires(std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
-    FormatArg(T value) : m_Kind(Kind::Unsigned), m_Uint(value) {}
+    requires(std::is_integral_v<T>&& std::is_unsigned_v<T> && !std::is_same_v<T, bool>) FormatArg(T value)
+        : m_Kind(Kind::Unsigned), m_Uint(value) {}
     template <typename T>
-        requires std::is_enum_v<T>
-    FormatArg(T value) : m_Kind(Kind::Integer), m_Int(static_cast<std::int64_t>(value)) {}
+    requires std::is_enum_v<T> FormatArg(T value) : m_Kind(Kind::Integer), m_Int(static_cast<std::int64_t>(value)) {}
     FormatArg(bool value) : m_Kind(Kind::Text), m_Text(value ? "True" : "False") {}
     FormatArg(float value) : m_Kind(Kind::Float), m_Double(value) {}
     FormatArg(double value) : m_Kind(Kind::Double), m_Double(value) {}

@@ -47,9 +47,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
 }
 
-void Log::SetMinLevel(LogLevel level) { State().minLevel = level; }
+void Log::SetMinLevel(LogLevel level) {
+    State().minLevel = level;
+}
 
-LogLevel Log::MinLevel() { return State().minLevel; }
+LogLevel Log::MinLevel() {
+    return State().minLevel;
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(State().sink);

@@ -11,7 +11,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
@@ -40,7 +42,9 @@ std::uint64_t Random::NextUInt64() {
     return result;
 }
 
-double Random::NextDouble() { return static_cast<double>(NextUInt64() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::NextDouble() {
+    return static_cast<double>(NextUInt64() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 float Random::Range(float min, float max) {
     if (!(max > min)) {

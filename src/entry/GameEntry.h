@@ -1,0 +1,75 @@
+#pragma once
+
+namespace platform {
+class DataTableManager;
+class EventPool;
+class SettingsStore;
+class ConfigStore;
+class Localization;
+class Scheduler;
+class EntityManager;
+class SceneManager;
+class UIManager;
+class SoundManager;
+class ResourceManager;
+class BaseComponent;
+class Transform;
+}  // namespace platform
+
+namespace arena {
+
+class UserComponent;
+class HUDComponent;
+class AdComponent;
+class NativeComponent;
+class BuiltinDataComponent;
+
+// The one registry through which game code reaches the framework's components and the game's own.
+// The application (or a test) owns the objects and points these at them; Reset clears every pointer.
+class GameEntry {
+public:
+    // Framework components.
+    inline static platform::DataTableManager* DataTable = nullptr;
+    inline static platform::EventPool* Event = nullptr;
+    inline static platform::SettingsStore* Setting = nullptr;
+    inline static platform::ConfigStore* Config = nullptr;
+    inline static platform::Localization* Localization = nullptr;
+    inline static platform::Scheduler* Scheduler = nullptr;
+    inline static platform::EntityManager* Entity = nullptr;
+    inline static platform::SceneManager* Scene = nullptr;
+    inline static platform::UIManager* UI = nullptr;
+    inline static platform::SoundManager* Sound = nullptr;
+    inline static platform::ResourceManager* Resource = nullptr;
+    inline static platform::BaseComponent* Base = nullptr;
+
+    // The game's own components.
+    inline static UserComponent* User = nullptr;
+    inline static HUDComponent* HUD = nullptr;
+    inline static AdComponent* AD = nullptr;
+    inline static NativeComponent* Native = nullptr;
+    inline static BuiltinDataComponent* BuiltinData = nullptr;
+    inline static platform::Transform* HomePageTransform = nullptr;
+
+    static void Reset() {
+        DataTable = nullptr;
+        Event = nullptr;
+        Setting = nullptr;
+        Config = nullptr;
+        Localization = nullptr;
+        Scheduler = nullptr;
+        Entity = nullptr;
+        Scene = nullptr;
+        UI = nullptr;
+        Sound = nullptr;
+        Resource = nullptr;
+        Base = nullptr;
+        User = nullptr;
+        HUD = nullptr;
+        AD = nullptr;
+        Native = nullptr;
+        BuiltinData = nullptr;
+        HomePageTransform = nullptr;
+    }
+};
+
+}  // namespace arena
