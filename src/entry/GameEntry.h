@@ -13,6 +13,7 @@ class UIManager;
 class SoundManager;
 class ResourceManager;
 class BaseComponent;
+class TweenManager;
 class Transform;
 }  // namespace platform
 
@@ -41,6 +42,7 @@ public:
     inline static platform::SoundManager* Sound = nullptr;
     inline static platform::ResourceManager* Resource = nullptr;
     inline static platform::BaseComponent* Base = nullptr;
+    inline static platform::TweenManager* Tween = nullptr;
 
     // The game's own components.
     inline static UserComponent* User = nullptr;
@@ -63,6 +65,7 @@ public:
         Sound = nullptr;
         Resource = nullptr;
         Base = nullptr;
+        Tween = nullptr;
         User = nullptr;
         HUD = nullptr;
         AD = nullptr;

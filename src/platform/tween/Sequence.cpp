@@ -1,0 +1,85 @@
+#include "platform/tween/Sequence.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void Sequence::Grow(float end) {
+    if (end > m_Duration) {
+        m_Duration = end;
+    }
+}
+
+void Sequence::Add(float start, TweenPtr tween) {
+    if (!tween) {
+        return;
+    }
+    tween->m_Nested = true;
+    float full = tween->FullDuration();
+    Grow(start + std::max(0.0f, full));
+    m_Items.push_back(Item{start, std::move(tween), nullptr});
+}
+
+Sequence& Sequence::Append(TweenPtr tween) {
+    m_LastStart = m_Duration;
+    Add(m_LastStart, std::move(tween));
+    return *this;
+}
+
+Sequence& Sequence::Join(TweenPtr tween) {
+    Add(m_LastStart, std::move(tween));
+    return *this;
+}
+
+Sequence& Sequence::Insert(float atPosition, TweenPtr tween) {
+    Add(atPosition, std::move(tween));
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    m_LastStart = m_Duration;
+    Grow(m_Duration + std::max(0.0f, seconds));
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    m_LastStart = m_Duration;
+    m_Items.push_back(Item{m_Duration, nullptr, std::move(callback)});
+    return *this;
+}
+
+Sequence& Sequence::InsertCallback(float atPosition, std::function<void()> callback) {
+    Grow(atPosition);
+    m_Items.push_back(Item{atPosition, nullptr, std::move(callback)});
+    return *this;
+}
+
+void Sequence::Apply(float, int) {}
+
+void Sequence::ApplyRaw(float position, int pass) {
+    bool newPass = pass != m_LastPassSeen;
+    float from = newPass ? -1.0f : m_LastPosition;
+    m_LastPassSeen = pass;
+    m_LastPosition = position;
+    // Copy: a callback may kill or rebuild this sequence.
+    std::vector<Item> items = m_Items;
+    for (const Item& item : items) {
+        if (item.Child) {
+            if (position >= item.Start) {
+                float local = position - item.Start;
+                float full = item.Child->FullDuration();
+                item.Child->Goto(full >= 0 ? std::min(local, full) : local);
+            } else if (newPass && item.Child->m_Began) {
+                // A restarted pass puts children that have not begun again back to their start.
+                item.Child->Goto(item.Child->Delay());
+            }
+        } else if (item.Callback && item.Start > from && item.Start <= position) {
+            item.Callback();
+            if (!IsActive()) {
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace platform
