@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/base/Log.h"
+#include "platform/sound/SoundManager.h"
+
+namespace {
+
+// Records volumes so mute can be checked; every sound plays until stopped.
+class FakeDevice : public platform::ISoundDevice {
+public:
+    std::map<int, float>* volumes;
+    explicit FakeDevice(std::map<int, float>* v) : volumes(v) {}
+    bool Play(int id, const std::string& asset, float volume, bool) override {
+        if (asset == "missing") {
+            return false;
+        }
+        (*volumes)[id] = volume;
+        return true;
+    }
+    void Stop(int id) override { volumes->erase(id); }
+    void SetVolume(int id, float volume) override { (*volumes)[id] = volume; }
+    bool IsPlaying(int id) const override { return volumes->count(id) != 0; }
+};
+
+}  // namespace
+
+TEST(SoundManager, RecordsEveryRequestHeadless) {
+    platform::SoundManager sound;
+    sound.AddSoundGroup("Sound");
+    int a = sound.PlaySound("Click", "Sound");
+    int b = sound.PlaySound("Music1", "Music");
+    EXPECT_LT(a, b);
+    ASSERT_EQ(sound.Requests().size(), 2u);
+    EXPECT_TRUE(sound.Requests()[0].Played);
+    EXPECT_FALSE(sound.Requests()[1].Played);  // no such group
+}
+
+TEST(SoundManager, MuteSilencesPlayingAndLaterSoundsOfTheGroupOnly) {
+    std::map<int, float> volumes;
+    platform::SoundManager sound(std::make_unique<FakeDevice>(&volumes));
+    sound.AddSoundGroup("Music");
+    sound.AddSoundGroup("UISound");
+    platform::PlaySoundParams loud;
+    loud.VolumeInSoundGroup = 0.8f;
+    int music = sound.PlaySound("Bgm", "Music", loud);
+    int click = sound.PlaySound("Click", "UISound", loud);
+    sound.SetGroupMute("Music", true);
+    EXPECT_FLOAT_EQ(volumes[music], 0.0f);
+    EXPECT_FLOAT_EQ(volumes[click], 0.8f);
+    int later = sound.PlaySound("Bgm2", "Music", loud);
+    EXPECT_FLOAT_EQ(volumes[later], 0.0f);
+    sound.SetGroupMute("Music", false);
+    EXPECT_FLOAT_EQ(volumes[music], 0.8f);
+}
+
+TEST(SoundManager, AFullGroupGivesWayToEqualOrHigherPriorityOnly) {
+    std::map<int, float> volumes;
+    platform::SoundManager sound(std::make_unique<FakeDevice>(&volumes));
+    sound.AddSoundGroup("Sound", 2);
+    platform::PlaySoundParams low, high;
+    low.Priority = 1;
+    high.Priority = 5;
+    int a = sound.PlaySound("a", "Sound", low);
+    sound.PlaySound("b", "Sound", high);
+    int c = sound.PlaySound("c", "Sound", high);
+    EXPECT_FALSE(sound.IsPlaying(a));
+    EXPECT_TRUE(sound.IsPlaying(c));
+    int d = sound.PlaySound("d", "Sound", low);
+    EXPECT_FALSE(sound.IsPlaying(d));
+    EXPECT_FALSE(sound.Requests().back().Played);
+}
+
+TEST(SoundManager, NullDeviceKeepsLoopsUntilStopped) {
+    platform::SoundManager sound;
+    sound.AddSoundGroup("Music", 1);
+    platform::PlaySoundParams loop;
+    loop.Loop = true;
+    int bgm = sound.PlaySound("Bgm", "Music", loop);
+    EXPECT_TRUE(sound.IsPlaying(bgm));
+    EXPECT_TRUE(sound.StopSound(bgm));
+    EXPECT_FALSE(sound.IsPlaying(bgm));
+    EXPECT_FALSE(sound.StopSound(bgm));
+}
