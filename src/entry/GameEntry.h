@@ -24,6 +24,10 @@ class HUDComponent;
 class AdComponent;
 class NativeComponent;
 class BuiltinDataComponent;
+class IGameFlow;
+class IAdPacing;
+class IAbSettings;
+class IDebugKeys;
 
 // The one registry through which game code reaches the framework's components and the game's own.
 // The application (or a test) owns the objects and points these at them; Reset clears every pointer.
@@ -52,6 +56,13 @@ public:
     inline static BuiltinDataComponent* BuiltinData = nullptr;
     inline static platform::Transform* HomePageTransform = nullptr;
 
+    // Services of later pieces that the core managers call; each registers itself, and a call is skipped while
+    // its service is missing.
+    inline static IGameFlow* GameFlow = nullptr;
+    inline static IAdPacing* AdPacing = nullptr;
+    inline static IAbSettings* AbSettings = nullptr;
+    inline static IDebugKeys* DebugKeys = nullptr;
+
     static void Reset() {
         DataTable = nullptr;
         Event = nullptr;
@@ -72,6 +83,10 @@ public:
         Native = nullptr;
         BuiltinData = nullptr;
         HomePageTransform = nullptr;
+        GameFlow = nullptr;
+        AdPacing = nullptr;
+        AbSettings = nullptr;
+        DebugKeys = nullptr;
     }
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace arena {
+
+class GameResultArgs {
+public:
+    bool success = false;
+};
+
+}  // namespace arena

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "types/GameTypes.h"
+
+namespace arena {
+
+// What the match timer and other managers need of the game controller. The controller implements it and
+// registers itself in GameEntry::GameFlow; without one the callers do nothing.
+class IGameFlow {
+public:
+    virtual ~IGameFlow() = default;
+    virtual GameState GetState() const = 0;
+    virtual void FinishGame(GameFinish finish) = 0;
+};
+
+}  // namespace arena
