@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "check/DataCheck.h"
+
+namespace arena {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kShippedAssets = fs::path(ARENA_SOURCE_DIR) / "assets";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// A private copy of the shipped assets that a test may break.
+class AssetCopy {
+public:
+    AssetCopy() {
+        std::random_device device;
+        m_Root = fs::temp_directory_path() / ("arena_check_" + std::to_string(device()));
+        fs::create_directories(m_Root);
+        for (const char* folder : {"DataTables", "Configs", "Localization", "Scenes"}) {
+            fs::copy(kShippedAssets / folder, m_Root / folder, fs::copy_options::recursive);
+        }
+    }
+    ~AssetCopy() {
+        std::error_code ignored;
+        fs::remove_all(m_Root, ignored);
+    }
+    AssetCopy(const AssetCopy&) = delete;
+    AssetCopy& operator=(const AssetCopy&) = delete;
+
+    const fs::path& Root() const { return m_Root; }
+
+    // Replaces the first occurrence of `from` in the file; fails the test when it is not there.
+    void Replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = ReadFile(m_Root / file);
+        size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+        text.replace(at, from.size(), to);
+        WriteFile(m_Root / file, text);
+    }
+
+    // Line (1-based) of the row with this id in a table file.
+    int LineOfRow(const std::string& file, const std::string& id) const {
+        std::istringstream in(ReadFile(m_Root / file));
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            if (line.rfind("\t" + id + "\t", 0) == 0) {
+                return number;
+            }
+        }
+        return -1;
+    }
+
+    struct Result {
+        int Code;
+        std::string Output;
+    };
+    Result Run() const {
+        std::ostringstream out;
+        int code = RunDataCheck(m_Root.string(), out);
+        return {code, out.str()};
+    }
+
+private:
+    fs::path m_Root;
+};
+
+TEST(DataCheck, ShippedAssetsPass) {
+    std::ostringstream out;
+    EXPECT_EQ(RunDataCheck(kShippedAssets.string(), out), 0) << out.str();
+    EXPECT_NE(out.str().find("Data check passed"), std::string::npos);
+}
+
+TEST(DataCheck, MissingAssetsFolderFails) {
+    std::ostringstream out;
+    EXPECT_EQ(RunDataCheck((fs::temp_directory_path() / "arena_no_such_assets").string(), out), 1);
+    EXPECT_NE(out.str().find("DataTables/Level.txt:0: cannot read the file"), std::string::npos) << out.str();
+}
+
+TEST(DataCheck, MalformedNumberNamesFileLineAndColumn) {
+    AssetCopy assets;
+    int line = assets.LineOfRow("DataTables/Dino.txt", "1003");
+    ASSERT_GT(line, 0);
+    // Row 1003 is the third level of the raptor line; its hit points become "1x0".
+    std::string row = "\t1003\t";
+    std::string text = ReadFile(assets.Root() / "DataTables/Dino.txt");
+    size_t start = text.find(row);
+    size_t end = text.find('\n', start);
+    std::string original = text.substr(start, end - start);
+    std::string broken = original;
+    size_t hp = broken.find("\t200\t");
+    ASSERT_NE(hp, std::string::npos);
+    broken.replace(hp, 5, "\t2x0\t");
+    assets.Replace("DataTables/Dino.txt", original, broken);
+
+    AssetCopy::Result result = assets.Run();
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_NE(result.Output.find("DataTables/Dino.txt:" + std::to_string(line) +
+                                 ": row 1003: `Hp` is '2x0', expected an integer"),
+              std::string::npos)
+        << result.Output;
+}
+
+struct BrokenReference {
+    const char* Name;
+    const char* File;
+    const char* RowId;  // row whose line the problem must name
+    std::function<void(AssetCopy&)> Break;
+    const char* Expected;
+};
+
+class BrokenReferenceTest : public ::testing::TestWithParam<BrokenReference> {};
+
+TEST_P(BrokenReferenceTest, IsReportedAtTheReferringRow) {
+    const BrokenReference& param = GetParam();
+    AssetCopy assets;
+    param.Break(assets);
+    AssetCopy::Result result = assets.Run();
+    EXPECT_EQ(result.Code, 1);
+    int line = param.RowId[0] == '\0' ? 1 : assets.LineOfRow(param.File, param.RowId);
+    std::string expected = std::string(param.File) + ":" + std::to_string(line) + ": " + param.Expected;
+    EXPECT_NE(result.Output.find(expected), std::string::npos) << "expected: " << expected << "\n" << result.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataCheck, BrokenReferenceTest,
+    ::testing::Values(
+        BrokenReference{"LevelNamesMissingPlayer", "DataTables/Level.txt", "0",
+                        [](AssetCopy& a) {
+                            a.Replace("DataTables/Level.txt", "Level_Arena2A\t150\t1000\t1001",
+                                      "Level_Arena2A\t150\t1000\t1999");
+                        },
+                        "row 0: `PlayerCamp2` 1999 is not a row of Player"},
+        BrokenReference{"DinoLineNamesMissingDino", "DataTables/DinoBuildId.txt", "1002",
+                        [](AssetCopy& a) { a.Replace("DataTables/DinoBuildId.txt", "\t2007\n", "\t2017\n"); },
+                        "row 1002: `Level7` 2017 is not a row of Dino"},
+        BrokenReference{"LevelWithoutCampRow", "DataTables/Level.txt", "3",
+                        [](AssetCopy& a) { a.Replace("DataTables/LevelCamp.txt", "\t3\tlevel 4", "\t903\tlevel 4"); },
+                        "row 3: no LevelCamp row 3 for its build sites"},
+        BrokenReference{
+            "ChampionshipWithoutCampRow", "DataTables/ChampionShipLevel.txt", "2",
+            [](AssetCopy& a) { a.Replace("DataTables/LevelCamp.txt", "\t1003\ttournament", "\t1903\ttournament"); },
+            "row 2: no LevelCamp row 1003 for its build sites"},
+        BrokenReference{
+            "ChampionshipIdsWithGap", "DataTables/ChampionShipLevel.txt", "",
+            [](AssetCopy& a) { a.Replace("DataTables/ChampionShipLevel.txt", "\t4\ttournament", "\t14\ttournament"); },
+            "championship ids must run from 0 without gaps: 4 is missing"},
+        BrokenReference{"CampWithoutSite", "DataTables/LevelCamp.txt", "0",
+                        [](AssetCopy& a) {
+                            a.Replace("DataTables/LevelCamp.txt", "\t0\tlevel 1, Level_Arena2A, 4 sites\t1\t2",
+                                      "\t0\tlevel 1, Level_Arena2A, 4 sites\t1\t0");
+                        },
+                        "row 0: camp 2 has no build site among the 4 sites of the scene"},
+        BrokenReference{"TooFewNames", "DataTables/AIName.txt", "",
+                        [](AssetCopy& a) {
+                            std::string text = ReadFile(a.Root() / "DataTables/AIName.txt");
+                            size_t keep = 0;
+                            for (int lines = 0; lines < 4; ++lines) {
+                                keep = text.find('\n', keep) + 1;
+                            }
+                            WriteFile(a.Root() / "DataTables/AIName.txt", text.substr(0, keep));
+                        },
+                        "3 names for matches of up to 5 rivals"},
+        BrokenReference{
+            "HelmetPriceMissing", "DataTables/ShopHelmetPrice.txt", "",
+            [](AssetCopy& a) { a.Replace("DataTables/ShopHelmetPrice.txt", "\t16\tpurchase 16\t2550\n", ""); },
+            "no price row 16 for purchase count 15 of 15 gold helmets"},
+        BrokenReference{"FixedEntityMissing", "DataTables/Entity.txt", "",
+                        [](AssetCopy& a) { a.Replace("DataTables/Entity.txt", "\t11001\t", "\t11901\t"); },
+                        "no row 11001 (an entity type the game shows)"},
+        BrokenReference{"SoundMissing", "DataTables/Sound.txt", "",
+                        [](AssetCopy& a) { a.Replace("DataTables/Sound.txt", "\t1003\t", "\t1903\t"); },
+                        "no row 1003 (a sound the game plays)"},
+        BrokenReference{"ReviveGiftPropMissing", "DataTables/Prop.txt", "",
+                        [](AssetCopy& a) { a.Replace("DataTables/Prop.txt", "\t1002\t", "\t1902\t"); },
+                        "no prop row 1002 (a revive gift)"},
+        BrokenReference{"RewardHelmetMissing", "DataTables/LevelReward.txt", "4",
+                        [](AssetCopy& a) { a.Replace("DataTables/LevelReward.txt", "\t150\t12001", "\t150\t12099"); },
+                        "row 4: `Reward2 (helmet)` 12099 is not a row of ShopPlayerDress"},
+        BrokenReference{
+            "ConfigKeyMissing", "Configs/DefaultConfig.txt", "",
+            [](AssetCopy& a) { a.Replace("Configs/DefaultConfig.txt", "Tower.ModuleScale", "Tower.Scale"); },
+            "missing key 'Tower.ModuleScale'"},
+        BrokenReference{"DictionaryKeyMissing", "Localization/ChineseSimplified/Default.json", "",
+                        [](AssetCopy& a) {
+                            a.Replace("Localization/ChineseSimplified/Default.json", "\"Map.AddCoin\"",
+                                      "\"Map.AddCoins\"");
+                        },
+                        "missing key 'Map.AddCoin'"}),
+    [](const ::testing::TestParamInfo<BrokenReference>& info) { return std::string(info.param.Name); });
+
+TEST(DataCheck, DictionaryArgumentsMustMatchAcrossLanguages) {
+    AssetCopy assets;
+    assets.Replace("Localization/ChineseSimplified/Default.json", "\"+{0}金币\"", "\"+金币\"");
+    AssetCopy::Result result = assets.Run();
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_NE(result.Output.find("key 'Map.AddCoin' uses other {n} arguments"), std::string::npos) << result.Output;
+}
+
+TEST(DataCheck, DictionaryThatIsNotJsonIsReportedNotThrown) {
+    AssetCopy assets;
+    WriteFile(assets.Root() / "Localization/English/Default.json", "{ \"Player.Name\": ");
+    AssetCopy::Result result = assets.Run();
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_NE(result.Output.find("Localization/English/Default.json:1: the game cannot load it"), std::string::npos)
+        << result.Output;
+}
+
+TEST(DataCheck, DuplicateIdAndShortRowAreReported) {
+    AssetCopy assets;
+    int line = assets.LineOfRow("DataTables/Bullet.txt", "3002");
+    assets.Replace("DataTables/Bullet.txt", "\t3002\ttower arrow\t60002\ttrue\t0.6\tfalse",
+                   "\t3001\ttower arrow\t60002\ttrue\t0.6\tfalse\n\t3009\tshort\t60002\ttrue");
+    AssetCopy::Result result = assets.Run();
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_NE(result.Output.find("DataTables/Bullet.txt:" + std::to_string(line) + ": duplicate id 3001"),
+              std::string::npos)
+        << result.Output;
+    EXPECT_NE(result.Output.find("DataTables/Bullet.txt:" + std::to_string(line + 1) +
+                                 ": row 3009 has 5 columns, Bullet rows have 7"),
+              std::string::npos)
+        << result.Output;
+}
+
+TEST(DataCheck, QuotedNumbersAndTextInIgnoredColumnsAreAccepted) {
+    AssetCopy assets;
+    assets.Replace("DataTables/Bullet.txt", "\t3002\ttower arrow\t60002\ttrue\t0.6\tfalse",
+                   "anything\t\"3002\"\ttower arrow\t\"60002\"\tTRUE\t\"0.6\"\tFalse");
+    AssetCopy::Result result = assets.Run();
+    EXPECT_EQ(result.Code, 0) << result.Output;
+}
+
+}  // namespace
+}  // namespace arena
