@@ -1,6 +1,10 @@
-#include "platform/base/Log.h"
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    platform::Log::Info("arena");
-    return 0;
+#include "app/launcher/ArenaMain.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return arena::ArenaMain(args, std::cout, std::cerr);
 }

@@ -1,0 +1,195 @@
+#include "app/launcher/ArenaApp.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "app/procedures/ProcedureLaunch.h"
+#include "app/procedures/ProcedureMain.h"
+#include "app/procedures/ProcedurePreload.h"
+#include "app/procedures/ProcedureSplash.h"
+#include "data/DataTableExtension.h"
+#include "entry/GameEntry.h"
+#include "platform/app/IInputSource.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/settings/Language.h"
+
+namespace arena {
+
+using platform::Log;
+
+namespace {
+
+// Start-up takes a handful of frames; this many means a procedure is stuck.
+constexpr int kMaxStartupFrames = 600;
+// Headless runs stop when game time stands still this long with nobody to resume it. [Units: s]
+constexpr double kMaxPausedSeconds = 3600.0;
+
+volatile std::sig_atomic_t g_QuitSignal = 0;
+
+void OnQuitSignal(int) {
+    g_QuitSignal = 1;
+}
+
+// Until the device layer exists, the only outside input a headless run takes is a request to stop.
+class SignalQuitSource : public platform::IInputSource {
+public:
+    SignalQuitSource() {
+        g_QuitSignal = 0;
+        m_PreviousInt = std::signal(SIGINT, OnQuitSignal);
+        m_PreviousTerm = std::signal(SIGTERM, OnQuitSignal);
+    }
+    ~SignalQuitSource() override {
+        std::signal(SIGINT, m_PreviousInt);
+        std::signal(SIGTERM, m_PreviousTerm);
+    }
+    void PollInput() override {}
+    bool QuitRequested() const override { return g_QuitSignal != 0; }
+
+private:
+    void (*m_PreviousInt)(int) = SIG_DFL;
+    void (*m_PreviousTerm)(int) = SIG_DFL;
+};
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
+
+platform::ApplicationOptions ArenaApp::MakeOptions(const ArenaOptions&) {
+    platform::ApplicationOptions options;
+    // No window exists yet, so every run takes the headless shape.
+    options.Headless = true;
+    options.MaxPausedSeconds = kMaxPausedSeconds;
+    return options;
+}
+
+ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
+    : m_Options(options),
+      m_Out(out),
+      m_App(MakeOptions(options)),
+      m_Settings(std::make_unique<platform::SettingsStore>(options.DataDir)),
+      m_Loader(m_Config, m_Localization) {
+    m_Headless = true;
+    if (!options.Headless && HasDisplay()) {
+        Log::Info("The window comes with a later release; running headless.");
+    }
+
+    const std::uint64_t seed =
+        (m_Headless || options.SeedGiven)
+            ? options.Seed
+            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    platform::Random::Shared().Seed(seed);
+
+    const platform::Language language = platform::ParseLanguage(options.Language).value_or(platform::Language::English);
+    m_Localization.SetLanguage(language);
+
+    m_Startup.AssetsDir = options.AssetsDir.empty() ? DefaultAssetsDir() : options.AssetsDir;
+    m_Startup.Language = platform::LanguageName(language);
+    m_Loader.SetTableLoader(
+        [this](const std::string& name, const std::string& assetPath) { return LoadDataTable(name, assetPath); });
+    m_Startup.Loader = &m_Loader;
+    m_Startup.OnStarted = [this] { m_Started = true; };
+    m_Startup.OnFailed = [this](const StartupFailure&) {
+        // Windowed keeps the failure in the start-up context for the error screen; headless has no one to show
+        // it to and exits.
+        if (m_Headless) {
+            m_App.RequestStop(1);
+        }
+    };
+
+    GameEntry::DataTable = &m_DataTables;
+    GameEntry::Event = &m_App.GetEventPool();
+    GameEntry::Scheduler = &m_App.GetScheduler();
+    GameEntry::Base = &m_App.GetBase();
+    GameEntry::Config = &m_Config;
+    GameEntry::Localization = &m_Localization;
+    GameEntry::Setting = m_Settings.get();
+
+    m_Procedures.Add(std::make_unique<ProcedureLaunch>(m_Startup));
+    m_Procedures.Add(std::make_unique<ProcedureSplash>());
+    m_Procedures.Add(std::make_unique<ProcedurePreload>(m_Startup));
+    m_Procedures.Add(std::make_unique<ProcedureMain>(m_Startup));
+    m_App.AddUpdate(platform::UpdateStage::Framework, "Procedure",
+                    [this](float elapse, float realElapse) { m_Procedures.Update(elapse, realElapse); });
+}
+
+ArenaApp::~ArenaApp() {
+    m_Procedures.Shutdown();
+    GameEntry::Reset();
+}
+
+StartupLoadResult ArenaApp::LoadDataTable(const std::string& name, const std::string& assetPath) {
+    const platform::DataTableLoadResult result = DataTableExtension::LoadDataTable(m_DataTables, name, assetPath);
+    if (!result.Ok) {
+        return StartupLoadResult::Failure(result.Message);
+    }
+    for (const platform::DataTableBase* table : m_DataTables.GetAllDataTables()) {
+        if (table->FullName() == name) {
+            return StartupLoadResult::Success(table->Count());
+        }
+    }
+    return StartupLoadResult::Success();
+}
+
+std::string ArenaApp::DefaultAssetsDir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path beside = exe.parent_path() / "assets";
+        if (std::filesystem::is_directory(beside, ec)) {
+            return beside.string();
+        }
+    }
+    return std::string(ARENA_SOURCE_DIR) + "/assets";
+}
+
+bool ArenaApp::RunStartup() {
+    if (m_Procedures.CurrentProcedure() == nullptr) {
+        m_Procedures.StartProcedure<ProcedureLaunch>();
+    }
+    for (int frame = 0; frame < kMaxStartupFrames && !m_Started && !m_Startup.Failure; ++frame) {
+        m_App.RunFrame();
+        if (m_App.StopRequested()) {
+            break;
+        }
+    }
+    if (m_Startup.Failure) {
+        return false;
+    }
+    if (!m_Started && !m_App.StopRequested()) {
+        Log::Error("Start-up did not reach the main procedure within {0} frames.", kMaxStartupFrames);
+        m_App.RequestStop(1);
+    }
+    return m_Started;
+}
+
+int ArenaApp::Run() {
+    SignalQuitSource signals;
+    m_App.SetInput(&signals);
+    const bool started = RunStartup();
+    int status = m_App.ExitCode();
+    if (!started) {
+        // A windowed run would keep showing the error; every run is headless for now.
+        status = status != 0 ? status : 1;
+    } else if (m_Options.Autoplay) {
+        m_Out << "Autoplay: matches come with a later release; start-up finished and there is nothing to play yet."
+              << std::endl;
+        status = 0;
+    } else if (m_Options.QuitAfter >= 0.0) {
+        status = m_App.RunFor(m_Options.QuitAfter);
+    } else {
+        status = m_App.Run();
+    }
+    m_App.SetInput(nullptr);
+    return status;
+}
+
+}  // namespace arena

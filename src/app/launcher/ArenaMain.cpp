@@ -1,0 +1,29 @@
+#include "app/launcher/ArenaMain.h"
+
+#include <ostream>
+
+#include "app/launcher/ArenaApp.h"
+#include "app/launcher/CommandLine.h"
+#include "check/DataCheck.h"
+
+namespace arena {
+
+int ArenaMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ArenaOptions options;
+    std::string error;
+    if (!CommandLine::Parse(args, options, error)) {
+        err << "arena: " << error << '\n' << CommandLine::Usage();
+        return 2;
+    }
+    if (options.Help) {
+        out << CommandLine::Usage();
+        return 0;
+    }
+    if (options.Check) {
+        return RunDataCheck(options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir, out);
+    }
+    ArenaApp app(options, out);
+    return app.Run();
+}
+
+}  // namespace arena

@@ -1,0 +1,111 @@
+#include "app/launcher/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/base/Format.h"
+
+namespace arena {
+
+namespace {
+
+bool ParseSeed(const std::string& text, std::uint64_t& seed) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') {
+        return false;
+    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < 0.0) {
+        return false;
+    }
+    seconds = value;
+    return true;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS]\n"
+           "             [--language en|zh] [--autoplay]\n"
+           "       arena check [--assets DIR]\n";
+}
+
+bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& options, std::string& error) {
+    std::size_t i = 0;
+    if (!args.empty() && args[0] == "check") {
+        options.Check = true;
+        i = 1;
+    }
+    for (; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = platform::Format("Option '{0}' needs a value.", arg);
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            options.Help = true;
+        } else if (arg == "--assets") {
+            if (!value(options.AssetsDir)) {
+                return false;
+            }
+        } else if (options.Check) {
+            error = platform::Format("Unknown option '{0}' for 'arena check'.", arg);
+            return false;
+        } else if (arg == "--headless") {
+            options.Headless = true;
+        } else if (arg == "--autoplay") {
+            options.Autoplay = true;
+        } else if (arg == "--seed") {
+            if (!value(text)) {
+                return false;
+            }
+            if (!ParseSeed(text, options.Seed)) {
+                error = platform::Format("Seed '{0}' is not a whole number from 0 to 18446744073709551615.", text);
+                return false;
+            }
+            options.SeedGiven = true;
+        } else if (arg == "--data-dir") {
+            if (!value(options.DataDir)) {
+                return false;
+            }
+        } else if (arg == "--quit-after") {
+            if (!value(text)) {
+                return false;
+            }
+            if (!ParseSeconds(text, options.QuitAfter)) {
+                error = platform::Format("Quit-after '{0}' is not a number of seconds of at least 0.", text);
+                return false;
+            }
+        } else if (arg == "--language") {
+            if (!value(text)) {
+                return false;
+            }
+            if (text != "en" && text != "zh") {
+                error = platform::Format("Language '{0}' is not supported; use en or zh.", text);
+                return false;
+            }
+            options.Language = text;
+        } else {
+            error = platform::Format("Unknown option '{0}'.", arg);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace arena

@@ -1,0 +1,106 @@
+#include "app/launcher/GameStartupLoader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/settings/ConfigStore.h"
+#include "platform/settings/Localization.h"
+
+namespace arena {
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "File not found.";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "File can not be opened.";
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        error = "File can not be read.";
+        return false;
+    }
+    text = buffer.str();
+    return true;
+}
+
+}  // namespace
+
+GameStartupLoader::GameStartupLoader(platform::ConfigStore& config, platform::Localization& localization)
+    : m_Config(config),
+      m_Localization(localization),
+      m_TableLoader([](const std::string&, const std::string& assetPath) { return CountTableRows(assetPath); }) {}
+
+StartupLoadResult GameStartupLoader::LoadConfig(const std::string&, const std::string& assetPath) {
+    const platform::LoadResult result = m_Config.LoadFromFile(assetPath);
+    if (!result.Ok) {
+        return StartupLoadResult::Failure(result.Message);
+    }
+    return StartupLoadResult::Success(m_Config.Count());
+}
+
+StartupLoadResult GameStartupLoader::LoadDataTable(const std::string& name, const std::string& assetPath) {
+    return m_TableLoader(name, assetPath);
+}
+
+StartupLoadResult GameStartupLoader::LoadDictionary(const std::string&, const std::string& assetPath) {
+    const platform::LoadResult result = m_Localization.LoadDictionaryFromFile(assetPath);
+    if (!result.Ok) {
+        return StartupLoadResult::Failure(result.Message);
+    }
+    return StartupLoadResult::Success(m_Localization.DictionaryCount());
+}
+
+StartupLoadResult GameStartupLoader::LoadFont(const std::string& name, const std::string& assetPath) {
+    // The recipe is only checked here; glyphs are rendered when a renderer asks for them.
+    std::string text;
+    std::string error;
+    if (!ReadFile(assetPath, text, error)) {
+        return StartupLoadResult::Failure(error);
+    }
+    const nlohmann::json recipe = nlohmann::json::parse(text, nullptr, false);
+    if (recipe.is_discarded() || !recipe.is_object()) {
+        return StartupLoadResult::Failure("Font recipes are not a JSON object.");
+    }
+    const auto font = recipe.find(name);
+    if (font == recipe.end()) {
+        return StartupLoadResult::Failure("No recipe for this font.");
+    }
+    if (!font->is_object()) {
+        return StartupLoadResult::Failure("Font recipe is not a JSON object.");
+    }
+    return StartupLoadResult::Success();
+}
+
+StartupLoadResult GameStartupLoader::CountTableRows(const std::string& assetPath) {
+    std::string text;
+    std::string error;
+    if (!ReadFile(assetPath, text, error)) {
+        return StartupLoadResult::Failure(error);
+    }
+    int rows = 0;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.find_first_not_of(" \t") == std::string::npos || line.front() == '#') {
+            continue;
+        }
+        ++rows;
+    }
+    return StartupLoadResult::Success(rows);
+}
+
+}  // namespace arena

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/launcher/CommandLine.h"
+
+namespace {
+
+using arena::ArenaOptions;
+using arena::CommandLine;
+
+TEST(CommandLine, DefaultsWithoutArguments) {
+    ArenaOptions o;
+    std::string error;
+    ASSERT_TRUE(CommandLine::Parse({}, o, error));
+    EXPECT_FALSE(o.Check);
+    EXPECT_FALSE(o.Headless);
+    EXPECT_EQ(o.Seed, 1u);
+    EXPECT_FALSE(o.SeedGiven);
+    EXPECT_LT(o.QuitAfter, 0.0);
+    EXPECT_EQ(o.Language, "en");
+}
+
+TEST(CommandLine, EveryRunOption) {
+    ArenaOptions o;
+    std::string error;
+    ASSERT_TRUE(CommandLine::Parse({"--headless", "--seed", "18446744073709551615", "--data-dir", "/d", "--assets",
+                                    "/a", "--quit-after", "2.5", "--language", "zh", "--autoplay"},
+                                   o, error))
+        << error;
+    EXPECT_TRUE(o.Headless);
+    EXPECT_TRUE(o.Autoplay);
+    EXPECT_TRUE(o.SeedGiven);
+    EXPECT_EQ(o.Seed, 18446744073709551615ull);
+    EXPECT_EQ(o.DataDir, "/d");
+    EXPECT_EQ(o.AssetsDir, "/a");
+    EXPECT_DOUBLE_EQ(o.QuitAfter, 2.5);
+    EXPECT_EQ(o.Language, "zh");
+}
+
+TEST(CommandLine, CheckTakesOnlyTheAssetsOption) {
+    ArenaOptions o;
+    std::string error;
+    ASSERT_TRUE(CommandLine::Parse({"check", "--assets", "/a"}, o, error));
+    EXPECT_TRUE(o.Check);
+    EXPECT_EQ(o.AssetsDir, "/a");
+
+    ArenaOptions other;
+    EXPECT_FALSE(CommandLine::Parse({"check", "--headless"}, other, error));
+    EXPECT_EQ(error, "Unknown option '--headless' for 'arena check'.");
+}
+
+struct BadCase {
+    std::vector<std::string> Args;
+    std::string Error;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.Error;
+}
+
+class CommandLineRejects : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineRejects, WithAMessageNamingTheArgument) {
+    ArenaOptions o;
+    std::string error;
+    EXPECT_FALSE(CommandLine::Parse(GetParam().Args, o, error));
+    EXPECT_EQ(error, GetParam().Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, CommandLineRejects,
+    ::testing::Values(BadCase{{"--seed"}, "Option '--seed' needs a value."},
+                      BadCase{{"--seed", "-4"}, "Seed '-4' is not a whole number from 0 to 18446744073709551615."},
+                      BadCase{{"--seed", "12abc"},
+                              "Seed '12abc' is not a whole number from 0 to 18446744073709551615."},
+                      BadCase{{"--seed", "99999999999999999999"},
+                              "Seed '99999999999999999999' is not a whole number from 0 to 18446744073709551615."},
+                      BadCase{{"--quit-after", "-1"}, "Quit-after '-1' is not a number of seconds of at least 0."},
+                      BadCase{{"--quit-after", "nan"}, "Quit-after 'nan' is not a number of seconds of at least 0."},
+                      BadCase{{"--quit-after", "inf"}, "Quit-after 'inf' is not a number of seconds of at least 0."},
+                      BadCase{{"--quit-after", ""}, "Quit-after '' is not a number of seconds of at least 0."},
+                      BadCase{{"--language", "fr"}, "Language 'fr' is not supported; use en or zh."},
+                      BadCase{{"--assets"}, "Option '--assets' needs a value."},
+                      BadCase{{"--fly"}, "Unknown option '--fly'."}, BadCase{{"play"}, "Unknown option 'play'."}));
+
+}  // namespace
