@@ -1,0 +1,27 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+enum class ColliderShape { Box, Sphere, Capsule };
+
+// Collision or trigger volume in the object's local space. The physics world mirrors it.
+class Collider : public Component {
+public:
+    explicit Collider(ColliderShape shape = ColliderShape::Box) : Shape(shape) {}
+
+    ColliderShape Shape;
+    glm::vec3 Center{0.0f};
+    glm::vec3 Size{1.0f};  // box extents [Units: m]
+    float Radius = 0.5f;   // sphere and capsule [Units: m] [Limit: > 0]
+    float Height = 2.0f;   // capsule, end to end [Units: m] [Limit: >= 2 * Radius]
+    int Direction = 1;     // capsule axis: 0 x, 1 y, 2 z
+    bool IsTrigger = false;
+
+    bool ReadFields(ComponentFields& fields) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class ComponentFields;
+
+// Base of everything attached to a GameObject. Hooks run in this order over a component's life:
+// Awake (once, the first time its object is active in the hierarchy), OnEnable, Start (once, before the first
+// Update), Update / LateUpdate / FixedUpdate while enabled and active, OnDisable, OnDestroy.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& GetGameObject() const { return *m_GameObject; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return m_Destroyed; }
+
+    // Field values from an asset file. Report problems through fields.Error(...) and return false;
+    // every field left unread is reported by the caller as unknown.
+    virtual bool ReadFields(ComponentFields& fields);
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*elapseSeconds*/) {}
+    virtual void LateUpdate(float /*elapseSeconds*/) {}
+    virtual void FixedUpdate(float /*stepSeconds*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Framework hook after OnDestroy, for owners that must forget the component (the entity manager).
+    virtual void InternalDestroyed() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    // Runs the hooks that belong to a change of "enabled and active in hierarchy".
+    void RefreshLiveState();
+    void RunDestroy();
+
+    GameObject* m_GameObject = nullptr;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_Live = false;  // OnEnable ran and OnDisable has not yet
+    bool m_Destroyed = false;
+    bool m_DestroyPending = false;
+};
+
+}  // namespace platform

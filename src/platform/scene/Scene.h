@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+
+// A named set of root objects. Owns them and everything below them.
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return m_Name; }
+    std::size_t RootCount() const { return m_Roots.size(); }
+    std::vector<GameObject*> GetRootGameObjects() const;
+
+    GameObject& CreateGameObject(std::string name);
+    // Takes an object that is not in any scene yet as a new root.
+    GameObject& AddRoot(std::unique_ptr<GameObject> object);
+    // Moves a root of another scene (or of this one) to the end of this scene's roots.
+    void MoveGameObjectToScene(GameObject& root);
+
+    // Root names first, then each root's subtree (direct children first rule).
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+
+    // Per-frame hooks of every live component, in hierarchy order. Components added during the pass wait.
+    void Update(float elapseSeconds);
+    void LateUpdate(float elapseSeconds);
+    void FixedUpdate(float stepSeconds);
+    // Destroys what GameObject::Destroy marked during the frame.
+    void FlushDestroyed();
+    std::size_t PendingDestroyCount() const { return m_PendingObjects.size() + m_PendingComponents.size(); }
+
+    // Destroys every object now (hooks run).
+    void Clear();
+
+private:
+    friend class GameObject;
+    friend class Transform;
+
+    std::unique_ptr<GameObject> TakeRoot(GameObject& root);
+    void AdoptRoot(std::unique_ptr<GameObject> root);
+    void CollectLive(std::vector<Component*>& out) const;
+    template <typename Fn>
+    void ForEachLive(Fn&& fn);
+
+    std::string m_Name;
+    std::vector<std::unique_ptr<GameObject>> m_Roots;
+    std::vector<GameObject*> m_PendingObjects;
+    std::vector<Component*> m_PendingComponents;
+    std::vector<Component*> m_Scratch;
+};
+
+}  // namespace platform

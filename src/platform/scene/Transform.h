@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace platform {
+
+class GameObject;
+
+// Position, rotation and scale of a GameObject relative to its parent. World values are computed on demand and
+// cached; a change marks the transform and everything below it dirty. The children are owned by the GameObject;
+// the transform keeps their order.
+class Transform {
+public:
+    explicit Transform(GameObject& gameObject) : m_GameObject(&gameObject) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& GetGameObject() const { return *m_GameObject; }
+    Transform* Parent() const { return m_Parent; }
+    Transform& Root();
+    std::size_t ChildCount() const { return m_Children.size(); }
+    Transform* GetChild(std::size_t index) const { return index < m_Children.size() ? m_Children[index] : nullptr; }
+    const std::vector<Transform*>& Children() const { return m_Children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    bool IsChildOf(const Transform& ancestor) const;  // true for the transform itself too
+
+    // Moves this object under parent (nullptr: a root of its scene). With worldPositionStays the world position,
+    // rotation and (approximately) scale are kept. Refused with an error when parent is this or a descendant.
+    bool SetParent(Transform* parent, bool worldPositionStays = true);
+
+    // A name: the direct children first, then each child's subtree in order (depth first, same rule inside).
+    // A path "a/b/c": each part is a direct child of the previous one.
+    Transform* Find(std::string_view nameOrPath) const;
+
+    const glm::vec3& LocalPosition() const { return m_LocalPosition; }
+    const glm::quat& LocalRotation() const { return m_LocalRotation; }
+    const glm::vec3& LocalScale() const { return m_LocalScale; }
+    void SetLocalPosition(const glm::vec3& position);
+    void SetLocalRotation(const glm::quat& rotation);
+    void SetLocalScale(const glm::vec3& scale);
+    void SetLocalPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
+    // Degrees; applied z, then x, then y.
+    glm::vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    const glm::mat4& LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    glm::vec3 Position() const;
+    glm::quat Rotation() const;
+    glm::vec3 LossyScale() const;
+    glm::vec3 EulerAngles() const;
+    void SetPosition(const glm::vec3& position);
+    void SetRotation(const glm::quat& rotation);
+    void SetEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+    glm::vec3 TransformPoint(const glm::vec3& point) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
+    glm::vec3 TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
+    glm::vec3 InverseTransformDirection(const glm::vec3& direction) const;
+    void Translate(const glm::vec3& worldOffset) { SetPosition(Position() + worldOffset); }
+    // Turns the forward axis towards a world point.
+    void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = glm::vec3(0.0f, 1.0f, 0.0f));
+
+    // Set by every change of the world placement; whoever mirrors transforms (physics, renderer) clears it.
+    bool HasChanged() const { return m_HasChanged; }
+    void ClearChanged() { m_HasChanged = false; }
+
+    static glm::quat EulerToQuat(const glm::vec3& degrees);
+    static glm::vec3 QuatToEuler(const glm::quat& rotation);
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    void MarkDirty();
+    Transform* FindDeep(std::string_view name) const;
+    Transform* FindDirect(std::string_view name) const;
+
+    GameObject* m_GameObject;
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+    glm::vec3 m_LocalPosition{0.0f};
+    glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_LocalScale{1.0f};
+    mutable glm::mat4 m_World{1.0f};
+    mutable bool m_WorldDirty = true;
+    bool m_HasChanged = true;
+};
+
+}  // namespace platform

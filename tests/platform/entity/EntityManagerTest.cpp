@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/entity/EntityManager.h"
+#include "platform/scene/GameObject.h"
+
+using namespace platform;
+
+namespace {
+
+struct Counters {
+    int Inits = 0;
+    int Shows = 0;
+    int Hides = 0;
+    int Recycles = 0;
+    int Updates = 0;
+    bool LastShutdown = false;
+    std::vector<std::string> Trace;
+};
+Counters* g_Counters = nullptr;
+
+class TestLogic : public EntityLogic {
+public:
+    void OnInit(const std::any&) override { ++g_Counters->Inits; }
+    void OnShow(const std::any& userData) override {
+        ++g_Counters->Shows;
+        if (const auto* text = std::any_cast<std::string>(&userData)) {
+            g_Counters->Trace.push_back("show " + *text);
+        }
+    }
+    void OnHide(bool isShutdown, const std::any&) override {
+        ++g_Counters->Hides;
+        g_Counters->LastShutdown = isShutdown;
+        g_Counters->Trace.push_back("hide " + std::to_string(Id()));
+    }
+    void OnRecycle() override { ++g_Counters->Recycles; }
+    void OnUpdate(float, float) override {
+        ++g_Counters->Updates;
+        g_Counters->Trace.push_back("update " + std::to_string(Id()));
+    }
+    void OnAttached(EntityLogic* child, Transform* at, const std::any&) override {
+        g_Counters->Trace.push_back("attached " + std::to_string(child->Id()) + " at " + at->GetGameObject().Name());
+    }
+    void OnAttachTo(EntityLogic* parent, Transform*, const std::any&) override {
+        g_Counters->Trace.push_back("attach to " + std::to_string(parent->Id()));
+    }
+    void OnDetached(EntityLogic* child, const std::any&) override {
+        g_Counters->Trace.push_back("detached " + std::to_string(child->Id()));
+    }
+    void OnDetachFrom(EntityLogic* parent, const std::any&) override {
+        g_Counters->Trace.push_back("detach from " + std::to_string(parent->Id()));
+    }
+};
+
+class OtherLogic : public EntityLogic {};
+
+// Hides itself on its first update, the way bullets and effects end.
+class SelfHidingLogic : public EntityLogic {
+public:
+    EntityManager* Manager = nullptr;
+    void OnUpdate(float, float) override { Manager->HideEntity(Id()); }
+};
+
+class EntityManagerTest : public ::testing::Test {
+protected:
+    EntityManagerTest() {
+        g_Counters = &counters;
+        manager.SetInstantiator([this](const std::string& asset, Transform& parent, std::string& error) -> GameObject* {
+            if (asset == "Missing") {
+                error = "assets/Prefabs/Missing.json: file not found";
+                return nullptr;
+            }
+            ++instantiations;
+            GameObject& root = parent.GetGameObject().CreateChild(asset);
+            root.CreateChild("Body").CreateChild("Cappoint");
+            return &root;
+        });
+        manager.LogicRegistry().Register<TestLogic>("TestLogic");
+        manager.LogicRegistry().Register<OtherLogic>("OtherLogic");
+        manager.AddEntityGroup("Player", 8);
+        manager.AddEntityGroup("Bullet", 1);
+        manager.ShowEntitySuccess.Add([this](const ShowEntitySuccessArgs& e) {
+            successes.push_back(e.ShownEntity.Id());
+            EXPECT_EQ(e.Logic.GetEntity(), &e.ShownEntity);
+        });
+        manager.ShowEntityFailure.Add([this](const ShowEntityFailureArgs& e) {
+            failures.push_back(std::to_string(e.EntityId) + " " + e.EntityAssetName + " " + e.EntityGroupName + ": " +
+                               e.ErrorMessage);
+        });
+    }
+    ~EntityManagerTest() override {
+        manager.Shutdown();
+        g_Counters = nullptr;
+    }
+    void Frame() { manager.Update(1.0f / 60.0f, 1.0f / 60.0f); }
+    bool Show(int id, const std::string& asset = "Hero", const std::string& group = "Player", int priority = 0,
+              std::any data = std::string("data")) {
+        return manager.ShowEntity(id, "TestLogic", asset, group, priority, std::move(data));
+    }
+
+    LogCapture log;
+    Counters counters;
+    EntityManager manager;
+    int instantiations = 0;
+    std::vector<int> successes;
+    std::vector<std::string> failures;
+};
+
+TEST_F(EntityManagerTest, ShowCompletesOnNextUpdateNotImmediately) {
+    ASSERT_TRUE(Show(-1));
+    EXPECT_TRUE(manager.IsLoadingEntity(-1));
+    EXPECT_FALSE(manager.HasEntity(-1));
+    EXPECT_EQ(counters.Shows, 0);
+    EXPECT_TRUE(successes.empty());
+    Frame();
+    EXPECT_FALSE(manager.IsLoadingEntity(-1));
+    ASSERT_TRUE(manager.HasEntity(-1));
+    EXPECT_EQ(successes, std::vector<int>{-1});
+    EXPECT_EQ(counters.Trace.front(), "show data");
+    Entity* entity = manager.GetEntity(-1);
+    EXPECT_TRUE(entity->Logic()->Available());
+    EXPECT_TRUE(entity->Handle()->ActiveInHierarchy());
+    EXPECT_EQ(entity->GetEntityGroup()->Name(), "Player");
+    EXPECT_EQ(entity->Handle()->GetComponent<TestLogic>(), entity->Logic());
+}
+
+TEST_F(EntityManagerTest, HideWhileShowPendingCancelsCleanly) {
+    Show(-1);
+    manager.HideEntity(-1);
+    EXPECT_FALSE(manager.IsLoadingEntity(-1));
+    Frame();
+    Frame();
+    EXPECT_FALSE(manager.HasEntity(-1));
+    EXPECT_TRUE(successes.empty());
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(instantiations, 0);
+    EXPECT_EQ(counters.Inits + counters.Shows + counters.Hides, 0);
+    EXPECT_FALSE(log.ContainsText("Can not find entity"));
+    // The id is free again.
+    Show(-1);
+    Frame();
+    EXPECT_EQ(successes, std::vector<int>{-1});
+}
+
+TEST_F(EntityManagerTest, PooledInstanceInitsOnceAndShowsManyTimes) {
+    for (int round = 0; round < 5; ++round) {
+        const int id = -1 - round;
+        Show(id);
+        Frame();
+        ASSERT_TRUE(manager.HasEntity(id));
+        manager.HideEntity(id);
+        EXPECT_FALSE(manager.HasEntity(id));
+    }
+    EXPECT_EQ(instantiations, 1);
+    EXPECT_EQ(counters.Inits, 1);
+    EXPECT_EQ(counters.Shows, 5);
+    EXPECT_EQ(counters.Hides, 5);
+    EXPECT_FALSE(counters.LastShutdown);
+    EXPECT_EQ(manager.GetEntityGroup("Player")->PooledCount(), 1);
+}
+
+TEST_F(EntityManagerTest, ReshownInstanceHasItsTransformReset) {
+    Show(-1);
+    Frame();
+    Transform& first = manager.GetEntity(-1)->Handle()->GetTransform();
+    first.SetLocalScale({3, 3, 3});
+    first.SetLocalPosition({4, 5, 6});
+    first.SetLocalEulerAngles({0, 90, 0});
+    GameObject* handle = manager.GetEntity(-1)->Handle();
+    manager.HideEntity(-1);
+    Show(-2);
+    Frame();
+    ASSERT_EQ(manager.GetEntity(-2)->Handle(), handle) << "the pooled instance is reused";
+    const Transform& again = handle->GetTransform();
+    EXPECT_EQ(again.LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(again.LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(again.LocalRotation(), glm::quat(1, 0, 0, 0));
+}
+
+TEST_F(EntityManagerTest, StaleReferenceResolvesToNothingEvenWhenInstanceIsReused) {
+    Show(-1);
+    Frame();
+    const EntityRef ref = manager.GetEntity(-1)->Ref();
+    EXPECT_EQ(manager.Resolve(ref), manager.GetEntity(-1));
+    EXPECT_NE(manager.ResolveLogic<TestLogic>(ref), nullptr);
+    EXPECT_EQ(manager.ResolveLogic<OtherLogic>(ref), nullptr);
+    manager.HideEntity(-1);
+    EXPECT_EQ(manager.Resolve(ref), nullptr);
+    // Same id and same pooled instance, new showing: the old reference stays stale.
+    Show(-1);
+    Frame();
+    ASSERT_TRUE(manager.HasEntity(-1));
+    EXPECT_EQ(manager.Resolve(ref), nullptr);
+    EXPECT_EQ(manager.Resolve(EntityRef{}), nullptr);
+}
+
+TEST_F(EntityManagerTest, RefusedAndFailedShowsReportOnNextUpdate) {
+    Show(-1);
+    Frame();
+    struct Case {
+        int id;
+        const char* asset;
+        const char* group;
+        const char* logic;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {-1, "Hero", "Player", "TestLogic", "-1 Hero Player: Entity id '-1' is already exist."},
+        {-2, "Hero", "Nowhere", "TestLogic", "-2 Hero Nowhere: Entity group 'Nowhere' is not exist."},
+        {-3, "", "Player", "TestLogic", "-3  Player: Entity asset name is invalid."},
+        {-4, "Hero", "Player", "NoSuchLogic", "-4 Hero Player: Entity logic type 'NoSuchLogic' is not registered."},
+        {-5, "Missing", "Player", "TestLogic", "-5 Missing Player: assets/Prefabs/Missing.json: file not found"},
+    };
+    for (const Case& c : cases) {
+        failures.clear();
+        manager.ShowEntity(c.id, c.logic, c.asset, c.group);
+        EXPECT_TRUE(failures.empty()) << "reported later, not inside ShowEntity";
+        Frame();
+        EXPECT_EQ(failures, std::vector<std::string>{c.failure});
+        EXPECT_FALSE(manager.HasEntity(c.id) && c.id != -1);
+    }
+    EXPECT_TRUE(manager.HasEntity(-1)) << "a refused duplicate leaves the shown entity alone";
+    Show(-6);
+    failures.clear();
+    Show(-6);
+    Frame();
+    EXPECT_EQ(failures, std::vector<std::string>{"-6 Hero Player: Entity '-6' is already being loaded."});
+    EXPECT_TRUE(manager.HasEntity(-6));
+}
+
+TEST_F(EntityManagerTest, HigherPriorityCompletesFirstWhenShowsAreLimited) {
+    manager.SetMaxShowsPerFrame(1);
+    Show(-1, "Hero", "Player", 0);
+    Show(-2, "Hero", "Player", 90);
+    Frame();
+    EXPECT_EQ(successes, std::vector<int>{-2});
+    Frame();
+    EXPECT_EQ(successes, (std::vector<int>{-2, -1}));
+}
+
+TEST_F(EntityManagerTest, LogicsUpdateInShowOrderAndSelfHideIsSafe) {
+    manager.LogicRegistry().Register("SelfHiding", [this] {
+        auto logic = std::make_unique<SelfHidingLogic>();
+        logic->Manager = &manager;
+        return logic;
+    });
+    Show(-1);
+    manager.ShowEntity(-2, "SelfHiding", "Shot", "Bullet");
+    Show(-3);
+    Frame();
+    counters.Trace.clear();
+    Frame();
+    EXPECT_FALSE(manager.HasEntity(-2));
+    EXPECT_EQ(counters.Trace, (std::vector<std::string>{"update -1", "update -3"}));
+    counters.Trace.clear();
+    Frame();
+    EXPECT_EQ(counters.Trace, (std::vector<std::string>{"update -1", "update -3"}));
+    const auto all = manager.GetAllLoadedEntities();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->Id(), -1);
+    EXPECT_EQ(all[1]->Id(), -3);
+}
+
+TEST_F(EntityManagerTest, AttachUnderNamedChildAndParentHideTakesChildAlong) {
+    Show(-1);
+    Show(-2, "Helmet");
+    Frame();
+    counters.Trace.clear();
+    ASSERT_TRUE(manager.AttachEntity(-2, -1, "Cappoint"));
+    Entity* parent = manager.GetEntity(-1);
+    Entity* child = manager.GetEntity(-2);
+    EXPECT_EQ(child->Handle()->GetTransform().Parent()->GetGameObject().Name(), "Cappoint");
+    EXPECT_EQ(manager.GetParentEntity(-2), parent);
+    EXPECT_EQ(manager.GetChildEntities(-1), std::vector<Entity*>{child});
+    manager.HideEntity(-1);
+    EXPECT_FALSE(manager.HasEntity(-2));
+    // The child is detached before its own hide handler runs, and hides before its parent.
+    EXPECT_EQ(counters.Trace, (std::vector<std::string>{"attached -2 at Cappoint", "attach to -1", "detached -2",
+                                                        "detach from -1", "hide -2", "hide -1"}));
+    // Back in its group's pool, not under the old parent.
+    EXPECT_EQ(child->Handle()->GetTransform().Parent(), &manager.GetEntityGroup("Player")->Root()->GetTransform());
+}
+
+TEST_F(EntityManagerTest, AttachRefusalsAndMissingPath) {
+    Show(-1);
+    Show(-2);
+    Frame();
+    EXPECT_FALSE(manager.AttachEntity(-1, -1));
+    EXPECT_FALSE(manager.AttachEntity(-9, -1));
+    EXPECT_FALSE(manager.AttachEntity(-1, -9));
+    ASSERT_TRUE(manager.AttachEntity(-2, -1, "NoSuchNode"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Can not find transform path 'NoSuchNode' from parent entity '-1'."));
+    EXPECT_EQ(manager.GetEntity(-2)->Handle()->GetTransform().Parent(),
+              &manager.GetEntity(-1)->Handle()->GetTransform());
+    EXPECT_FALSE(manager.AttachEntity(-1, -2)) << "a parent can not go below its own child";
+    EXPECT_TRUE(manager.DetachEntity(-2));
+    EXPECT_EQ(manager.GetParentEntity(-2), nullptr);
+}
+
+TEST_F(EntityManagerTest, GroupCapacityLimitsThePool) {
+    manager.ShowEntity(-1, "TestLogic", "Shot", "Bullet");
+    manager.ShowEntity(-2, "TestLogic", "Shot", "Bullet");
+    Frame();
+    manager.HideEntity(-1);
+    manager.HideEntity(-2);
+    EXPECT_EQ(manager.GetEntityGroup("Bullet")->PooledCount(), 1);
+    EXPECT_EQ(counters.Recycles, 1);
+}
+
+TEST_F(EntityManagerTest, OtherLogicOnPooledInstanceReplacesTheOldOne) {
+    Show(-1);
+    Frame();
+    manager.HideEntity(-1);
+    manager.ShowEntity(-2, "OtherLogic", "Hero", "Player");
+    Frame();
+    Entity* entity = manager.GetEntity(-2);
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(instantiations, 1);
+    EXPECT_EQ(counters.Recycles, 1);
+    EXPECT_NE(dynamic_cast<OtherLogic*>(entity->Logic()), nullptr);
+    EXPECT_EQ(entity->Handle()->GetComponents<EntityLogic>().size(), 1u);
+}
+
+TEST_F(EntityManagerTest, ShutdownHidesWithShutdownFlagAndUnknownHideWarns) {
+    Show(-1);
+    Frame();
+    manager.HideEntity(-42);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Can not find entity '-42'."));
+    manager.Shutdown();
+    EXPECT_TRUE(counters.LastShutdown);
+    EXPECT_EQ(counters.Recycles, 1);
+    EXPECT_EQ(manager.EntityCount(), 0);
+}
+
+TEST_F(EntityManagerTest, InstanceDestroyedFromOutsideIsForgotten) {
+    Show(-1);
+    Frame();
+    Entity* entity = manager.GetEntity(-1);
+    const EntityRef ref = entity->Ref();
+    GameObject::DestroyImmediate(entity->Handle());
+    EXPECT_FALSE(manager.HasEntity(-1));
+    EXPECT_EQ(manager.Resolve(ref), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Entity '-1' was destroyed outside the entity manager."));
+    Frame();
+    Show(-2);
+    Frame();
+    EXPECT_TRUE(manager.HasEntity(-2));
+}
+
+TEST_F(EntityManagerTest, TemplateShowUsesTheTypeDirectly) {
+    manager.ShowEntity<TestLogic>(-1, "Hero", "Player", 0, std::string("typed"));
+    Frame();
+    ASSERT_TRUE(manager.HasEntity(-1));
+    EXPECT_NE(dynamic_cast<TestLogic*>(manager.GetEntity(-1)->Logic()), nullptr);
+}
+
+}  // namespace
