@@ -1,0 +1,775 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/base/Log.h"
+#include "platform/physics/TriggerTracker.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kMinSize = 0.001f;
+
+btVector3 ToBt(const glm::vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+glm::vec3 ToGlm(const btVector3& v) {
+    return glm::vec3(static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z()));
+}
+btQuaternion ToBt(const glm::quat& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+glm::quat ToGlm(const btQuaternion& q) {
+    return glm::quat(static_cast<float>(q.w()), static_cast<float>(q.x()), static_cast<float>(q.y()),
+                     static_cast<float>(q.z()));
+}
+
+bool IsFinite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool IsFinite(const glm::quat& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+glm::quat Normalized(const glm::quat& q) {
+    const float len = glm::length(q);
+    return len > 1e-6f ? q / len : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+ColliderShape Sanitized(ColliderShape shape) {
+    bool fixed = false;
+    auto clampSize = [&fixed](float& value) {
+        if (!(value >= kMinSize)) {  // also catches NaN
+            value = kMinSize;
+            fixed = true;
+        }
+    };
+    clampSize(shape.Size.x);
+    clampSize(shape.Size.y);
+    clampSize(shape.Size.z);
+    clampSize(shape.Radius);
+    if (!(shape.Height >= 2.0f * shape.Radius)) {
+        shape.Height = 2.0f * shape.Radius;
+        fixed = shape.Type == ShapeType::Capsule || fixed;
+    }
+    if (!IsFinite(shape.Center)) {
+        shape.Center = glm::vec3(0.0f);
+        fixed = true;
+    }
+    if (fixed) {
+        Log::Warning("Collider shape has a size that is not positive; it was clamped to {0}.", kMinSize);
+    }
+    return shape;
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
+    switch (shape.Type) {
+        case ShapeType::Sphere:
+            return std::make_unique<btSphereShape>(shape.Radius);
+        case ShapeType::Capsule:
+            return std::make_unique<btCapsuleShape>(shape.Radius, shape.Height - 2.0f * shape.Radius);
+        case ShapeType::Box:
+        default:
+            return std::make_unique<btBoxShape>(ToBt(shape.Size * 0.5f));
+    }
+}
+
+// Filters by the ray's own layer mask only: the collision matrix is about pairs of colliders, not queries.
+struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
+    LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers)
+        : ClosestRayResultCallback(from, to), LayerMask(mask), HitTriggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto group = static_cast<std::uint32_t>(proxy->m_collisionFilterGroup);
+        if ((group & LayerMask) == 0) {
+            return false;
+        }
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return HitTriggers || (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0;
+    }
+
+    std::uint32_t LayerMask;
+    bool HitTriggers;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Record {
+    std::uint32_t Generation = 1;
+    bool Alive = false;
+    bool InWorld = false;
+    bool PendingRelease = false;
+    ColliderDesc Desc;
+    std::unique_ptr<btCollisionShape> Shape;
+    std::unique_ptr<btRigidBody> Body;
+};
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration Configuration;
+    btCollisionDispatcher Dispatcher{&Configuration};
+    btDbvtBroadphase Broadphase;
+    btSequentialImpulseConstraintSolver Solver;
+    btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
+    std::vector<Record> Records;
+    std::vector<std::uint32_t> FreeSlots;
+    TriggerTracker Tracker;
+    int AliveCount = 0;
+};
+
+PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>()) {
+    m_Matrix.fill(PhysicsLayers::AllLayers);
+    m_Impl->World.setGravity(ToBt(m_Gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    Clear();
+}
+
+PhysicsWorld::Record* PhysicsWorld::Find(ColliderId id) {
+    if (!id.IsValid() || id.Index >= m_Impl->Records.size()) {
+        return nullptr;
+    }
+    Record& r = m_Impl->Records[id.Index];
+    return r.Alive && r.Generation == id.Generation ? &r : nullptr;
+}
+
+const PhysicsWorld::Record* PhysicsWorld::Find(ColliderId id) const {
+    return const_cast<PhysicsWorld*>(this)->Find(id);
+}
+
+PhysicsWorld::Record* PhysicsWorld::FindDynamic(ColliderId id) {
+    Record* r = Find(id);
+    return r && r->Desc.Body == BodyType::Dynamic ? r : nullptr;
+}
+
+ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& source) {
+    ColliderDesc desc = source;
+    if (desc.Layer < 0 || desc.Layer >= PhysicsLayers::Count) {
+        Log::Warning("Physics layer {0} is outside 0..31; the collider uses layer 0.", desc.Layer);
+        desc.Layer = 0;
+    }
+    if (!IsFinite(desc.Position) || !IsFinite(desc.Rotation)) {
+        Log::Warning("Collider pose is not finite; the collider starts at the origin.");
+        desc.Position = glm::vec3(0.0f);
+        desc.Rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    desc.Rotation = Normalized(desc.Rotation);
+    desc.Shape = Sanitized(desc.Shape);
+
+    std::uint32_t index = 0;
+    if (!m_Impl->FreeSlots.empty()) {
+        index = m_Impl->FreeSlots.back();
+        m_Impl->FreeSlots.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(m_Impl->Records.size());
+        m_Impl->Records.emplace_back();
+    }
+    Record& r = m_Impl->Records[index];
+    r.Alive = true;
+    r.PendingRelease = false;
+    r.Desc = desc;
+    r.Shape = MakeShape(desc.Shape);
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, r.Shape.get());
+    info.m_friction = 0.6f;
+    info.m_restitution = 0.0f;
+    info.m_angularDamping = 0.05f;
+    r.Body = std::make_unique<btRigidBody>(info);
+    r.Body->setUserIndex(static_cast<int>(index));
+    const btTransform pose(ToBt(desc.Rotation), ToBt(desc.Position));
+    const btTransform offset(btQuaternion::getIdentity(), ToBt(desc.Shape.Center));
+    r.Body->setWorldTransform(pose * offset);
+    r.Body->setInterpolationWorldTransform(pose * offset);
+    ApplyBodyType(r);
+    ++m_Impl->AliveCount;
+    if (r.Desc.Active) {
+        Attach(r);
+    }
+    return ColliderId{index, r.Generation};
+}
+
+void PhysicsWorld::ApplyBodyType(Record& r) {
+    btRigidBody& body = *r.Body;
+    int flags =
+        body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
+                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (r.Desc.IsTrigger) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    if (r.Desc.Body == BodyType::Dynamic) {
+        if (!(r.Desc.Mass > 0.0f) || !std::isfinite(r.Desc.Mass)) {
+            Log::Warning("Rigid body mass {0} is not positive; it uses 1.", r.Desc.Mass);
+            r.Desc.Mass = 1.0f;
+        }
+        btVector3 inertia(0, 0, 0);
+        r.Shape->calculateLocalInertia(r.Desc.Mass, inertia);
+        body.setMassProps(r.Desc.Mass, inertia);
+        body.setCollisionFlags(flags);
+        body.updateInertiaTensor();
+        body.forceActivationState(ACTIVE_TAG);
+        body.setDeactivationTime(0.0f);
+    } else {
+        body.setMassProps(0.0f, btVector3(0, 0, 0));
+        flags |= r.Desc.Body == BodyType::Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                                    : btCollisionObject::CF_STATIC_OBJECT;
+        body.setCollisionFlags(flags);
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        body.updateInertiaTensor();
+        // Never asleep, so pairs with resting bodies keep being tested.
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    }
+}
+
+void PhysicsWorld::Attach(Record& r) {
+    if (r.InWorld) {
+        return;
+    }
+    const int group = static_cast<int>(PhysicsLayers::Bit(r.Desc.Layer));
+    const int mask = static_cast<int>(m_Matrix[static_cast<std::size_t>(r.Desc.Layer)]);
+    m_Impl->World.addRigidBody(r.Body.get(), group, mask);
+    // Adding resets gravity and activation; put back what this collider asked for.
+    if (r.Desc.Body == BodyType::Dynamic) {
+        const bool noGravity = (r.Body->getFlags() & BT_DISABLE_WORLD_GRAVITY) != 0;
+        r.Body->setGravity(noGravity ? btVector3(0, 0, 0) : ToBt(m_Gravity));
+        r.Body->activate(true);
+    } else {
+        r.Body->forceActivationState(DISABLE_DEACTIVATION);
+    }
+    r.InWorld = true;
+}
+
+void PhysicsWorld::Detach(Record& r) {
+    if (!r.InWorld) {
+        return;
+    }
+    m_Impl->World.removeRigidBody(r.Body.get());
+    r.InWorld = false;
+}
+
+void PhysicsWorld::Reattach(Record& r) {
+    Detach(r);
+    if (r.Desc.Active && r.Alive && !r.PendingRelease) {
+        Attach(r);
+    }
+}
+
+bool PhysicsWorld::DestroyCollider(ColliderId id) {
+    Record* r = Find(id);
+    if (!r) {
+        return false;
+    }
+    Detach(*r);
+    r->Alive = false;
+    --m_Impl->AliveCount;
+    if (m_Delivering) {
+        // Events still being delivered may name this collider; keep the slot until they are done.
+        r->PendingRelease = true;
+        m_PendingRelease.push_back(id.Index);
+    } else {
+        Release(id.Index);
+    }
+    return true;
+}
+
+void PhysicsWorld::Release(std::uint32_t index) {
+    Record& r = m_Impl->Records[index];
+    r.Body.reset();
+    r.Shape.reset();
+    r.PendingRelease = false;
+    ++r.Generation;
+    if (r.Generation == 0) {
+        r.Generation = 1;
+    }
+    m_Impl->FreeSlots.push_back(index);
+}
+
+bool PhysicsWorld::IsAlive(ColliderId id) const {
+    return Find(id) != nullptr;
+}
+
+int PhysicsWorld::ColliderCount() const {
+    return m_Impl->AliveCount;
+}
+
+bool PhysicsWorld::SetPose(ColliderId id, const glm::vec3& position, const glm::quat& rotation) {
+    Record* r = Find(id);
+    if (!r) {
+        return false;
+    }
+    if (!IsFinite(position) || !IsFinite(rotation)) {
+        Log::Warning("Collider pose is not finite; the pose was not changed.");
+        return false;
+    }
+    r->Desc.Position = position;
+    r->Desc.Rotation = Normalized(rotation);
+    const btTransform pose(ToBt(r->Desc.Rotation), ToBt(position));
+    const btTransform world = pose * btTransform(btQuaternion::getIdentity(), ToBt(r->Desc.Shape.Center));
+    r->Body->setWorldTransform(world);
+    if (r->Desc.Body != BodyType::Kinematic) {
+        // Kinematic bodies keep their previous transform so the step derives their velocity from the move.
+        r->Body->setInterpolationWorldTransform(world);
+    }
+    if (r->Desc.Body == BodyType::Dynamic) {
+        r->Body->activate(true);
+    }
+    if (r->InWorld) {
+        m_Impl->World.updateSingleAabb(r->Body.get());
+    }
+    return true;
+}
+
+std::optional<Pose> PhysicsWorld::GetPose(ColliderId id) const {
+    const Record* r = Find(id);
+    if (!r) {
+        return std::nullopt;
+    }
+    if (r->Desc.Body != BodyType::Dynamic) {
+        return Pose{r->Desc.Position, r->Desc.Rotation};
+    }
+    const btTransform world =
+        r->Body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-r->Desc.Shape.Center));
+    return Pose{ToGlm(world.getOrigin()), Normalized(ToGlm(world.getRotation()))};
+}
+
+bool PhysicsWorld::SetActive(ColliderId id, bool active) {
+    Record* r = Find(id);
+    if (!r) {
+        return false;
+    }
+    r->Desc.Active = active;
+    if (active) {
+        Attach(*r);
+    } else {
+        Detach(*r);
+    }
+    return true;
+}
+
+bool PhysicsWorld::IsActive(ColliderId id) const {
+    const Record* r = Find(id);
+    return r && r->Desc.Active;
+}
+
+bool PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
+    Record* r = Find(id);
+    if (!r) {
+        return false;
+    }
+    if (r->Desc.IsTrigger != trigger) {
+        r->Desc.IsTrigger = trigger;
+        int flags = r->Body->getCollisionFlags();
+        flags = trigger ? (flags | btCollisionObject::CF_NO_CONTACT_RESPONSE)
+                        : (flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        r->Body->setCollisionFlags(flags);
+        Reattach(*r);
+    }
+    return true;
+}
+
+bool PhysicsWorld::IsTrigger(ColliderId id) const {
+    const Record* r = Find(id);
+    return r && r->Desc.IsTrigger;
+}
+
+bool PhysicsWorld::SetLayer(ColliderId id, int layer) {
+    Record* r = Find(id);
+    if (!r) {
+        return false;
+    }
+    if (layer < 0 || layer >= PhysicsLayers::Count) {
+        Log::Warning("Physics layer {0} is outside 0..31; the layer was not changed.", layer);
+        return false;
+    }
+    if (r->Desc.Layer != layer) {
+        r->Desc.Layer = layer;
+        Reattach(*r);
+    }
+    return true;
+}
+
+int PhysicsWorld::GetLayer(ColliderId id) const {
+    const Record* r = Find(id);
+    return r ? r->Desc.Layer : -1;
+}
+
+bool PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
+    Record* r = Find(id);
+    if (!r) {
+        return false;
+    }
+    const std::optional<Pose> pose = GetPose(id);
+    const bool wasInWorld = r->InWorld;
+    Detach(*r);
+    r->Desc.Shape = Sanitized(shape);
+    r->Shape = MakeShape(r->Desc.Shape);
+    r->Body->setCollisionShape(r->Shape.get());
+    if (r->Desc.Body == BodyType::Dynamic) {
+        btVector3 inertia(0, 0, 0);
+        r->Shape->calculateLocalInertia(r->Desc.Mass, inertia);
+        r->Body->setMassProps(r->Desc.Mass, inertia);
+        r->Body->updateInertiaTensor();
+    }
+    if (pose) {
+        const btTransform world = btTransform(ToBt(pose->Rotation), ToBt(pose->Position)) *
+                                  btTransform(btQuaternion::getIdentity(), ToBt(r->Desc.Shape.Center));
+        r->Body->setWorldTransform(world);
+        r->Body->setInterpolationWorldTransform(world);
+    }
+    if (wasInWorld) {
+        Attach(*r);
+    }
+    return true;
+}
+
+std::optional<ColliderShape> PhysicsWorld::GetShape(ColliderId id) const {
+    const Record* r = Find(id);
+    return r ? std::optional<ColliderShape>(r->Desc.Shape) : std::nullopt;
+}
+
+std::optional<std::int64_t> PhysicsWorld::GetUserHandle(ColliderId id) const {
+    const Record* r = Find(id);
+    return r ? std::optional<std::int64_t>(r->Desc.UserHandle) : std::nullopt;
+}
+
+bool PhysicsWorld::SetBodyType(ColliderId id, BodyType type, float mass) {
+    Record* r = Find(id);
+    if (!r) {
+        return false;
+    }
+    const std::optional<Pose> pose = GetPose(id);
+    const bool wasInWorld = r->InWorld;
+    Detach(*r);
+    if (pose) {
+        r->Desc.Position = pose->Position;
+        r->Desc.Rotation = pose->Rotation;
+    }
+    r->Desc.Body = type;
+    if (type == BodyType::Dynamic) {
+        r->Desc.Mass = mass;
+    }
+    r->Body->setLinearVelocity(btVector3(0, 0, 0));
+    r->Body->setAngularVelocity(btVector3(0, 0, 0));
+    r->Body->clearForces();
+    r->Body->setFlags(r->Body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    ApplyBodyType(*r);
+    const btTransform world = btTransform(ToBt(r->Desc.Rotation), ToBt(r->Desc.Position)) *
+                              btTransform(btQuaternion::getIdentity(), ToBt(r->Desc.Shape.Center));
+    r->Body->setWorldTransform(world);
+    r->Body->setInterpolationWorldTransform(world);
+    if (wasInWorld) {
+        Attach(*r);
+    }
+    return true;
+}
+
+std::optional<BodyType> PhysicsWorld::GetBodyType(ColliderId id) const {
+    const Record* r = Find(id);
+    return r ? std::optional<BodyType>(r->Desc.Body) : std::nullopt;
+}
+
+bool PhysicsWorld::SetVelocity(ColliderId id, const glm::vec3& velocity) {
+    Record* r = FindDynamic(id);
+    if (!r || !IsFinite(velocity)) {
+        return false;
+    }
+    r->Body->setLinearVelocity(ToBt(velocity));
+    r->Body->activate(true);
+    return true;
+}
+
+glm::vec3 PhysicsWorld::GetVelocity(ColliderId id) const {
+    const Record* r = Find(id);
+    return r && r->Desc.Body == BodyType::Dynamic ? ToGlm(r->Body->getLinearVelocity()) : glm::vec3(0.0f);
+}
+
+bool PhysicsWorld::SetAngularVelocity(ColliderId id, const glm::vec3& velocity) {
+    Record* r = FindDynamic(id);
+    if (!r || !IsFinite(velocity)) {
+        return false;
+    }
+    r->Body->setAngularVelocity(ToBt(velocity));
+    r->Body->activate(true);
+    return true;
+}
+
+glm::vec3 PhysicsWorld::GetAngularVelocity(ColliderId id) const {
+    const Record* r = Find(id);
+    return r && r->Desc.Body == BodyType::Dynamic ? ToGlm(r->Body->getAngularVelocity()) : glm::vec3(0.0f);
+}
+
+bool PhysicsWorld::AddForce(ColliderId id, const glm::vec3& force, ForceMode mode) {
+    Record* r = FindDynamic(id);
+    if (!r || !IsFinite(force)) {
+        return false;
+    }
+    btRigidBody& body = *r->Body;
+    const btVector3 f = ToBt(force);
+    switch (mode) {
+        case ForceMode::Force:
+            body.applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            body.applyCentralForce(f * r->Desc.Mass);
+            break;
+        case ForceMode::Impulse:
+            body.applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            body.setLinearVelocity(body.getLinearVelocity() + f);
+            break;
+    }
+    body.activate(true);
+    return true;
+}
+
+bool PhysicsWorld::AddTorque(ColliderId id, const glm::vec3& torque, ForceMode mode) {
+    Record* r = FindDynamic(id);
+    if (!r || !IsFinite(torque)) {
+        return false;
+    }
+    btRigidBody& body = *r->Body;
+    const btVector3 t = ToBt(torque);
+    switch (mode) {
+        case ForceMode::Force:
+            body.applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            // Torque that gives this angular acceleration whatever the inertia.
+            body.applyTorque(body.getInvInertiaTensorWorld().inverse() * t);
+            break;
+        case ForceMode::Impulse:
+            body.applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            body.setAngularVelocity(body.getAngularVelocity() + t);
+            break;
+    }
+    body.activate(true);
+    return true;
+}
+
+bool PhysicsWorld::SetUseGravity(ColliderId id, bool useGravity) {
+    Record* r = FindDynamic(id);
+    if (!r) {
+        return false;
+    }
+    int flags = r->Body->getFlags();
+    flags = useGravity ? (flags & ~BT_DISABLE_WORLD_GRAVITY) : (flags | BT_DISABLE_WORLD_GRAVITY);
+    r->Body->setFlags(flags);
+    r->Body->setGravity(useGravity ? ToBt(m_Gravity) : btVector3(0, 0, 0));
+    r->Body->activate(true);
+    return true;
+}
+
+bool PhysicsWorld::WakeUp(ColliderId id) {
+    Record* r = FindDynamic(id);
+    if (!r) {
+        return false;
+    }
+    r->Body->activate(true);
+    return true;
+}
+
+bool PhysicsWorld::Sleep(ColliderId id) {
+    Record* r = FindDynamic(id);
+    if (!r) {
+        return false;
+    }
+    r->Body->setLinearVelocity(btVector3(0, 0, 0));
+    r->Body->setAngularVelocity(btVector3(0, 0, 0));
+    r->Body->forceActivationState(ISLAND_SLEEPING);
+    return true;
+}
+
+bool PhysicsWorld::IsSleeping(ColliderId id) const {
+    const Record* r = Find(id);
+    return r && r->Desc.Body == BodyType::Dynamic && r->Body->getActivationState() == ISLAND_SLEEPING;
+}
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    if (!IsFinite(gravity)) {
+        return;
+    }
+    m_Gravity = gravity;
+    m_Impl->World.setGravity(ToBt(gravity));
+    for (Record& r : m_Impl->Records) {
+        if (r.Alive && r.Desc.Body == BodyType::Dynamic && (r.Body->getFlags() & BT_DISABLE_WORLD_GRAVITY) == 0) {
+            r.Body->setGravity(ToBt(gravity));
+            r.Body->activate(true);
+        }
+    }
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (layerA < 0 || layerA >= PhysicsLayers::Count || layerB < 0 || layerB >= PhysicsLayers::Count) {
+        Log::Warning("Physics layers {0} and {1} must both lie in 0..31.", layerA, layerB);
+        return;
+    }
+    if (GetLayerCollision(layerA, layerB) == collide) {
+        return;
+    }
+    auto set = [&](int row, int column) {
+        std::uint32_t& bits = m_Matrix[static_cast<std::size_t>(row)];
+        bits = collide ? (bits | PhysicsLayers::Bit(column)) : (bits & ~PhysicsLayers::Bit(column));
+    };
+    set(layerA, layerB);
+    set(layerB, layerA);
+    // The broadphase keeps filter bits per proxy, so colliders on the two layers rejoin with the new masks.
+    for (Record& r : m_Impl->Records) {
+        if (r.Alive && r.InWorld && (r.Desc.Layer == layerA || r.Desc.Layer == layerB)) {
+            Reattach(r);
+        }
+    }
+}
+
+bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= PhysicsLayers::Count || layerB < 0 || layerB >= PhysicsLayers::Count) {
+        return false;
+    }
+    return (m_Matrix[static_cast<std::size_t>(layerA)] & PhysicsLayers::Bit(layerB)) != 0;
+}
+
+std::uint32_t PhysicsWorld::GetLayerCollisionMask(int layer) const {
+    if (layer < 0 || layer >= PhysicsLayers::Count) {
+        return 0;
+    }
+    return m_Matrix[static_cast<std::size_t>(layer)];
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (!(dt > 0.0f) || !std::isfinite(dt)) {
+        return;
+    }
+    if (m_Delivering) {
+        Log::Warning("PhysicsWorld.Step called from a trigger callback; the step was skipped.");
+        return;
+    }
+    ForgetTriggerContacts();
+    m_Impl->World.stepSimulation(dt, 0, dt);
+    CollectOverlaps();
+    Deliver(m_Impl->Tracker.EndStep());
+}
+
+void PhysicsWorld::ForgetTriggerContacts() {
+    // Persistent contact points are only refreshed, never re-tested, and a teleported box can keep a stale point
+    // that looks deeper than ever. Trigger pairs need no persistence, so they start each step from fresh points.
+    // Pairs of two resting bodies are skipped: the step does not test them again and nothing about them changed.
+    btDispatcher& dispatcher = m_Impl->Dispatcher;
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* a = manifold->getBody0();
+        const btCollisionObject* b = manifold->getBody1();
+        if (!a->hasContactResponse() || !b->hasContactResponse()) {
+            if (a->isActive() || b->isActive()) {
+                manifold->clearManifold();
+            }
+        }
+    }
+}
+
+void PhysicsWorld::CollectOverlaps() {
+    TriggerTracker& tracker = m_Impl->Tracker;
+    tracker.BeginStep();
+    btDispatcher& dispatcher = m_Impl->Dispatcher;
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const int contacts = manifold->getNumContacts();
+        bool touching = false;
+        for (int c = 0; c < contacts && !touching; ++c) {
+            touching = manifold->getContactPoint(c).getDistance() <= 0.0f;
+        }
+        if (!touching) {
+            continue;
+        }
+        const auto ia = static_cast<std::uint32_t>(manifold->getBody0()->getUserIndex());
+        const auto ib = static_cast<std::uint32_t>(manifold->getBody1()->getUserIndex());
+        if (ia >= m_Impl->Records.size() || ib >= m_Impl->Records.size()) {
+            continue;
+        }
+        const Record& a = m_Impl->Records[ia];
+        const Record& b = m_Impl->Records[ib];
+        if (!a.Alive || !b.Alive || !a.InWorld || !b.InWorld || !(a.Desc.IsTrigger || b.Desc.IsTrigger)) {
+            continue;
+        }
+        if (!GetLayerCollision(a.Desc.Layer, b.Desc.Layer)) {
+            continue;
+        }
+        tracker.AddOverlap(ColliderId{ia, a.Generation}, a.Desc.UserHandle, ColliderId{ib, b.Generation},
+                           b.Desc.UserHandle);
+    }
+}
+
+void PhysicsWorld::Deliver(std::vector<TriggerEvent> events) {
+    m_LastEvents.clear();
+    m_Delivering = true;
+    for (const TriggerEvent& e : events) {
+        if (e.Phase == TriggerPhase::Enter && (!IsAlive(e.A) || !IsAlive(e.B))) {
+            // Destroyed by an earlier callback of this step: the pair never began for anyone.
+            m_Impl->Tracker.DropPair(e.A, e.B);
+            continue;
+        }
+        m_LastEvents.push_back(e);
+        if (m_OnTrigger) {
+            m_OnTrigger(e);
+        }
+    }
+    m_Delivering = false;
+    for (std::uint32_t index : m_PendingRelease) {
+        Release(index);
+    }
+    m_PendingRelease.clear();
+}
+
+bool PhysicsWorld::IsOverlapping(ColliderId a, ColliderId b) const {
+    return m_Impl->Tracker.IsOverlapping(a, b);
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                std::uint32_t layerMask, bool hitTriggers) const {
+    const float length = glm::length(direction);
+    if (!IsFinite(origin) || !std::isfinite(length) || length < 1e-6f || !(maxDistance > 0.0f)) {
+        return std::nullopt;
+    }
+    const float distance = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    const glm::vec3 end = origin + direction / length * distance;
+    LayerRayCallback callback(ToBt(origin), ToBt(end), layerMask, hitTriggers);
+    m_Impl->World.rayTest(ToBt(origin), ToBt(end), callback);
+    if (!callback.hasHit() || !callback.m_collisionObject) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::uint32_t>(callback.m_collisionObject->getUserIndex());
+    if (index >= m_Impl->Records.size() || !m_Impl->Records[index].Alive) {
+        return std::nullopt;
+    }
+    const Record& r = m_Impl->Records[index];
+    RaycastHit hit;
+    hit.Collider = ColliderId{index, r.Generation};
+    hit.UserHandle = r.Desc.UserHandle;
+    hit.Point = ToGlm(callback.m_hitPointWorld);
+    hit.Normal = ToGlm(callback.m_hitNormalWorld);
+    hit.Distance = static_cast<float>(callback.m_closestHitFraction) * distance;
+    return hit;
+}
+
+void PhysicsWorld::Clear() {
+    for (std::uint32_t i = 0; i < m_Impl->Records.size(); ++i) {
+        Record& r = m_Impl->Records[i];
+        Detach(r);
+        if (r.Alive || r.PendingRelease) {
+            r.Alive = false;
+            Release(i);
+        }
+    }
+    m_PendingRelease.clear();
+    m_Impl->AliveCount = 0;
+    m_Impl->Tracker.Clear();
+    m_LastEvents.clear();
+}
+
+}  // namespace platform
