@@ -7,12 +7,15 @@
 #include "data/GameDataTables.h"
 #include "entry/GameEntry.h"
 #include "platform/data/DataTableManager.h"
+#include "platform/settings/ConfigStore.h"
+#include "platform/settings/Localization.h"
 
 using namespace arena;
 
 namespace {
 
-const std::string kDir = std::string(ARENA_SOURCE_DIR) + "/assets/DataTables";
+const std::string kAssets = std::string(ARENA_SOURCE_DIR) + "/assets";
+const std::string kDir = kAssets + "/DataTables";
 
 // All 29 shipped tables from disk into a fresh manager: the start-up cost of the tables.
 void BM_LoadAllShippedTables(benchmark::State& state) {
@@ -35,6 +38,32 @@ void BM_LoadAllShippedTables(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_LoadAllShippedTables)->Unit(benchmark::kMillisecond);
+
+// What the preload step reads from disk: the config, the 29 tables and the dictionary of the current language.
+void BM_LoadTablesConfigAndDictionary(benchmark::State& state) {
+    for (auto _ : state) {
+        platform::ConfigStore config;
+        platform::Localization localization;
+        platform::DataTableManager manager;
+        if (!config.LoadFromFile(kAssets + "/Configs/DefaultConfig.txt")) {
+            state.SkipWithError("config failed to load");
+            return;
+        }
+        for (const auto& result : GameDataTables::LoadAll(manager, kDir)) {
+            if (!result.Ok) {
+                state.SkipWithError(result.Message.c_str());
+                return;
+            }
+        }
+        if (!localization.LoadDictionary(kAssets, "Default")) {
+            state.SkipWithError("dictionary failed to load");
+            return;
+        }
+        benchmark::DoNotOptimize(manager);
+        benchmark::DoNotOptimize(localization);
+    }
+}
+BENCHMARK(BM_LoadTablesConfigAndDictionary)->Unit(benchmark::kMillisecond);
 
 // A row by id, the way the game asks during play (through the registry).
 void BM_LookupById(benchmark::State& state) {
