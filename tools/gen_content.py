@@ -1,0 +1,1010 @@
+#!/usr/bin/env python3
+"""Writes the game's scenes (assets/Scenes/*.json) and entity prefabs (assets/Prefabs/*.json).
+
+Run from anywhere: python3 tools/gen_content.py. The output is committed; rerun after editing the shapes
+below. Besides the assets it writes tools/required_children.json (per asset, the child names the game looks
+up) and tools/required_tags.json (per scene, the tags the level reader looks for); tests/content loads every
+file through the asset loader and checks both lists.
+
+Looks are placeholders made of low-poly primitives; the names, child order and colliders are the binding part.
+Nodes that carry one of the game's own scene components are tagged with the component's class name until the
+game registers those types with the asset loader; `--game-components` also writes the component entries.
+"""
+
+import json
+import math
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+ASSETS = os.path.join(ROOT, "assets")
+PREFABS = os.path.join(ASSETS, "Prefabs")
+SCENES = os.path.join(ASSETS, "Scenes")
+TOOLS = os.path.join(ROOT, "tools")
+
+WITH_GAME_COMPONENTS = "--game-components" in sys.argv[1:]
+
+# Layers of the physics layer table (numbers, so the files load whatever layer names a loader knows).
+DEFAULT, GROUND, BUILD, FOODS, MENU_SCENE = 0, 8, 9, 10, 13
+
+# Camp colours the material manager should use; the prefabs carry Camp1's in their camp slot.
+CAMP_COLOURS = {
+    "Public": "#bdbdbd",
+    "Camp1": "#3a7bff",
+    "Camp2": "#ff4a4a",
+    "Camp3": "#ffd23a",
+    "Camp4": "#43d14f",
+    "Camp5": "#b35cff",
+    "Camp6": "#ff8c2a",
+}
+CAMP_SLOT = CAMP_COLOURS["Camp1"]
+ENEMY_SLOT = CAMP_COLOURS["Camp2"]
+SKIN = "#f2c9a0"
+WOOD = "#9a6a3a"
+DARK_WOOD = "#6b4424"
+STONE = "#9a9a9a"
+DARK = "#333333"
+WHITE = "#ffffff"
+GOLD = "#ffcc33"
+
+REQUIRED = {}  # "Prefabs/<name>" or "Scenes/<name>" -> child names or paths
+TAGS = {}  # "Scenes/<name>" -> tags
+
+
+# ---------------------------------------------------------------------------------------------
+# Node helpers
+
+
+def r3(values):
+    return [round(float(v), 4) + 0.0 for v in values]
+
+
+def node(name, pos=None, rot=None, scale=None, comps=None, children=None, tag=None, layer=None, active=None,
+         prefab=None):
+    n = {"name": name}
+    if prefab is not None:
+        n["prefab"] = prefab
+    if tag is not None:
+        n["tag"] = tag
+    if layer is not None:
+        n["layer"] = layer
+    if active is not None:
+        n["active"] = active
+    if pos is not None:
+        n["position"] = r3(pos)
+    if rot is not None:
+        n["rotation"] = r3(rot)
+    if scale is not None:
+        n["scale"] = r3(scale if isinstance(scale, (list, tuple)) else [scale] * 3)
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def mesh(primitive, size, *colours, shadows=None):
+    c = {"type": "MeshRenderer", "primitive": primitive, "size": r3(size), "materials": list(colours or [WHITE])}
+    if shadows is not None:
+        c["castShadows"] = shadows
+    return c
+
+
+def part(name, primitive, size, colours, pos=(0, 0, 0), rot=None, children=None, active=None):
+    if isinstance(colours, str):
+        colours = [colours]
+    return node(name, pos=pos, rot=rot, comps=[mesh(primitive, size, *colours)], children=children, active=active)
+
+
+def box_collider(size, center=(0, 0, 0), trigger=False):
+    c = {"type": "BoxCollider", "center": r3(center), "size": r3(size)}
+    if trigger:
+        c["isTrigger"] = True
+    return c
+
+
+def sphere_collider(radius, center=(0, 0, 0), trigger=False):
+    c = {"type": "SphereCollider", "center": r3(center), "radius": radius}
+    if trigger:
+        c["isTrigger"] = True
+    return c
+
+
+def capsule_collider(radius, height, center=(0, 0, 0), trigger=False):
+    c = {"type": "CapsuleCollider", "center": r3(center), "radius": radius, "height": height}
+    if trigger:
+        c["isTrigger"] = True
+    return c
+
+
+def kinematic_body():
+    return {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
+
+
+def animator(states, default):
+    return {
+        "type": "Animator",
+        "states": [{"name": n, "length": length, "loop": loop} for n, length, loop in states],
+        "default": default,
+    }
+
+
+def text_mesh(text, size=1.0, colour=WHITE, font=32):
+    return {"type": "TextMesh", "text": text, "characterSize": size, "fontSize": font, "color": colour}
+
+
+def game_component(node_dict, type_name, fields=None):
+    """Marks a node as the holder of one of the game's scene components (see the module docstring)."""
+    if "tag" not in node_dict:
+        node_dict["tag"] = type_name
+    if WITH_GAME_COMPONENTS:
+        entry = {"type": type_name}
+        entry.update(fields or {})
+        node_dict.setdefault("components", []).append(entry)
+    return node_dict
+
+
+def set_layer(n, layer):
+    n["layer"] = layer
+    for child in n.get("children", []):
+        set_layer(child, layer)
+    return n
+
+
+def scalar(value):
+    if isinstance(value, float) and value.is_integer():
+        return str(int(value))
+    return json.dumps(value, ensure_ascii=False)
+
+
+def compact(value, indent=0):
+    """JSON with nested objects indented and lists of plain values on one line."""
+    pad = "  " * indent
+    if isinstance(value, dict):
+        if not value:
+            return "{}"
+        flat = all(not isinstance(v, dict) and not (isinstance(v, list) and any(isinstance(i, (dict, list)) for i in v))
+                   for v in value.values())
+        if flat:
+            line = "{" + ", ".join(f"{json.dumps(k)}: {compact(v)}" for k, v in value.items()) + "}"
+            if len(line) + len(pad) <= 110:
+                return line
+        items = [f'{pad}  {json.dumps(k)}: {compact(v, indent + 1)}' for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list):
+        if all(not isinstance(v, (dict, list)) for v in value):
+            return "[" + ", ".join(scalar(v) for v in value) + "]"
+        items = [pad + "  " + compact(v, indent + 1) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    return scalar(value)
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write(compact(data) + "\n")
+
+
+PREFAB_FILES = {}
+SCENE_FILES = {}
+
+
+def prefab(name, root, required=()):
+    root["name"] = name
+    PREFAB_FILES[name] = root
+    REQUIRED["Prefabs/" + name] = list(required)
+
+
+def scene(name, roots, required=(), tags=()):
+    SCENE_FILES[name] = {"name": name, "roots": roots}
+    REQUIRED["Scenes/" + name] = list(required)
+    TAGS["Scenes/" + name] = list(tags)
+
+
+# ---------------------------------------------------------------------------------------------
+# Players, skins, helmets
+
+
+PLAYER_STATES = [
+    ("Ani_Idle", 1.2, True), ("Ani_Idle2", 1.2, True), ("Ani_Run", 0.6, True), ("Ani_Run2", 0.6, True),
+    ("Ani_Hit", 0.7, False), ("Ani_Attack", 0.7, False), ("Ani_Cheering", 1.5, True), ("Ani_Death", 1.2, False),
+]
+
+
+def gen_player():
+    # The shared arena body: sensors and anchors only; the skin entity attaches the visible model.
+    root = node("Player", comps=[capsule_collider(0.5, 1.8, center=(0, 0.9, 0), trigger=True), kinematic_body()],
+                children=[
+                    node("HandNode", pos=(0, 1.0, -0.45)),
+                    node("HUDNode", pos=(0, 2.6, 0)),
+                    part("Shadow", "cylinder", (1.1, 0.02, 1.1), "#00000055", pos=(0, 0.01, 0)),
+                ])
+    prefab("Player", root, ["HandNode", "HUDNode"])
+
+
+SKIN_ACCENTS = ["#ffffff", "#ff9f1c", "#2ec4b6", "#e71d36", "#8338ec", "#3a86ff", "#fb5607", "#ffbe0b",
+                "#06d6a0", "#118ab2", "#ef476f", "#073b4c", "#8d99ae", "#d4a373", "#588157", "#b5179e"]
+
+
+def skin_feature(index, accent):
+    kind = index % 4
+    if kind == 1:
+        return [part("Backpack", "box", (0.5, 0.55, 0.25), accent, pos=(0, 1.0, -0.3))]
+    if kind == 2:
+        return [part("Scarf", "cylinder", (0.55, 0.12, 0.55), accent, pos=(0, 1.38, 0))]
+    if kind == 3:
+        return [part("Belt", "cylinder", (0.68, 0.1, 0.68), accent, pos=(0, 0.82, 0)),
+                part("Buckle", "box", (0.14, 0.12, 0.05), GOLD, pos=(0, 0.82, 0.34))]
+    return []
+
+
+def gen_skins():
+    for i, skin_id in enumerate(range(10001, 10017)):
+        accent = SKIN_ACCENTS[i]
+        # Slot 0 of the body is the camp slot the material manager repaints; slot 1 the skin's own colour.
+        children = [
+            part("Body", "capsule", (0.7, 1.1, 0.6), [CAMP_SLOT, accent], pos=(0, 0.95, 0)),
+            part("Head", "sphere", (0.6, 0.6, 0.6), SKIN, pos=(0, 1.75, 0), children=[
+                part("EyeL", "sphere", (0.1, 0.1, 0.1), DARK, pos=(-0.12, 0.05, 0.27)),
+                part("EyeR", "sphere", (0.1, 0.1, 0.1), DARK, pos=(0.12, 0.05, 0.27)),
+            ]),
+            part("ArmL", "capsule", (0.2, 0.6, 0.2), accent, pos=(-0.45, 1.0, 0), rot=(0, 0, -15)),
+            part("ArmR", "capsule", (0.2, 0.6, 0.2), accent, pos=(0.45, 1.0, 0), rot=(0, 0, 15)),
+            part("LegL", "capsule", (0.24, 0.55, 0.24), DARK, pos=(-0.17, 0.3, 0)),
+            part("LegR", "capsule", (0.24, 0.55, 0.24), DARK, pos=(0.17, 0.3, 0)),
+            node("Cappoint", pos=(0, 2.02, 0)),
+            node("FirePoint", pos=(0.5, 1.05, 0.35)),
+        ] + skin_feature(i, accent)
+        root = node("Skin", comps=[animator(PLAYER_STATES, "Ani_Idle")], children=children)
+        prefab(f"Skin_{skin_id}", root, ["Cappoint", "FirePoint"])
+
+
+def helmet_shape(index):
+    palette = ["#d62828", "#f77f00", "#fcbf49", "#2a9d8f", "#264653", "#8338ec", "#ff006e", "#3a86ff",
+               "#6a994e", "#bc6c25", "#e9c46a", "#adb5bd", "#ffafcc", "#000000", "#ffd166"]
+    colour = palette[(index - 1) % len(palette)]
+    kind = (index - 1) % 5
+    if kind == 0:  # pointed cap
+        return [part("Cap", "cone", (0.55, 0.5, 0.55), colour, pos=(0, 0.25, 0))]
+    if kind == 1:  # top hat
+        return [part("Brim", "cylinder", (0.8, 0.05, 0.8), colour, pos=(0, 0.02, 0)),
+                part("Crown", "cylinder", (0.5, 0.45, 0.5), colour, pos=(0, 0.25, 0))]
+    if kind == 2:  # horned dome
+        return [part("Dome", "sphere", (0.66, 0.4, 0.66), colour, pos=(0, 0.05, 0)),
+                part("HornL", "cone", (0.12, 0.35, 0.12), WHITE, pos=(-0.25, 0.25, 0), rot=(0, 0, 30)),
+                part("HornR", "cone", (0.12, 0.35, 0.12), WHITE, pos=(0.25, 0.25, 0), rot=(0, 0, -30))]
+    if kind == 3:  # crown
+        spikes = [part(f"Spike{k + 1}", "cone", (0.12, 0.2, 0.12), GOLD,
+                       pos=(0.24 * math.cos(k * math.tau / 5), 0.22, 0.24 * math.sin(k * math.tau / 5)))
+                  for k in range(5)]
+        return [part("Band", "cylinder", (0.6, 0.16, 0.6), GOLD, pos=(0, 0.06, 0))] + spikes
+    return [part("Helm", "sphere", (0.68, 0.5, 0.68), colour, pos=(0, 0.05, 0)),  # knight helm with plume
+            part("Plume", "capsule", (0.12, 0.4, 0.3), "#e63946", pos=(0, 0.35, -0.05))]
+
+
+def gen_helmets():
+    prefab("Helmet_12000", node("Helmet"))  # the bare head shows nothing
+    for helmet_id in range(12001, 12016):
+        prefab(f"Helmet_{helmet_id}", node("Helmet", children=helmet_shape(helmet_id - 12000)))
+
+
+def gen_weapons():
+    club = node("Weapon", children=[
+        part("Handle", "cylinder", (0.1, 0.6, 0.1), WOOD, pos=(0, 0.3, 0)),
+        part("Head", "capsule", (0.25, 0.45, 0.25), DARK_WOOD, pos=(0, 0.75, 0)),
+    ])
+    prefab("Weapon_Club", club)
+
+    def bow(colour):
+        return node("Weapon", children=[
+            part("Limb", "cylinder", (0.08, 1.0, 0.08), colour, pos=(0, 0, 0)),
+            part("TipTop", "sphere", (0.12, 0.12, 0.12), colour, pos=(0, 0.5, -0.08)),
+            part("TipBottom", "sphere", (0.12, 0.12, 0.12), colour, pos=(0, -0.5, -0.08)),
+            part("String", "cylinder", (0.02, 1.0, 0.02), WHITE, pos=(0, 0, -0.12)),
+        ])
+
+    prefab("Weapon_Bow", bow(DARK_WOOD))
+    prefab("Weapon_PlayerBow", bow(GOLD))
+
+
+# ---------------------------------------------------------------------------------------------
+# Towers and archers
+
+LINES = {
+    "Tower_Raptor": ("raptor", "#6cc24a", "#3d7a27"),
+    "Tower_Stego": ("stego", "#e0a030", "#a0641a"),
+    "Tower_Rex": ("rex", "#b5523b", "#6e2b1e"),
+}
+# Body box of each level (the level's ColliderSize in the Dino table).
+LEVEL_HEIGHT = [2.0, 2.8, 3.6, 4.4, 5.2, 6.0, 6.8]
+ARCHERS_PER_LEVEL = [0, 1, 2, 2, 3, 3, 4]
+
+
+def foundation_pieces():
+    return [
+        part("Stone1", "box", (1.6, 0.6, 1.6), STONE, pos=(-0.9, 0.3, -0.9)),
+        part("Stone2", "box", (1.6, 0.6, 1.6), STONE, pos=(0.9, 0.3, -0.9)),
+        part("Stone3", "box", (1.6, 0.6, 1.6), STONE, pos=(-0.9, 0.3, 0.9)),
+        part("Stone4", "box", (1.6, 0.6, 1.6), STONE, pos=(0.9, 0.3, 0.9)),
+        part("Egg", "sphere", (1.0, 1.3, 1.0), "#f5f0dc", pos=(0, 1.25, 0)),
+    ]
+
+
+def dino_pieces(kind, main, dark, level):
+    """Pieces of a dinosaur of the given level; the silhouette grows with the level."""
+    s = 0.55 + 0.12 * level
+    h = LEVEL_HEIGHT[level]
+
+    def p(name, prim, size, colour, pos, rot=None):
+        return part(name, prim, [v * s for v in size], colour, pos=[v * s for v in pos], rot=rot)
+
+    pieces = [part("Plinth", "cylinder", (4.0, 0.4, 4.0), STONE, pos=(0, 0.2, 0))]
+    if kind == "raptor":
+        pieces += [
+            p("LegL", "capsule", (0.5, 1.6, 0.5), dark, (-0.5, 1.2, 0)),
+            p("LegR", "capsule", (0.5, 1.6, 0.5), dark, (0.5, 1.2, 0)),
+            p("Body", "capsule", (1.4, 2.2, 1.4), main, (0, 2.5, -0.2), rot=(70, 0, 0)),
+            p("Tail", "cone", (0.8, 2.6, 0.8), main, (0, 2.4, -2.2), rot=(-100, 0, 0)),
+            p("Neck", "capsule", (0.6, 1.4, 0.6), main, (0, 3.4, 0.8), rot=(30, 0, 0)),
+            p("Head", "box", (0.8, 0.7, 1.4), main, (0, 4.1, 1.4)),
+            p("Claw", "cone", (0.3, 0.6, 0.3), WHITE, (0.4, 2.3, 1.0), rot=(120, 0, 0)),
+        ]
+    elif kind == "stego":
+        pieces += [
+            p("LegFL", "cylinder", (0.6, 1.2, 0.6), dark, (-0.7, 0.9, 1.0)),
+            p("LegFR", "cylinder", (0.6, 1.2, 0.6), dark, (0.7, 0.9, 1.0)),
+            p("LegBL", "cylinder", (0.7, 1.4, 0.7), dark, (-0.7, 1.0, -1.0)),
+            p("LegBR", "cylinder", (0.7, 1.4, 0.7), dark, (0.7, 1.0, -1.0)),
+            p("Body", "sphere", (2.2, 1.8, 3.4), main, (0, 2.2, 0)),
+            p("Head", "sphere", (0.7, 0.6, 1.0), main, (0, 1.8, 2.1)),
+            p("Tail", "cone", (0.7, 2.2, 0.7), main, (0, 2.0, -2.6), rot=(-100, 0, 0)),
+            p("Plates", "cone", (0.3, 1.0, 2.4), "#e05a2a", (0, 3.4, 0)),
+        ]
+    else:  # rex
+        pieces += [
+            p("LegL", "capsule", (0.8, 1.8, 0.8), dark, (-0.6, 1.3, -0.2)),
+            p("LegR", "capsule", (0.8, 1.8, 0.8), dark, (0.6, 1.3, -0.2)),
+            p("Body", "capsule", (1.8, 2.6, 1.8), main, (0, 2.8, 0), rot=(60, 0, 0)),
+            p("Tail", "cone", (1.0, 3.0, 1.0), main, (0, 2.4, -2.4), rot=(-105, 0, 0)),
+            p("Head", "box", (1.2, 1.1, 1.8), main, (0, 4.3, 1.2)),
+            p("Jaw", "box", (1.0, 0.3, 1.4), dark, (0, 3.7, 1.3)),
+            p("Teeth", "box", (0.9, 0.15, 0.2), WHITE, (0, 3.85, 2.0)),
+            p("ArmL", "capsule", (0.25, 0.6, 0.25), main, (-0.6, 3.0, 0.9), rot=(60, 0, 0)),
+        ]
+    # The archers' deck on the back; its height follows the level's body box.
+    pieces.append(part("Deck", "cylinder", (1.6 * s + 0.6, 0.2, 1.6 * s + 0.6), WOOD, pos=(0, h, 0)))
+    return pieces
+
+
+def gen_towers():
+    for name, (kind, main, dark) in LINES.items():
+        levels = []
+        for level in range(7):
+            pieces = foundation_pieces() if level == 0 else dino_pieces(kind, main, dark, level)
+            # Two slots on the level model itself: the main one takes the camp's player colour.
+            levels.append(node(f"Level{level}", comps=[mesh("cylinder", (4.4, 0.1, 4.4), CAMP_SLOT, STONE)],
+                               active=level == 0, children=pieces))
+        points = [node(f"Point{level}", pos=(0, LEVEL_HEIGHT[level] + 0.6, 0)) for level in range(7)]
+        groups = []
+        for level in range(7):
+            count = ARCHERS_PER_LEVEL[level]
+            standing = []
+            for k in range(count):
+                angle = math.tau * k / max(count, 1)
+                radius = 0.0 if count == 1 else 0.6 + 0.1 * level
+                standing.append(node(f"ArcherPoint{k + 1}",
+                                     pos=(radius * math.sin(angle), LEVEL_HEIGHT[level] + 0.1,
+                                          radius * math.cos(angle)),
+                                     rot=(0, math.degrees(angle), 0)))
+            groups.append(game_component(node(f"ArcherGroup{level}", children=standing), "ArcherGroupManager"))
+        root = node(name, layer=BUILD, comps=[
+            # Exactly two boxes: the loading trigger first, the body second; resized per level at run time.
+            box_collider((7, 2, 7), center=(0, 1, 0), trigger=True),
+            box_collider((4, 2, 4), center=(0, 1, 0)),
+            {"type": "NavMeshObstacle", "shape": "box", "center": [0, 1, 0], "size": [1, 2, 1], "carve": True},
+        ], children=[node("Tower", children=levels), node("PositionNode", children=points)] + groups)
+        set_layer(root, BUILD)
+        required = (["Tower", "PositionNode"] + [f"Tower/Level{k}" for k in range(7)] +
+                    [f"PositionNode/Point{k}" for k in range(7)] + [f"ArcherGroup{k}" for k in range(7)])
+        prefab(name, root, required)
+
+
+ARCHER_STATES = [("Ani_IdelArrow", 1.0, True), ("Ani_Shoot", 0.5, False)]
+
+
+def gen_archers():
+    for name, scale, cape in (("Archer", 1.0, False), ("ArcherElite", 1.15, True)):
+        children = [
+            part("Body", "capsule", (0.5, 0.8, 0.45), [CAMP_SLOT, WOOD], pos=(0, 0.6, 0)),
+            part("Head", "sphere", (0.42, 0.42, 0.42), SKIN, pos=(0, 1.2, 0)),
+            part("Hood", "cone", (0.46, 0.35, 0.46), "#2d6a4f" if not cape else GOLD, pos=(0, 1.45, 0)),
+            node("Bow", pos=(0.3, 0.8, 0.25), children=[
+                part("Limb", "cylinder", (0.06, 0.8, 0.06), DARK_WOOD, pos=(0, 0, 0)),
+            ]),
+            node("FirePoint", pos=(0.3, 0.85, 0.45)),
+        ]
+        if cape:
+            children.append(part("Cape", "box", (0.5, 0.7, 0.05), "#9d0208", pos=(0, 0.75, -0.25)))
+        prefab(name, node(name, scale=scale, comps=[animator(ARCHER_STATES, "Ani_IdelArrow")],
+                          children=children), ["FirePoint"])
+
+
+# ---------------------------------------------------------------------------------------------
+# Crossbow, bullets, foods
+
+
+def gen_crossbow():
+    launcher = node("Stonethrower1", pos=(0, 0.3, 0), children=[
+        part("Base", "box", (1.8, 0.4, 1.8), DARK_WOOD, pos=(0, 0.2, 0)),
+        # Painted in the camp colour once shown.
+        part("Stonethrower2", "box", (1.4, 0.8, 1.2), CAMP_SLOT, pos=(0, 0.8, 0)),
+        part("PostL", "box", (0.2, 1.0, 0.2), WOOD, pos=(-0.5, 1.5, 0)),
+        part("PostR", "box", (0.2, 1.0, 0.2), WOOD, pos=(0.5, 1.5, 0)),
+        # The arm turns about its own x axis: drawn back to 60 degrees, released to 0.
+        node("Stonethrower3", pos=(0, 1.9, 0), children=[
+            part("Beam", "box", (0.2, 0.2, 2.2), WOOD, pos=(0, 0, -0.6)),
+            part("Cup", "cylinder", (0.6, 0.25, 0.6), DARK_WOOD, pos=(0, 0.15, -1.6)),
+            node("FirePoint", pos=(0, 0.4, -1.6)),
+        ]),
+    ])
+    root = node("Crossbow", layer=BUILD, comps=[box_collider((4, 2, 4), center=(0, 1, 0), trigger=True)], children=[
+        # The locked frame, shown until the crossbow is unlocked.
+        part("StonethrowerCircle", "cylinder", (3.2, 0.08, 3.2), CAMP_SLOT, pos=(0, 0.04, 0)),
+        launcher,
+        node("BulletNode", pos=(1.3, 0.3, -1.3)),
+        node("NeedCountLable", pos=(0, 2.6, 0), rot=(45, 0, 0), comps=[text_mesh("0/12", 0.6)]),
+    ])
+    set_layer(root, BUILD)
+    prefab("Crossbow", root, ["BulletNode", "StonethrowerCircle", "Stonethrower1", "Stonethrower2",
+                              "Stonethrower3", "FirePoint", "NeedCountLable"])
+
+
+def arrow(colour, tip, length=1.0, extra=()):
+    # Lies along +z: the bullet faces along its velocity.
+    children = [
+        part("Shaft", "cylinder", (0.08, length, 0.08), colour, rot=(90, 0, 0)),
+        part("Tip", "cone", (0.2, 0.3, 0.2), tip, pos=(0, 0, length / 2 + 0.1), rot=(90, 0, 0)),
+        part("Fletching", "box", (0.25, 0.02, 0.25), WHITE, pos=(0, 0, -length / 2)),
+    ] + list(extra)
+    return node("Bullet", comps=[sphere_collider(0.35, trigger=True)], children=children)
+
+
+def gen_bullets():
+    prefab("Bullet_PlayerArrow", arrow(GOLD, "#dddddd"))
+    prefab("Bullet_Arrow", arrow(WOOD, STONE))
+    prefab("Bullet_FireArrow", arrow(DARK_WOOD, "#ff5400", extra=[
+        part("Flame", "sphere", (0.4, 0.4, 0.6), "#ffb000", pos=(0, 0, 0.55))]))
+    prefab("Bullet_EnemyArrow", arrow(DARK, ENEMY_SLOT))
+    prefab("Bullet_EnemyToss", node("Bullet", comps=[sphere_collider(0.4, trigger=True)], children=[
+        part("Rock", "sphere", (0.5, 0.45, 0.5), STONE)]))
+
+
+BRICK_LOOKS = {
+    20001: ("box", (0.9, 0.45, 0.6), CAMP_SLOT),
+    20002: ("box", (0.9, 0.5, 0.6), CAMP_SLOT),
+    20003: ("box", (0.9, 0.5, 0.6), "#c8553d"),
+    20004: ("cylinder", (0.7, 0.45, 0.7), "#f4d35e"),
+    20005: ("box", (0.9, 0.5, 0.6), "#8ecae6"),
+    20006: ("box", (0.9, 0.5, 0.6), "#6a994e"),
+    20007: ("cylinder", (0.7, 0.45, 0.7), "#ff99c8"),
+    20008: ("box", (0.9, 0.5, 0.6), GOLD),
+    20009: ("box", (0.9, 0.5, 0.6), "#5e548e"),
+    20010: ("cylinder", (0.7, 0.45, 0.7), WOOD),
+}
+
+
+def gen_bricks():
+    for brick_id, (prim, size, colour) in BRICK_LOOKS.items():
+        gas = node("FX_ArrowGas", active=False, children=[
+            part(f"Puff{k + 1}", "sphere", (0.3 - 0.06 * k,) * 3, "#ffffffaa", pos=(0, 0, -0.4 - 0.3 * k))
+            for k in range(3)])
+        # The height of the box is the food's stacking height (ModuleHeight of the Foods table).
+        root = node("Brick", layer=FOODS, comps=[mesh(prim, size, colour, "#00000022"),
+                                                 box_collider(size, trigger=True)], children=[gas])
+        set_layer(root, FOODS)
+        prefab(f"Brick_{brick_id}", root, ["FX_ArrowGas"])
+
+
+# ---------------------------------------------------------------------------------------------
+# Enemies
+
+
+ENEMY_LOOKS = {
+    # name: (scale, body colour accent, weapon prefab, attack clip)
+    "Enemy_Melee": (1.0, "#7f5539", "Weapon_Club", "Ani_Attack"),
+    "Enemy_Archer": (0.95, "#588157", "Weapon_Bow", "Ani_Shoot"),
+    "Enemy_Brute": (1.4, "#5e503f", "Weapon_Club", "Ani_Attack"),
+    "Enemy_ArcherElite": (1.1, "#344e41", "Weapon_Bow", "Ani_Shoot"),
+}
+
+
+def gen_enemies():
+    for name, (scale, accent, weapon, attack) in ENEMY_LOOKS.items():
+        states = [("Ani_Idle", 1.0, True), ("Ani_Run", 0.6, True), (attack, 0.6, False),
+                  ("Ani_Death2", 1.2, False), ("Ani_Cheering", 1.5, True)]
+        children = [
+            part("Body", "capsule", (0.75, 1.1, 0.65), [ENEMY_SLOT, accent], pos=(0, 0.95, 0)),
+            part("Head", "sphere", (0.55, 0.55, 0.55), "#a3b18a", pos=(0, 1.7, 0), children=[
+                part("Helmet", "sphere", (0.62, 0.35, 0.62), accent, pos=(0, 0.15, 0))]),
+            part("LegL", "capsule", (0.25, 0.55, 0.25), DARK, pos=(-0.18, 0.3, 0)),
+            part("LegR", "capsule", (0.25, 0.55, 0.25), DARK, pos=(0.18, 0.3, 0)),
+            node("WeaponPoint", pos=(0.5, 1.0, 0.2), prefab=weapon),
+            node("FirePoint", pos=(0.5, 1.2, 0.5)),
+        ]
+        root = node(name, scale=scale, comps=[
+            capsule_collider(0.45, 1.8, center=(0, 0.9, 0), trigger=True), kinematic_body(),
+            animator(states, "Ani_Idle")], children=children)
+        prefab(name, root, ["FirePoint"])
+
+
+# ---------------------------------------------------------------------------------------------
+# Props, buffs, sensors, pointer, effects
+
+
+PROPS = {
+    # id suffix: (prop name, colour, shape children)
+    "Heal": ("#e63946", lambda c: [part("CrossV", "box", (0.3, 0.9, 0.3), c),
+                                   part("CrossH", "box", (0.9, 0.3, 0.3), c)]),
+    "Shield": ("#4361ee", lambda c: [part("Plate", "cylinder", (0.9, 0.15, 0.9), c, rot=(90, 0, 0)),
+                                     part("Boss", "sphere", (0.3, 0.3, 0.3), GOLD, pos=(0, 0, 0.1))]),
+    "Speed": ("#ffd60a", lambda c: [part("Bolt1", "box", (0.25, 0.6, 0.2), c, pos=(0.1, 0.2, 0), rot=(0, 0, -25)),
+                                    part("Bolt2", "box", (0.25, 0.6, 0.2), c, pos=(-0.1, -0.2, 0), rot=(0, 0, -25))]),
+    "Food": ("#fb8500", lambda c: [part("Brick1", "box", (0.6, 0.3, 0.4), c, pos=(0, -0.15, 0)),
+                                   part("Brick2", "box", (0.6, 0.3, 0.4), c, pos=(0.1, 0.17, 0), rot=(0, 20, 0))]),
+    "Magnet": ("#d00000", lambda c: [part("ArmL", "box", (0.2, 0.7, 0.2), c, pos=(-0.25, 0, 0)),
+                                     part("ArmR", "box", (0.2, 0.7, 0.2), c, pos=(0.25, 0, 0)),
+                                     part("Bridge", "box", (0.7, 0.2, 0.2), c, pos=(0, -0.35, 0)),
+                                     part("TipL", "box", (0.2, 0.15, 0.2), WHITE, pos=(-0.25, 0.42, 0)),
+                                     part("TipR", "box", (0.2, 0.15, 0.2), WHITE, pos=(0.25, 0.42, 0))]),
+}
+
+
+def gen_props():
+    for name, (colour, shape) in PROPS.items():
+        visual = node("Visual", pos=(0, 1.0, 0), children=shape(colour))
+        prefab(f"Prop_{name}", node("Prop", comps=[sphere_collider(0.8, center=(0, 1, 0), trigger=True)],
+                                    children=[part("Base", "cylinder", (1.4, 0.05, 1.4), "#ffffff88",
+                                                   pos=(0, 0.03, 0)), visual]))
+        # The buff's first child is its visual: a ring round the player's feet in the prop's colour.
+        prefab(f"Buff_{name}", node("Buff", children=[
+            node("Visual", children=[part("Ring", "cylinder", (1.6, 0.04, 1.6), colour + "99", pos=(0, 0.05, 0)),
+                                     part("Mark", "sphere", (0.25, 0.25, 0.25), colour, pos=(0, 2.9, 0))])]),
+               ["Visual"])
+
+
+def gen_sensors():
+    # Radius set at run time from the pickup range.
+    prefab("Collect", node("Collect", comps=[capsule_collider(2.0, 4.0, center=(0, 1, 0), trigger=True),
+                                             kinematic_body()]))
+    prefab("GuidePointer", node("GuidePointer", children=[
+        node("Pointer", children=[
+            part("Arrow", "cone", (0.9, 1.1, 0.9), "#ffd60a", pos=(0, 0.55, 0), rot=(180, 0, 0)),
+            part("Stem", "cylinder", (0.35, 0.8, 0.35), "#ffd60a", pos=(0, 1.5, 0)),
+        ])]), ["Pointer"])
+
+
+def burst(colour, count, radius, size, height=0.5):
+    return [part(f"Bit{k + 1}", "sphere", (size,) * 3, colour,
+                 pos=(radius * math.cos(math.tau * k / count), height, radius * math.sin(math.tau * k / count)))
+            for k in range(count)]
+
+
+def gen_effects():
+    prefab("FX_Build", node("FX_Build", children=burst("#d8c3a5", 6, 0.8, 0.35)))
+    prefab("FX_LevelUp", node("FX_LevelUp", children=[
+        part("Ring", "cylinder", (5.0, 0.05, 5.0), "#ffd60aaa", pos=(0, 0.1, 0))] + burst(GOLD, 8, 2.2, 0.3, 1.5)))
+    prefab("FX_Success", node("FX_Success", children=[
+        part(f"Confetti{k + 1}", "box", (0.2, 0.05, 0.3), c, pos=(math.cos(k) * 1.5, 2 + 0.3 * k, math.sin(k) * 1.5),
+             rot=(k * 30, k * 45, 0)) for k, c in enumerate(["#e63946", "#ffd60a", "#4361ee", "#43d14f",
+                                                             "#b35cff", "#ff8c2a"])]))
+    prefab("FX_Hit", node("FX_Hit", children=burst("#ff4d6d", 5, 0.4, 0.2, 0.9)))
+    prefab("FX_FoodAttack", node("FX_FoodAttack", children=burst("#ffb703", 6, 0.9, 0.3, 0.3)))
+    prefab("FX_CrossbowProduce", node("FX_CrossbowProduce", children=[
+        part("Flash", "sphere", (1.2, 1.2, 1.2), "#ffffffaa", pos=(0, 1.5, 0))] + burst(GOLD, 6, 1.4, 0.25, 1.0)))
+
+
+# ---------------------------------------------------------------------------------------------
+# Front-end entities: coin, attention, reward box, shop background, castle parts, themes
+
+
+def gen_front_end():
+    prefab("CoinUI", node("CoinUI", children=[
+        part("Coin", "cylinder", (0.6, 0.08, 0.6), GOLD, rot=(90, 0, 0)),
+        part("Mark", "box", (0.2, 0.3, 0.1), "#e0a800", pos=(0, 0, 0.05))]))
+    prefab("Attention", node("Attention", children=[
+        part("Panel", "box", (4, 1.6, 0.05), "#000000aa"),
+        node("Title", pos=(0, 0.45, -0.05), comps=[text_mesh("Attention!", 0.4, GOLD, 40)]),
+        node("Content", pos=(0, -0.2, -0.05), comps=[text_mesh("", 0.3, WHITE, 32)]),
+    ]), ["Title", "Content"])
+    box = node("MapRewardBox", layer=MENU_SCENE, comps=[
+        animator([("Ani_Idle", 1.2, True), ("Ani_Open", 0.8, False), ("Ani_Stop", 1.0, True)], "Ani_Idle"),
+        box_collider((1.8, 1.6, 1.4), center=(0, 0.8, 0))], children=[
+        part("Chest", "box", (1.6, 1.0, 1.2), WOOD, pos=(0, 0.5, 0)),
+        part("Lid", "box", (1.7, 0.4, 1.3), DARK_WOOD, pos=(0, 1.2, 0)),
+        part("Lock", "box", (0.3, 0.35, 0.1), GOLD, pos=(0, 0.9, 0.65)),
+        node("FX_Open", active=False, children=burst(GOLD, 6, 0.6, 0.25, 1.6)),
+    ])
+    prefab("MapRewardBox", set_layer(box, MENU_SCENE), ["FX_Open"])
+
+    slots = []
+    for k in range(18):
+        row, col = divmod(k, 6)
+        slots.append(node(str(k + 1), pos=(-2.5 + col, 0.3 + row * 0.55, 0), children=[
+            part("Placeholder", "box", (0.9, 0.45, 0.6), "#d9c8a9")]))
+    background = node("ShopBackground", layer=14, children=[
+        part("Floor", "cylinder", (8, 0.2, 8), "#e9d8a6", pos=(0, -0.1, 0)),
+        part("Wall", "box", (7, 3, 0.3), "#94d2bd", pos=(0, 1.5, -1.0)),
+        node("Wood", pos=(0, 0, -0.6), children=slots),
+    ])
+    prefab("ShopBackground", set_layer(background, 14), ["Wood"] + [f"Wood/{k}" for k in range(1, 19)])
+
+
+SCENERY = [  # castle scenery items that later castle levels sink (the GoDownItems of the Castle table)
+    ("Tree01", "tree", (-6, 0, 4)), ("Tree02", "tree", (-7.5, 0, -2)), ("Tree03", "tree", (7, 0, 5)),
+    ("Rock01", "rock", (5, 0, -4)), ("Rock02", "rock", (-3, 0, -6)),
+    ("Fence01", "fence", (-4, 0, 6)), ("Fence02", "fence", (4, 0, 6.5)),
+    ("Hut01", "hut", (6, 0, -1)), ("Tower01", "watch", (-7, 0, 7)),
+    ("Wall01", "wall", (-2.5, 0, 8)), ("Wall02", "wall", (2.5, 0, 8)), ("Gate01", "gate", (0, 0, 8.5)),
+]
+
+
+def scenery_item(name, kind, pos):
+    shapes = {
+        "tree": [part("Trunk", "cylinder", (0.4, 1.2, 0.4), WOOD, pos=(0, 0.6, 0)),
+                 part("Crown", "cone", (1.6, 2.2, 1.6), "#2d6a4f", pos=(0, 2.2, 0))],
+        "rock": [part("Stone", "sphere", (1.6, 1.0, 1.3), STONE, pos=(0, 0.4, 0))],
+        "fence": [part("Rail", "box", (2.4, 0.15, 0.1), WOOD, pos=(0, 0.6, 0))] +
+                 [part(f"Post{k + 1}", "box", (0.15, 0.9, 0.15), WOOD, pos=(-1.1 + 1.1 * k, 0.45, 0))
+                  for k in range(3)],
+        "hut": [part("Walls", "box", (2, 1.5, 2), "#ddb892", pos=(0, 0.75, 0)),
+                part("Roof", "cone", (2.8, 1.2, 2.8), "#9c6644", pos=(0, 2.1, 0))],
+        "watch": [part("Legs", "box", (1.2, 3, 1.2), WOOD, pos=(0, 1.5, 0)),
+                  part("Hut", "box", (1.6, 0.8, 1.6), DARK_WOOD, pos=(0, 3.4, 0))],
+        "wall": [part("Logs", "box", (3, 1.4, 0.4), WOOD, pos=(0, 0.7, 0))],
+        "gate": [part("Door", "box", (2, 1.8, 0.3), DARK_WOOD, pos=(0, 0.9, 0))],
+    }
+    return node(name, pos=pos, children=shapes[kind])
+
+
+def castle_piece(level):
+    """What castle level `level` (1..12) adds; the pieces ring the keep and climb with the level."""
+    stone, roof = "#d6ccc2", "#c1121f"
+    if level == 1:
+        return [part("Keep", "box", (3, 3, 3), stone, pos=(0, 1.5, 0)),
+                part("KeepRoof", "cone", (3.6, 1.6, 3.6), roof, pos=(0, 3.8, 0))]
+    angle = math.tau * (level - 2) / 11
+    x, z = 5.5 * math.cos(angle), 5.5 * math.sin(angle)
+    height = 1.5 + 0.25 * level
+    kinds = ["tower", "wall", "tower", "house", "tower", "wall", "tower", "house", "tower", "wall", "banner"]
+    kind = kinds[level - 2]
+    if kind == "tower":
+        return [part("TowerBody", "cylinder", (1.6, height * 2, 1.6), stone, pos=(x, height, z)),
+                part("TowerRoof", "cone", (2.0, 1.2, 2.0), roof, pos=(x, height * 2 + 0.6, z))]
+    if kind == "wall":
+        return [part("WallBody", "box", (3.2, 1.6, 0.6), stone, pos=(x, 0.8, z),
+                     rot=(0, -math.degrees(angle) + 90, 0))]
+    if kind == "house":
+        return [part("HouseBody", "box", (1.8, 1.4, 1.8), "#e9edc9", pos=(x, 0.7, z)),
+                part("HouseRoof", "cone", (2.4, 1.0, 2.4), "#6f1d1b", pos=(x, 1.9, z))]
+    return [part("Pole", "cylinder", (0.15, 6, 0.15), DARK, pos=(0, 7.5, 0)),
+            part("Flag", "box", (1.4, 0.9, 0.05), CAMP_SLOT, pos=(0.75, 10, 0))]
+
+
+def gen_castle_parts():
+    for level in range(1, 13):
+        piece = castle_piece(level)
+        if level == 1:
+            # The base island carries the scenery that later levels sink; they are found below "CastleRoot".
+            piece = [part("Island", "cylinder", (20, 1.0, 20), "#90be6d", pos=(0, -0.5, 0))] + piece + \
+                    [scenery_item(*item) for item in SCENERY]
+        # Child 0 rises into place, child 1 is the dust that plays with it.
+        root = node("CastlePart", children=[
+            node("Piece", active=False, children=piece),
+            node("FX", active=False, children=burst("#e0d6c8", 6, 3.0, 0.8, 0.3)),
+        ])
+        required = ["Piece", "FX"] + ([name for name, _, _ in SCENERY] if level == 1 else [])
+        prefab(f"Castle_Part{level:02d}", set_layer(root, MENU_SCENE), required)
+
+
+THEMES = {
+    "Theme_Meadow": ("#7cb518", lambda k: [part("Trunk", "cylinder", (0.6, 2, 0.6), WOOD, pos=(0, 1, 0)),
+                                           part("Crown", "sphere", (3, 3, 3), "#38b000", pos=(0, 3, 0))]),
+    "Theme_Desert": ("#e9c46a", lambda k: [part("Cactus", "capsule", (0.8, 3.5, 0.8), "#588157", pos=(0, 1.75, 0)),
+                                           part("ArmC", "capsule", (0.5, 1.4, 0.5), "#588157", pos=(0.6, 2, 0))]),
+    "Theme_Snow": ("#edf6f9", lambda k: [part("Pine", "cone", (2.4, 4, 2.4), "#2a6f4f", pos=(0, 2, 0)),
+                                         part("SnowCap", "cone", (1.2, 1.4, 1.2), WHITE, pos=(0, 3.6, 0))]),
+    "Theme_Volcano": ("#5a3e36", lambda k: [part("Rock", "cone", (3, 3 + k % 3, 3), "#3d2b24", pos=(0, 1.5, 0)),
+                                            part("Lava", "sphere", (1, 0.6, 1), "#ff5400", pos=(0, 3.2 + k % 3, 0))]),
+    "Theme_Jungle": ("#386641", lambda k: [part("Palm", "cylinder", (0.5, 5, 0.5), WOOD, pos=(0, 2.5, 0)),
+                                           part("Leaves", "cone", (3.5, 1.2, 3.5), "#6a994e", pos=(0, 5.4, 0))]),
+}
+
+
+def gen_themes():
+    for name, (ground, shape) in THEMES.items():
+        items = []
+        for k in range(16):
+            angle = math.tau * k / 16
+            radius = 52 + (k % 3) * 5
+            items.append(node(f"Item{k + 1:02d}", pos=(radius * math.cos(angle), 0, radius * math.sin(angle)),
+                              rot=(0, k * 37 % 360, 0), children=shape(k)))
+        # The backdrop lies under the arena ground; it is scenery only, never navigation ground.
+        prefab(name, node("Theme", children=[
+            part("Backdrop", "plane", (260, 1, 260), ground, pos=(0, -0.6, 0)),
+            node("Scenery", children=items)]))
+
+
+# ---------------------------------------------------------------------------------------------
+# Level scenes
+
+
+def polar(radius, degrees):
+    a = math.radians(degrees)
+    return (round(radius * math.cos(a), 3), 0.0, round(radius * math.sin(a), 3))
+
+
+def ring(radius, count, start=270.0):
+    return [polar(radius, start + 360.0 * k / count) for k in range(count)]
+
+
+# Per layout: ground shape and size, build sites (home sites first), enemy spawn points.
+LAYOUTS = {
+    "Level_Guide": {"ground": ("box", 70, 44), "sites": [(-25, 0, 0), (25, 0, 0), (0, 0, 12)], "guide": True},
+    "Level_Arena2A": {"ground": ("box", 52, 64), "sites": [(0, 0, -22), (0, 0, 22), (-11, 0, 0), (11, 0, 0)]},
+    "Level_Arena2B": {"ground": ("box", 44, 88),
+                      "sites": [(0, 0, -36), (0, 0, 36), (-10, 0, -14), (10, 0, 14), (10, 0, -14), (-10, 0, 14)]},
+    "Level_Arena3A": {"ground": ("cylinder", 62), "sites": ring(23, 3) + [polar(12, 330), polar(12, 210)]},
+    "Level_Arena3B": {"ground": ("cylinder", 62), "sites": ring(23, 3) + ring(12, 3, 330)},
+    "Level_Arena4A": {"ground": ("cylinder", 66), "sites": ring(25, 4) + [polar(12, 315), polar(12, 135)]},
+    "Level_Arena4B": {"ground": ("cylinder", 66), "sites": ring(25, 4) + [(0, 0, 0)]},
+    "Level_Arena5A": {"ground": ("cylinder", 68), "sites": ring(25, 5) + [(0, 0, 0)]},
+    "Level_Arena6A": {"ground": ("cylinder", 72), "sites": ring(27, 6)},
+    "Level_Champ1": {"ground": ("box", 64, 84), "sites": [(0, 0, -12), (-13, 0, 5), (13, 0, 5)],
+                     "enemies": [(-18, 0, 34), (18, 0, 34)]},
+    "Level_Champ2": {"ground": ("box", 68, 84), "sites": [(0, 0, -12), (-15, 0, 3), (15, 0, 3), (0, 0, 16)],
+                     "enemies": [(-24, 0, 34), (0, 0, 37), (24, 0, 34)]},
+    "Level_Champ3": {"ground": ("box", 72, 84), "sites": [(-9, 0, -12), (9, 0, -12), (-17, 0, 6), (17, 0, 6)],
+                     "enemies": [(-26, 0, 34), (-9, 0, 37), (9, 0, 37), (26, 0, 34)]},
+}
+GUIDE_PILE = (-12.0, 0.0, 0.0)
+CROSSBOW_OFFSET = 9.0  # from the site centre: clear of the widest tower footprint (turned by 45 degrees)
+
+
+def read_layouts():
+    """Scenes/Layouts.txt (written by gen_data_tables.py) is the contract: camps, sites and spawn points."""
+    rows = {}
+    with open(os.path.join(SCENES, "Layouts.txt"), encoding="utf-8") as table:
+        for line in table:
+            cols = line.rstrip("\n").split("\t")
+            if not cols or cols[0].startswith("#") or len(cols) < 7:
+                continue
+            rows[cols[3]] = (int(cols[4]), int(cols[5]), int(cols[6]))
+    return rows
+
+
+def crossbow_offset(site):
+    x, _, z = site
+    length = math.hypot(x, z)
+    if length < 1e-6:
+        dx, dz = 0.0, 1.0
+    else:
+        dx, dz = -x / length, -z / length
+    # Beside the tower, a quarter turn from the way to the centre, so the path in stays free.
+    return (round(-dz * CROSSBOW_OFFSET, 3), 0.0, round(dx * CROSSBOW_OFFSET, 3))
+
+
+def build_site(index, pos, guide_variant):
+    site_type = "DinoBuildGuideComponent" if guide_variant else "DinoBuildComponent"
+    cannon_type = "CannonBuildGuideComponent"
+    hammer = node("Hammer", pos=(0, 2.6, 0), children=[
+        part("Handle", "cylinder", (0.15, 1.2, 0.15), WOOD, rot=(0, 0, 90)),
+        part("Head", "box", (0.5, 0.5, 0.8), STONE, pos=(0.6, 0, 0)),
+    ])
+    hide = node("HideNode", children=[
+        part("Planks", "box", (2.4, 0.3, 1.2), WOOD, pos=(0, 0.15, 0)),
+        part("Sign", "box", (1.2, 0.8, 0.1), "#f8edeb", pos=(0, 1.2, 0), children=[
+            part("Post", "cylinder", (0.12, 1.0, 0.12), WOOD, pos=(0, -0.7, 0))]),
+        hammer,
+    ])
+    cannon = game_component(node("CannonBuild", pos=crossbow_offset(pos), children=[
+        part("Pad", "cylinder", (3.6, 0.05, 3.6), "#e5e5e5", pos=(0, 0.03, 0))]), cannon_type)
+    fields = {"TipsColor": "#ffffff", "AITipsColor": "#ff4a4a"} if guide_variant else {}
+    # Child 0 is the range circle: radius 1, scaled to the tower's range at run time.
+    site = node(f"BuildSite{index}", pos=pos, children=[
+        part("AttrackRange", "cylinder", (2, 0.01, 2), CAMP_COLOURS["Public"] + "66", pos=(0, 0.02, 0)),
+        hide,
+        cannon,
+    ])
+    return game_component(site, site_type, fields)
+
+
+def arena_ground(spec):
+    if spec[0] == "box":
+        _, width, depth = spec
+        ground = node("Ground", pos=(0, -0.5, 0), layer=GROUND,
+                      comps=[mesh("box", (width, 1, depth), "#a7c957"), box_collider((width, 1, depth)),
+                             {"type": "NavGround"}])
+        half_w, half_d = width / 2, depth / 2
+        fences = [("FenceNorth", (0, 0.6, half_d + 0.3), (width + 1.2, 1.2, 0.6)),
+                  ("FenceSouth", (0, 0.6, -half_d - 0.3), (width + 1.2, 1.2, 0.6)),
+                  ("FenceEast", (half_w + 0.3, 0.6, 0), (0.6, 1.2, depth)),
+                  ("FenceWest", (-half_w - 0.3, 0.6, 0), (0.6, 1.2, depth))]
+        walls = [node(name, pos=pos, comps=[mesh("box", size, WOOD), box_collider(size),
+                                            {"type": "NavGround", "walkable": False}]) for name, pos, size in fences]
+        extent = max(half_w, half_d)
+    else:
+        _, diameter = spec
+        side = round(diameter * 0.71, 3)
+        # Two squares turned against each other approximate the disc for the physics floor.
+        ground = node("Ground", pos=(0, -0.5, 0), layer=GROUND,
+                      comps=[mesh("cylinder", (diameter, 1, diameter), "#a7c957"), box_collider((side, 1, side)),
+                             {"type": "NavGround"}],
+                      children=[node("FloorTurned", rot=(0, 45, 0), layer=GROUND,
+                                     comps=[box_collider((side, 1, side))])])
+        radius = diameter / 2 + 0.3
+        walls = []
+        for k in range(24):
+            angle = 360.0 * k / 24
+            length = 2 * math.pi * radius / 24 + 0.2
+            x, _, z = polar(radius, angle)
+            walls.append(node(f"Fence{k + 1:02d}", pos=(x, 0.6, z), rot=(0, 90 - angle, 0),
+                              comps=[mesh("box", (length, 1.2, 0.6), WOOD), box_collider((length, 1.2, 0.6)),
+                                     {"type": "NavGround", "walkable": False}]))
+        extent = diameter / 2
+    decor = []
+    for k in range(10):
+        x, _, z = polar(extent + 4 + (k % 3), 18 + 36 * k)
+        decor.append(node(f"Rock{k + 1:02d}", pos=(x, 0, z), rot=(0, k * 41 % 360, 0), children=[
+            part("Stone", "sphere", (2.2 + k % 2, 1.4, 1.8), STONE, pos=(0, 0.4, 0))]))
+    return node("StaticObject", children=[ground, node("Fences", children=walls), node("Decor", children=decor)])
+
+
+def camera_roots():
+    # The rig: root (tag CameraRoot) -> arm -> camera point -> camera. The view presets move the arm and point.
+    rig = node("CameraRoot", tag="CameraRoot", children=[
+        node("Arm", rot=(45, 0, 0), children=[
+            node("CameraPoint", pos=(0, 0, -30), children=[node("MainCamera", tag="MainCamera")])])])
+    return [rig, node("UICamera", tag="UICamera", pos=(0, 0, -1000))]
+
+
+def gen_level_scenes():
+    layouts = read_layouts()
+    missing = sorted(set(layouts) ^ set(LAYOUTS))
+    if missing:
+        raise SystemExit(f"layouts out of step with Scenes/Layouts.txt: {missing}")
+    for name, spec in LAYOUTS.items():
+        camps, site_count, enemy_count = layouts[name]
+        sites = spec["sites"]
+        enemies = spec.get("enemies", [])
+        if len(sites) != site_count or len(enemies) != enemy_count:
+            raise SystemExit(f"{name}: {len(sites)} sites / {len(enemies)} spawn points, "
+                             f"Layouts.txt says {site_count} / {enemy_count}")
+        champ = name.startswith("Level_Champ")
+        # The first root is the game start node: the camera's target while the players come in.
+        roots = [node("GameStartNode")] + camera_roots() + [arena_ground(spec["ground"])]
+        roots.append(node("TowerBuildNodes", children=[build_site(k + 1, pos, not champ)
+                                                       for k, pos in enumerate(sites)]))
+        required = ["GameStartNode", "StaticObject", "TowerBuildNodes", "CameraRoot/Arm/CameraPoint/MainCamera"]
+        for k in range(len(sites)):
+            site = f"TowerBuildNodes/BuildSite{k + 1}"
+            required += [site, site + "/AttrackRange", site + "/HideNode", site + "/HideNode/Hammer",
+                         site + "/CannonBuild"]
+        if champ:
+            points = []
+            for k, pos in enumerate(enemies):
+                x, _, z = pos
+                facing = math.degrees(math.atan2(-x, -z))  # towards the arena centre
+                points.append(game_component(node(f"EnemyPoint{k + 1}", pos=pos, rot=(0, facing, 0), children=[
+                    part("Portal", "cylinder", (3, 0.05, 3), "#6a040f88", pos=(0, 0.03, 0)),
+                    part("Totem", "box", (0.6, 2.4, 0.6), DARK_WOOD, pos=(0, 1.2, -1.6))]),
+                    "EnemyProduceComppnent"))
+            roots.append(node("EnemyNode", children=points))
+            required += ["EnemyNode"] + [f"EnemyNode/EnemyPoint{k + 1}" for k in range(len(enemies))]
+        if spec.get("guide"):
+            pile = game_component(node("GuideFoods", pos=GUIDE_PILE, comps=[
+                box_collider((3, 2, 3), center=(0, 1, 0), trigger=True)], children=[
+                part("Mat", "cylinder", (2.4, 0.05, 2.4), "#ffd60a88", pos=(0, 0.03, 0))]),
+                "GuideFoodsComponent", {"TipsColor": "#ffffff"})
+            roots.append(pile)
+            required.append("GuideFoods")
+        scene(name, roots, required, ["CameraRoot", "UICamera", "MainCamera"])
+
+
+# ---------------------------------------------------------------------------------------------
+# Home scene
+
+ISLANDS = 27
+HOME_POSITION = (-300, 0, 0)
+
+
+def island_x(index):
+    return round(6.5 * math.sin(index * 1.1), 3)
+
+
+def gen_home_scene():
+    green, yellow, red = "#43d14f", "#ffd23a", "#ff4a4a"
+    islands = []
+    for i in range(ISLANDS):
+        z = 18 * i - 3
+        islands.append(node(f"Cylinder{i + 1}", pos=(island_x(i), -6.8, z),
+                            comps=[mesh("cylinder", (7, 10, 7), yellow, red)], children=[
+            # Laid flat on the top; the map turns it to face the camera.
+            node("LevelLabel", pos=(0, 5.05, 0), rot=(90, 0, 0), comps=[text_mesh(str(i + 1), 1.6, WHITE, 48)]),
+            part("Cylinder3", "cylinder", (8.4, 0.3, 8.4), "#ffffffcc", pos=(0, 1, 0), active=False),
+        ]))
+    clouds = [part(f"Puff{k + 1}", "sphere", (6 + k % 3, 2.5, 4), "#ffffffdd",
+                   pos=(-14 + 7 * k, k % 2 * 1.5, (k % 3) * 4)) for k in range(5)]
+    level_map = node("LevelMap", children=[
+        node("MapCameraNode", pos=(0, 0, 0)),
+        node("Land", children=islands),
+        node("Paths"),
+        node("RewardBox"),
+        node("Other", children=[node("Cloud", pos=(0, 10, 18 * 11), children=clouds)]),
+        # Template the map clones for every path dot; kept switched off.
+        part("PathDot", "cylinder", (0.7, 0.2, 0.7), WHITE, active=False),
+        part("Sea", "plane", (240, 1, 2400), "#48cae4", pos=(0, -9, 1180)),
+    ])
+    castle_at = (140, 0, 0)
+    # Level scenes load beside the home and sit round the origin; the home page keeps well clear of them.
+    home = node("HomePage", pos=HOME_POSITION, children=[
+        level_map,
+        part("CastleGround", "cylinder", (40, 2, 40), "#52b788", pos=(castle_at[0], -2, castle_at[2])),
+        # Castle parts attach here at run time; it holds nothing of its own, so a fresh home rebuilds them.
+        node("CastleRoot", pos=castle_at),
+        node("CastleCameraNode", pos=castle_at),
+    ])
+    set_layer(home, MENU_SCENE)
+    required = ["HomePage/LevelMap", "HomePage/LevelMap/MapCameraNode", "HomePage/LevelMap/Land",
+                "HomePage/LevelMap/Paths", "HomePage/LevelMap/RewardBox", "HomePage/LevelMap/Other/Cloud",
+                "HomePage/CastleRoot", "HomePage/CastleCameraNode"]
+    for i in range(ISLANDS):
+        island = f"HomePage/LevelMap/Land/Cylinder{i + 1}"
+        required += [island, island + "/LevelLabel", island + "/Cylinder3"]
+    scene("Home", [home], required)
+
+
+# ---------------------------------------------------------------------------------------------
+
+
+def report_strays(folder, written):
+    # Files of other tools may live here too; list the ones this script does not write instead of deleting them.
+    if not os.path.isdir(folder):
+        return
+    for entry in sorted(os.listdir(folder)):
+        if entry.endswith(".json") and entry[:-5] not in written:
+            print(f"note: {os.path.relpath(os.path.join(folder, entry), ROOT)} is not written by this script")
+
+
+def main():
+    gen_player()
+    gen_skins()
+    gen_helmets()
+    gen_weapons()
+    gen_towers()
+    gen_archers()
+    gen_crossbow()
+    gen_bullets()
+    gen_bricks()
+    gen_enemies()
+    gen_props()
+    gen_sensors()
+    gen_effects()
+    gen_front_end()
+    gen_castle_parts()
+    gen_themes()
+    gen_level_scenes()
+    gen_home_scene()
+
+    report_strays(PREFABS, PREFAB_FILES)
+    report_strays(SCENES, SCENE_FILES)
+    for name, data in sorted(PREFAB_FILES.items()):
+        write_json(os.path.join(PREFABS, name + ".json"), data)
+    for name, data in sorted(SCENE_FILES.items()):
+        write_json(os.path.join(SCENES, name + ".json"), data)
+    write_json(os.path.join(TOOLS, "required_children.json"), dict(sorted(REQUIRED.items())))
+    write_json(os.path.join(TOOLS, "required_tags.json"), {k: v for k, v in sorted(TAGS.items()) if v})
+    print(f"{len(PREFAB_FILES)} prefabs, {len(SCENE_FILES)} scenes")
+
+
+if __name__ == "__main__":
+    main()
