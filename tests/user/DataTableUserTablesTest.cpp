@@ -14,8 +14,10 @@ namespace {
 std::string LevelRows(int count) {
     std::string text = "#\tId\t\tAssetName\n";
     for (int id = -1; id < count - 1; ++id) {
-        text +=
-            "\t" + std::to_string(id) + "\t\tLevel" + std::to_string(id) + "\t60\t1\t2\t0\t0\t0\t0\t1\t1\t1\t1\t1\n";
+        // Appended piece by piece: "literal" + std::string&& trips a false -Wrestrict in g++ 12 at -O3.
+        const std::string number = std::to_string(id);
+        text.append("\t").append(number).append("\t\tLevel").append(number);
+        text.append("\t60\t1\t2\t0\t0\t0\t0\t1\t1\t1\t1\t1\n");
     }
     return text;
 }
