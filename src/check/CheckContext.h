@@ -34,4 +34,14 @@ void CheckFrontEndTables(CheckContext& context);
 // "DefaultConfig" and the two "Default" dictionaries.
 void CheckConfigAndDictionaries(CheckContext& context);
 
+struct DataCheckOptions;
+// What the asset rules found besides the problems they reported.
+struct AssetCheckSummary {
+    int FilesParsed = 0;
+    int References = 0;         // distinct assets the tables name
+    int MissingReferences = 0;  // of those, files that do not exist
+};
+// Every prefab, scene, UI layout and recipe file parses; every asset a table names exists (when asked).
+AssetCheckSummary CheckAssets(CheckContext& context, const DataCheckOptions& options);
+
 }  // namespace arena

@@ -23,6 +23,10 @@ bool CheckContext::Require(const TableFile& from, const TableRow& row, const std
 }
 
 int RunDataCheck(const std::string& assetsDir, std::ostream& out) {
+    return RunDataCheck(assetsDir, out, DataCheckOptions{});
+}
+
+int RunDataCheck(const std::string& assetsDir, std::ostream& out, const DataCheckOptions& options) {
     CheckContext context;
     context.AssetsDir = assetsDir;
     for (const TableSchema& schema : DataTableSchemas()) {
@@ -45,10 +49,14 @@ int RunDataCheck(const std::string& assetsDir, std::ostream& out) {
     CheckMatchTables(context);
     CheckFrontEndTables(context);
     CheckConfigAndDictionaries(context);
+    const AssetCheckSummary assets = CheckAssets(context, options);
 
     context.Report.Print(out);
+    out << "Assets: " << assets.FilesParsed << " file(s) parsed; " << assets.References
+        << " asset(s) named by the tables, " << assets.MissingReferences << " of them missing";
+    out << (options.AssetsComplete || assets.MissingReferences == 0 ? ".\n" : " (listed with --assets-complete).\n");
     if (context.Report.Empty()) {
-        out << "Data check passed: " << DataTableSchemas().size() << " tables, config and dictionaries.\n";
+        out << "Data check passed: " << DataTableSchemas().size() << " tables, config, dictionaries and assets.\n";
         return 0;
     }
     out << context.Report.Count() << " problem(s) found.\n";

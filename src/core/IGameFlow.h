@@ -10,6 +10,8 @@ class IGameFlow {
 public:
     virtual ~IGameFlow() = default;
     virtual GameState GetState() const = 0;
+    // The kind of game being played; the entity factory picks the local player's logic by it.
+    virtual GameType GetGameType() const { return GameType::None; }
     virtual void FinishGame(GameFinish finish) = 0;
 };
 

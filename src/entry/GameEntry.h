@@ -14,6 +14,7 @@ class SoundManager;
 class ResourceManager;
 class BaseComponent;
 class TweenManager;
+class INavQuery;
 class Transform;
 }  // namespace platform
 
@@ -28,6 +29,7 @@ class IGameFlow;
 class IAdPacing;
 class IAbSettings;
 class IDebugKeys;
+class IPlayerNames;
 
 // The one registry through which game code reaches the framework's components and the game's own.
 // The application (or a test) owns the objects and points these at them; Reset clears every pointer.
@@ -47,6 +49,8 @@ public:
     inline static platform::ResourceManager* Resource = nullptr;
     inline static platform::BaseComponent* Base = nullptr;
     inline static platform::TweenManager* Tween = nullptr;
+    // Queries on the active level's navigation mesh (the application's NavSystem).
+    inline static platform::INavQuery* Nav = nullptr;
 
     // The game's own components.
     inline static UserComponent* User = nullptr;
@@ -62,6 +66,7 @@ public:
     inline static IAdPacing* AdPacing = nullptr;
     inline static IAbSettings* AbSettings = nullptr;
     inline static IDebugKeys* DebugKeys = nullptr;
+    inline static IPlayerNames* PlayerNames = nullptr;
 
     static void Reset() {
         DataTable = nullptr;
@@ -77,6 +82,7 @@ public:
         Resource = nullptr;
         Base = nullptr;
         Tween = nullptr;
+        Nav = nullptr;
         User = nullptr;
         HUD = nullptr;
         AD = nullptr;
@@ -87,6 +93,7 @@ public:
         AdPacing = nullptr;
         AbSettings = nullptr;
         DebugKeys = nullptr;
+        PlayerNames = nullptr;
     }
 };
 

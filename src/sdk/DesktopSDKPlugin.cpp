@@ -238,7 +238,8 @@ void DesktopSDKPlugin::LoadInterstitial() {
 
 void DesktopSDKPlugin::ShowOverlay(DesktopAdKind kind, float seconds, std::string slotId) {
     m_Overlay.Kind = kind;
-    m_Overlay.SecondsLeft = std::max(0.0f, seconds);
+    m_Overlay.TotalSeconds = std::max(0.0f, seconds);
+    m_Overlay.SecondsLeft = m_Overlay.TotalSeconds;
     m_Overlay.SlotId = std::move(slotId);
     Tick();
 }
@@ -304,12 +305,8 @@ void DesktopSDKPlugin::ClickShowingAd() {
 }
 
 void DesktopSDKPlugin::PlayVideo() {
-    if (m_Overlay.IsShowing()) {
-        // One full-screen ad at a time; the showing one answers when it ends.
-        platform::Log::Warning("playVideoAds ignored: an ad is showing");
-        return;
-    }
-    if (!m_VideoReady) {
+    // One full-screen ad at a time. A refused video is still answered: its caller waits for the result.
+    if (m_Overlay.IsShowing() || !m_VideoReady) {
         PostCode("onVideoRewardedCallback", VideoNotReadyCode, m_Settings.ResponseSeconds);
         return;
     }

@@ -3,9 +3,12 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace OrvSDK {
 
-// What the simulated plug-in answers on a desktop. Times are real seconds (ads play on over a paused game).
+// What the simulated plug-in answers on a desktop. Times are unscaled game seconds: ads play on over a paused game,
+// and a headless run replays them exactly.
 struct DesktopSDKSettings {
     std::string AppChannel = "desktop";  // a lower-cased channel containing "oppo" shows the more-games button
     std::string GameBanhao;              // licence number text shown on the home screen; none on a desktop
@@ -24,15 +27,12 @@ struct DesktopSDKSettings {
     float ResponseSeconds = 0.1f;      // [>= 0] delay of every other answer (show messages, login, purchases)
 
     // Everything at once (on the next scheduler update): headless autoplay and tests.
-    static DesktopSDKSettings Instant() {
-        DesktopSDKSettings settings;
-        settings.AdLoadSeconds = 0.0f;
-        settings.VideoSeconds = 0.0f;
-        settings.InterstitialSeconds = 0.0f;
-        settings.SplashSeconds = 0.0f;
-        settings.ResponseSeconds = 0.0f;
-        return settings;
-    }
+    static DesktopSDKSettings Instant();
+
+    // The fields of a JSON object by their names, over defaults. A value of the wrong type, or a negative time, is
+    // logged and keeps its default; anything but an object keeps every default.
+    static DesktopSDKSettings FromJson(const nlohmann::json& json, DesktopSDKSettings defaults);
+    static DesktopSDKSettings FromJson(const nlohmann::json& json);
 };
 
 }  // namespace OrvSDK

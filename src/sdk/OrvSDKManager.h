@@ -28,7 +28,8 @@ public:
     // Finds or creates the persistent object and adds each manager that is not there yet.
     static void InitSDK();
 
-    // The Java side the Android wrappers talk to (nullptr: none). Its messages are routed into SendMessage.
+    // The Java side the Android wrappers talk to (nullptr: none). Its messages are routed into SendMessage. The
+    // wrappers release their Java objects through it, so it must outlive Reset or be replaced before it goes.
     void SetJavaBridge(IJavaBridge* bridge);
     IJavaBridge* JavaBridge() const { return m_Bridge; }
     void SetPlatform(SDKPlatform platform);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "check/DataCheck.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/scene/ComponentFields.h"
 
 namespace arena {
 namespace {
@@ -35,8 +37,10 @@ public:
         std::random_device device;
         m_Root = fs::temp_directory_path() / ("arena_check_" + std::to_string(device()));
         fs::create_directories(m_Root);
-        for (const char* folder : {"DataTables", "Configs", "Localization", "Scenes"}) {
-            fs::copy(kShippedAssets / folder, m_Root / folder, fs::copy_options::recursive);
+        for (const char* folder : {"DataTables", "Configs", "Localization", "Scenes", "Prefabs", "UI", "Sounds"}) {
+            if (fs::exists(kShippedAssets / folder)) {
+                fs::copy(kShippedAssets / folder, m_Root / folder, fs::copy_options::recursive);
+            }
         }
     }
     ~AssetCopy() {
@@ -73,10 +77,16 @@ public:
         int Code;
         std::string Output;
     };
-    Result Run() const {
+    Result Run(const DataCheckOptions& options = {}) const {
         std::ostringstream out;
-        int code = RunDataCheck(m_Root.string(), out);
+        int code = RunDataCheck(m_Root.string(), out, options);
         return {code, out.str()};
+    }
+
+    // Writes (or overwrites) a file below the copy, making its folders.
+    void Write(const std::string& file, const std::string& text) {
+        fs::create_directories((m_Root / file).parent_path());
+        WriteFile(m_Root / file, text);
     }
 
 private:
@@ -246,6 +256,100 @@ TEST(DataCheck, QuotedNumbersAndTextInIgnoredColumnsAreAccepted) {
                    "anything\t\"3002\"\ttower arrow\t\"60002\"\tTRUE\t\"0.6\"\tFalse");
     AssetCopy::Result result = assets.Run();
     EXPECT_EQ(result.Code, 0) << result.Output;
+}
+
+}  // namespace
+}  // namespace arena
+
+namespace arena {
+namespace {
+
+// Asset files: every file that exists parses; every asset a row names exists (with --assets-complete).
+class AssetFilesTest : public ::testing::Test {
+protected:
+    AssetCopy assets;
+};
+
+TEST_F(AssetFilesTest, MissingAssetIsCountedAndWithAssetsCompleteReportedAtItsRow) {
+    // The first UI form's layout: absent in the copy whatever the shipped state is.
+    std::error_code ignored;
+    fs::remove(assets.Root() / "UI/HomeForm.json", ignored);
+    const int line = assets.LineOfRow("DataTables/UIForm.txt", "100");
+    ASSERT_GT(line, 0);
+    const std::string expected = "DataTables/UIForm.txt:" + std::to_string(line) +
+                                 ": row 100: `AssetName` 'HomeForm': UI/HomeForm.json does not exist";
+
+    AssetCopy::Result lenient = assets.Run();
+    EXPECT_EQ(lenient.Output.find(expected), std::string::npos) << lenient.Output;
+    EXPECT_NE(lenient.Output.find("of them missing (listed with --assets-complete)"), std::string::npos)
+        << lenient.Output;
+
+    DataCheckOptions complete;
+    complete.AssetsComplete = true;
+    AssetCopy::Result strict = assets.Run(complete);
+    EXPECT_EQ(strict.Code, 1);
+    EXPECT_NE(strict.Output.find(expected), std::string::npos) << strict.Output;
+}
+
+TEST_F(AssetFilesTest, BrokenFilesAreReportedWithFileAndLineEvenWhenNotNamed) {
+    struct Case {
+        const char* File;
+        const char* Text;
+        const char* Expected;  // "<file>:<line>: <message>"
+    };
+    const Case cases[] = {
+        {"Prefabs/Test_Syntax.json", "{\n  \"name\": \"Root\",\n  \"children\": [\n}",
+         "Prefabs/Test_Syntax.json:4: invalid JSON: parse error at line 4"},
+        {"Prefabs/Test_Node.json",
+         "{\n  \"name\": \"Root\",\n  \"children\": [\n    { \"name\": \"Bow\", \"components\": "
+         "[{ \"type\": \"Catapult\" }] }\n  ]\n}",
+         "Prefabs/Test_Node.json:4: node 'Root/Bow': unknown component 'Catapult'"},
+        {"Scenes/Test_Level.json", "{ \"name\": \"Test_Level\", \"roots\": 3 }",
+         "Scenes/Test_Level.json:1: 'roots' must be a list of nodes"},
+        {"UI/Test_Form.json", "{ \"name\": \"Test_Form\" }", "UI/Test_Form.json:1: 'root' node is missing"},
+        {"Sounds/Test_Beep.json", "[1, 2]", "Sounds/Test_Beep.json:1: expected a JSON object at the top"},
+    };
+    for (const Case& c : cases) {
+        assets.Write(c.File, c.Text);
+    }
+    AssetCopy::Result result = assets.Run();
+    EXPECT_EQ(result.Code, 1);
+    for (const Case& c : cases) {
+        EXPECT_NE(result.Output.find(c.Expected), std::string::npos) << c.Expected << "\n" << result.Output;
+    }
+}
+
+TEST_F(AssetFilesTest, GameComponentsParseOnceTheGameRegistersThem) {
+    class Catapult : public platform::Component {
+    public:
+        float Range = 0.0f;
+        bool ReadFields(platform::ComponentFields& fields) override {
+            fields.Read("range", Range);
+            return true;
+        }
+    };
+    assets.Write("Prefabs/Test_Catapult.json",
+                 R"({ "name": "Root", "components": [ { "type": "Catapult", "range": 12 } ] })");
+    EXPECT_EQ(assets.Run().Code, 1) << "unknown to the framework";
+    DataCheckOptions options;
+    options.RegisterComponents = [](platform::AssetLoader& loader) {
+        loader.Components().Register<Catapult>("Catapult");
+    };
+    AssetCopy::Result result = assets.Run(options);
+    EXPECT_EQ(result.Code, 0) << result.Output;
+}
+
+TEST_F(AssetFilesTest, UnsafeAssetNameInATableIsAProblem) {
+    const int line = assets.LineOfRow("DataTables/Entity.txt", "1001");
+    ASSERT_GT(line, 0);
+    assets.Replace("DataTables/Entity.txt", "\t1001\tflying coin\tCoinUI", "\t1001\tflying coin\t../../etc/passwd");
+    AssetCopy::Result result = assets.Run();
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_NE(
+        result.Output.find("DataTables/Entity.txt:" + std::to_string(line) +
+                           ": row 1001: `AssetName`: asset name '../../etc/passwd' has an empty, '.' or '..' part"),
+        std::string::npos)
+        << result.Output;
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "SdkFixture.h"
 #include "platform/base/Random.h"
@@ -32,12 +35,34 @@ std::string Mutate(platform::Random& random, std::string text) {
     return text;
 }
 
+// What a message must lead to, worked out from the JSON on its own: -1 for "callback data invalid", else the
+// number of events it raises.
+int ExpectedOutcome(const std::string& handler, const std::string& data) {
+    const auto json = nlohmann::json::parse(data, nullptr, false);
+    std::string code;
+    if (json.is_object() && json.contains("code")) {
+        const auto& value = json["code"];
+        code = value.is_string() ? value.get<std::string>() : value.is_number_integer() ? value.dump() : "";
+    }
+    if (code.empty()) {
+        return -1;
+    }
+    if (handler == "onPayResultCallback" || handler == "onNotifyResultCallback") {
+        return code == "0" || code == "-1" ? 1 : 0;
+    }
+    if (handler == "getFailedOrdersByPlatCallback") {
+        return code == "0" ? 1 : 0;
+    }
+    return 1;
+}
+
 TEST_F(MessageFuzzTest, RandomAndMutatedMessagesNeverBreakTheHandlers) {
     const std::vector<std::string> seeds = {
         R"({"code":"0"})",
         R"({"code":"-1","errorCode":"9","errorMsg":"cancel","prodId":"gold","orvOrderNo":"A1"})",
         R"({"code":"0","FailedOrderList":[{"orderNo":"A1","platStatus":"1","clientStatus":"0"}]})",
         R"({"code":"0","nested":{"a":[1,2,{"b":null}]},"u":"\u4e2d"})",
+        R"({"code":-1,"errorMsg":"x"})",
     };
     int events = 0;
     Ads().AddVideoPlayOver([&](const std::string&) { ++events; });
@@ -51,6 +76,8 @@ TEST_F(MessageFuzzTest, RandomAndMutatedMessagesNeverBreakTheHandlers) {
 
     platform::Random random(20240611);
     const std::vector<std::string> handlers = OrvSDKManager::HandlerNames();
+    int invalidSeen = 0;
+    int validSeen = 0;
     for (int round = 0; round < 4000; ++round) {
         std::string data;
         if (round % 3 == 0) {
@@ -64,16 +91,20 @@ TEST_F(MessageFuzzTest, RandomAndMutatedMessagesNeverBreakTheHandlers) {
         const std::string& handler =
             handlers[static_cast<std::size_t>(random.Range(0, static_cast<int>(handlers.size())))];
         if (handler.find("Login") != std::string::npos) {
-            continue;
+            continue;  // passed on unparsed
         }
-        SCOPED_TRACE(handler);
+        SCOPED_TRACE(handler + " " + data);
         Logs.Clear();
         const int before = events;
         EXPECT_NO_THROW(Send(handler, data));
-        const bool invalid = Logs.Count("callback data invalid") == 1;
-        // Codes other than "0" and "-1" are accepted but raise nothing for payments; every other outcome is exclusive.
-        EXPECT_FALSE(invalid && events != before);
+        const int expected = ExpectedOutcome(handler, data);
+        EXPECT_EQ(Logs.Count("callback data invalid"), expected < 0 ? 1 : 0);
+        EXPECT_EQ(events - before, std::max(expected, 0));
+        (expected < 0 ? invalidSeen : validSeen) += 1;
     }
+    // The mutations must exercise both outcomes, or the test proves nothing.
+    EXPECT_GT(invalidSeen, 500);
+    EXPECT_GT(validSeen, 50);
 }
 
 }  // namespace

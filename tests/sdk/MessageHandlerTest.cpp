@@ -79,6 +79,15 @@ TEST_F(MessageHandlerTest, MessagesRaiseTheirEvents) {
          nullptr},
         {"onNotifyResultCallback", R"({"code":"2"})", {}, nullptr},
         {"getFailedOrdersByPlatCallback", R"({"code":"5","FailedOrderList":[]})", {}, "获得失败订单数据回调Code: 5"},
+        // Only a list counts as one: anything else under the key passes through as it came.
+        {"getFailedOrdersByPlatCallback",
+         R"({"code":"0","FailedOrderList":null})",
+         {R"(FailedOrder {"code":"0","FailedOrderList":null})"},
+         nullptr},
+        {"getFailedOrdersByPlatCallback",
+         R"({"code":"0","FailedOrderList":[]})",
+         {R"(FailedOrder {"code":1,"FailedOrderList":[]})"},
+         nullptr},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(std::string(c.Handler) + " " + c.Data);
@@ -112,6 +121,8 @@ TEST_F(MessageHandlerTest, BadDataEndsAsInvalidThroughEveryParsingHandler) {
         R"(["code","0"])",
         R"("{\"code\":\"0\"}")",
         "42",
+        "0",
+        "\"0\"",
         "null",
         "true",
         "{}",

@@ -20,7 +20,10 @@ int ArenaMain(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return 0;
     }
     if (options.Check) {
-        return RunDataCheck(options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir, out);
+        DataCheckOptions checkOptions;
+        checkOptions.AssetsComplete = options.AssetsComplete;
+        return RunDataCheck(options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir, out,
+                            checkOptions);
     }
     ArenaApp app(options, out);
     return app.Run();

@@ -37,7 +37,7 @@ bool ParseSeconds(const std::string& text, double& seconds) {
 const char* CommandLine::Usage() {
     return "usage: arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS]\n"
            "             [--language en|zh] [--autoplay]\n"
-           "       arena check [--assets DIR]\n";
+           "       arena check [--assets DIR] [--assets-complete]\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& options, std::string& error) {
@@ -63,6 +63,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             if (!value(options.AssetsDir)) {
                 return false;
             }
+        } else if (options.Check && arg == "--assets-complete") {
+            options.AssetsComplete = true;
         } else if (options.Check) {
             error = platform::Format("Unknown option '{0}' for 'arena check'.", arg);
             return false;

@@ -8,6 +8,8 @@ namespace arena {
 
 struct ArenaOptions {
     bool Check = false;
+    // `arena check --assets-complete`: every asset the tables name must exist.
+    bool AssetsComplete = false;
     bool Help = false;
     bool Headless = false;
     bool Autoplay = false;
@@ -23,7 +25,8 @@ struct ArenaOptions {
 };
 
 // `arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS] [--language en|zh]
-// [--autoplay]` and `arena check [--assets DIR]`. Returns false with a message naming the bad argument.
+// [--autoplay]` and `arena check [--assets DIR] [--assets-complete]`. Returns false with a message naming the bad
+// argument.
 class CommandLine {
 public:
     static bool Parse(const std::vector<std::string>& args, ArenaOptions& options, std::string& error);

@@ -78,7 +78,7 @@ std::shared_ptr<const PrefabAsset> AssetLoader::LoadPrefabInternal(std::string_v
         }
         return found;
     };
-    AssetParser parser(file, m_Components, m_Layers, false, resolver);
+    AssetParser parser(file, m_Components, m_Layers, true, resolver);
     nlohmann::json json;
     auto prefab = std::make_shared<PrefabAsset>();
     prefab->Name = std::string(name);
@@ -117,7 +117,7 @@ std::shared_ptr<const SceneAsset> AssetLoader::LoadSceneAsset(std::string_view n
         }
         return found;
     };
-    AssetParser parser(file, m_Components, m_Layers, false, resolver);
+    AssetParser parser(file, m_Components, m_Layers, true, resolver);
     nlohmann::json json;
     auto scene = std::make_shared<SceneAsset>();
     scene->Name = std::string(name);
@@ -158,7 +158,15 @@ std::shared_ptr<const UILayoutAsset> AssetLoader::LoadUILayout(std::string_view 
         return nullptr;
     }
     const std::string file = m_Root.DisplayName(relative);
-    AssetParser parser(file, m_UIComponents, m_Layers, true, nullptr);
+    // Layouts may place prefabs too (a shared widget group, a UI entity's look).
+    auto resolver = [this, &problems](const std::string& nested, std::string& error) {
+        auto found = LoadPrefabInternal(nested, problems);
+        if (!found) {
+            error = "failed to load";
+        }
+        return found;
+    };
+    AssetParser parser(file, m_Components, m_Layers, true, resolver);
     nlohmann::json json;
     auto layout = std::make_shared<UILayoutAsset>();
     layout->Name = std::string(name);

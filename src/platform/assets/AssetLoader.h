@@ -26,10 +26,13 @@ public:
     explicit AssetLoader(AssetRoot root = AssetRoot());
 
     const AssetRoot& Root() const { return m_Root; }
-    // Components of prefabs and scenes; the framework's own types are registered already.
+    // The one registry of component types for prefabs, scenes and UI layouts: the framework's own types are
+    // registered already; the UI module adds its widgets and game code its components at start-up. One
+    // registry, because UI entities (flying coins, HUD items) are prefabs made of widgets.
     ComponentRegistry& Components() { return m_Components; }
-    // Components of UI layouts (the UI module registers its widgets here).
-    ComponentRegistry& UIComponents() { return m_UIComponents; }
+    const ComponentRegistry& Components() const { return m_Components; }
+    // The same registry, under the name UI code looks for.
+    ComponentRegistry& UIComponents() { return m_Components; }
     // Layer names accepted by the "layer" key besides numbers; "Default" is 0.
     void SetLayerNames(AssetParser::LayerTable layers) { m_Layers = std::move(layers); }
 
@@ -42,8 +45,11 @@ public:
     GameObject* Instantiate(std::string_view prefabName, Transform& parent, std::string* error = nullptr);
     GameObject* Instantiate(std::string_view prefabName, Scene& scene, std::string* error = nullptr);
     GameObject* Instantiate(const PrefabAsset& prefab, Transform* parent, Scene* scene);
-    // Builds a node tree with the given registry (UI layouts use UIComponents()).
+    // Builds a node tree (a UI layout's root, for example) with the given registry.
     GameObject* Build(const AssetNode& root, const ComponentRegistry& registry, Transform* parent, Scene* scene);
+    GameObject* Build(const AssetNode& root, Transform* parent, Scene* scene) {
+        return Build(root, m_Components, parent, scene);
+    }
     bool BuildScene(std::string_view sceneName, Scene& scene, std::string& error);
 
     void ClearCache();
@@ -58,7 +64,6 @@ private:
 
     AssetRoot m_Root;
     ComponentRegistry m_Components;
-    ComponentRegistry m_UIComponents;
     AssetParser::LayerTable m_Layers{{"Default", 0}};
     std::map<std::string, std::shared_ptr<const PrefabAsset>, std::less<>> m_Prefabs;
     std::map<std::string, std::shared_ptr<const SceneAsset>, std::less<>> m_Scenes;

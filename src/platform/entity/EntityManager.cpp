@@ -5,6 +5,8 @@
 
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
+#include "platform/entity/EntityEvents.h"
+#include "platform/event/EventPool.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -36,6 +38,18 @@ bool EntityManager::AddEntityGroup(const std::string& name, int instanceCapacity
     group->m_Root = &m_Scene.CreateGameObject("Entity Group - " + name);
     m_Groups.push_back(std::move(group));
     return true;
+}
+
+int EntityManager::AddEntityGroups(const std::vector<EntityGroupSettings>& groups) {
+    int added = 0;
+    for (const EntityGroupSettings& settings : groups) {
+        if (HasEntityGroup(settings.Name)) {
+            Log::Warning("Entity group '{0}' is already exist.", settings.Name);
+            continue;
+        }
+        added += AddEntityGroup(settings.Name, settings.InstanceCapacity, settings.Priority) ? 1 : 0;
+    }
+    return added;
 }
 
 EntityGroup* EntityManager::GetEntityGroup(std::string_view name) const {
@@ -168,6 +182,8 @@ void EntityManager::CompletePendingShows(float realElapseSeconds) {
         return a->Priority > b->Priority;
     });
     int completed = 0;
+    // Handlers below may hide (cancel) other pending shows; those are only marked, so batch stays valid.
+    m_CompletingShows = true;
     for (PendingShow* show : batch) {
         if (show->Done) {
             continue;  // cancelled by a hide
@@ -184,12 +200,44 @@ void EntityManager::CompletePendingShows(float realElapseSeconds) {
         show->Done = true;
         Complete(*show);
     }
-    std::erase_if(m_Pending, [](const auto& show) { return show->Done; });
+    m_CompletingShows = false;
+    ErasePendingIfIdle();
+}
+
+void EntityManager::ErasePendingIfIdle() {
+    if (!m_CompletingShows && !m_UpdatingLogics) {
+        std::erase_if(m_Pending, [](const auto& pending) { return pending->Done; });
+    }
 }
 
 void EntityManager::Fail(const PendingShow& show, const std::string& message) {
     ShowEntityFailure.Invoke(
         ShowEntityFailureArgs{show.Id, show.LogicType, show.AssetName, show.GroupName, message, show.UserData});
+    if (m_Events != nullptr) {
+        auto e = std::make_unique<ShowEntityFailureEventArgs>();
+        e->EntityId = show.Id;
+        e->EntityLogicType = show.LogicType;
+        e->EntityAssetName = show.AssetName;
+        e->EntityGroupName = show.GroupName;
+        e->ErrorMessage = message;
+        e->UserData = show.UserData;
+        m_Events->FireNow(this, std::move(e));
+    }
+}
+
+void EntityManager::NotifyShown(Entity& entity, EntityLogic& logic, const PendingShow& show) {
+    const EntityRef ref = entity.Ref();
+    ShowEntitySuccess.Invoke(ShowEntitySuccessArgs{entity, logic, show.Elapsed, show.UserData});
+    // A success handler may have hidden it again; then the event would name a pooled instance.
+    if (m_Events != nullptr && Resolve(ref) == &entity) {
+        auto e = std::make_unique<ShowEntitySuccessEventArgs>();
+        e->ShownEntity = &entity;
+        e->Logic = &logic;
+        e->Ref = ref;
+        e->Duration = show.Elapsed;
+        e->UserData = show.UserData;
+        m_Events->FireNow(this, std::move(e));
+    }
 }
 
 std::unique_ptr<EntityLogic> EntityManager::CreateLogic(const PendingShow& show, std::string& error) const {
@@ -292,7 +340,7 @@ void EntityManager::Complete(PendingShow& show) {
     logic->OnShow(show.UserData);
     // A logic may hide itself while showing; then there is nothing to report.
     if (Resolve(ref) == entity) {
-        ShowEntitySuccess.Invoke(ShowEntitySuccessArgs{*entity, *logic, show.Elapsed, show.UserData});
+        NotifyShown(*entity, *logic, show);
     }
 }
 
@@ -300,7 +348,7 @@ void EntityManager::HideEntity(int entityId, const std::any& userData) {
     for (const auto& show : m_Pending) {
         if (!show->Done && show->Error.empty() && show->Id == entityId) {
             show->Done = true;  // cancelled: nothing is created, nothing reported
-            std::erase_if(m_Pending, [](const auto& pending) { return pending->Done; });
+            ErasePendingIfIdle();
             return;
         }
     }
@@ -335,9 +383,7 @@ void EntityManager::HideAllLoadingEntities() {
             show->Done = true;
         }
     }
-    if (!m_UpdatingLogics) {
-        std::erase_if(m_Pending, [](const auto& pending) { return pending->Done; });
-    }
+    ErasePendingIfIdle();
 }
 
 void EntityManager::InternalHide(Entity& entity, bool isShutdown, const std::any& userData) {
@@ -385,6 +431,14 @@ void EntityManager::InternalHide(Entity& entity, bool isShutdown, const std::any
         ReleaseInstance(entity);
     }
     HideEntityComplete.Invoke(HideEntityCompleteArgs{id, assetName, group, userData});
+    if (m_Events != nullptr) {
+        auto e = std::make_unique<HideEntityCompleteEventArgs>();
+        e->EntityId = id;
+        e->EntityAssetName = assetName;
+        e->Group = &group;
+        e->UserData = userData;
+        m_Events->FireNow(this, std::move(e));
+    }
 }
 
 void EntityManager::ReleaseInstance(Entity& entity) {
@@ -430,7 +484,7 @@ void EntityManager::UpdateLogics(float elapseSeconds, float realElapseSeconds) {
     if (m_OrderHoles > 32 && m_OrderHoles * 2 > m_Order.size()) {
         CompactOrder();
     }
-    std::erase_if(m_Pending, [](const auto& pending) { return pending->Done; });
+    ErasePendingIfIdle();
 }
 
 bool EntityManager::AttachEntity(int childEntityId, int parentEntityId, std::string_view parentTransformPath,
@@ -591,7 +645,14 @@ void EntityManager::Shutdown() {
             InternalHide(*entity, true, {});
         }
     }
-    m_Pending.clear();
+    if (m_CompletingShows || m_UpdatingLogics) {
+        // Called from a handler: the pending list is being walked.
+        for (const auto& show : m_Pending) {
+            show->Done = true;
+        }
+    } else {
+        m_Pending.clear();
+    }
     for (const auto& group : m_Groups) {
         while (!group->m_Pool.empty()) {
             ReleaseInstance(*group->m_Pool.back());

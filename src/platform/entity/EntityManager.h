@@ -12,15 +12,18 @@
 
 #include "platform/entity/Entity.h"
 #include "platform/entity/EntityGroup.h"
+#include "platform/entity/EntityGroupSettings.h"
 #include "platform/entity/EntityLogic.h"
 #include "platform/entity/EntityLogicRegistry.h"
 #include "platform/entity/EntityRef.h"
+#include "platform/entity/SerialIdGenerator.h"
 #include "platform/scene/CallbackList.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
 
 class AssetLoader;
+class EventPool;
 
 struct ShowEntitySuccessArgs {
     Entity& ShownEntity;
@@ -61,6 +64,7 @@ public:
     void SetInstantiator(Instantiator instantiator) { m_Instantiator = std::move(instantiator); }
     // Instances come from the loader's prefabs.
     void UseAssetLoader(AssetLoader& loader);
+    void SetEventPool(EventPool* events) { m_Events = events; }
     EntityLogicRegistry& LogicRegistry() { return m_Registry; }
     // The scene holding the group roots and every instance not parented elsewhere.
     Scene& InstanceScene() { return m_Scene; }
@@ -68,9 +72,15 @@ public:
     void SetMaxShowsPerFrame(int count) { m_MaxShowsPerFrame = count < 0 ? 0 : count; }
 
     bool AddEntityGroup(const std::string& name, int instanceCapacity = 64, int priority = 0);
+    // The game's group list, registered at start-up (from code or ParseEntityGroupSettings). Returns how many
+    // groups were added; a name already present keeps its first settings and is logged as a warning.
+    int AddEntityGroups(const std::vector<EntityGroupSettings>& groups);
     bool HasEntityGroup(std::string_view name) const { return GetEntityGroup(name) != nullptr; }
     EntityGroup* GetEntityGroup(std::string_view name) const;
     std::vector<EntityGroup*> GetAllEntityGroups() const;
+
+    // -1, -2, ... for the life of this manager (see SerialIdGenerator).
+    int GenerateSerialId() { return m_SerialIds.Next(); }
 
     // Queues a show; false (and a failure callback on the next Update) when the request is invalid.
     bool ShowEntity(int entityId, const std::string& entityLogicType, const std::string& entityAssetName,
@@ -153,7 +163,8 @@ private:
     void RemoveFromOrder(Entity& entity);
     void CompactOrder();
     void OnLogicDestroyed(EntityLogic& logic);
-
+    void ErasePendingIfIdle();
+    void NotifyShown(Entity& entity, EntityLogic& logic, const PendingShow& show);
     Scene m_Scene{"Entity Instances"};
     EntityLogicRegistry m_Registry;
     Instantiator m_Instantiator;
@@ -162,6 +173,9 @@ private:
     std::vector<Entity*> m_Order;
     std::size_t m_OrderHoles = 0;
     bool m_UpdatingLogics = false;
+    bool m_CompletingShows = false;  // the pending list is being walked: cancelled shows are only marked
+    EventPool* m_Events = nullptr;
+    SerialIdGenerator m_SerialIds;
     std::vector<std::unique_ptr<PendingShow>> m_Pending;
     std::vector<std::unique_ptr<Entity>> m_Graveyard;  // destroyed from outside; freed on the next Update
     std::uint64_t m_Sequence = 0;

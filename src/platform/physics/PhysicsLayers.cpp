@@ -1,13 +1,12 @@
 #include "platform/physics/PhysicsLayers.h"
 
 #include <array>
-#include <utility>
 
 namespace platform {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 11> kLayers{{
+constexpr std::array<PhysicsLayers::NamedLayer, 11> kLayers{{
     {"Default", PhysicsLayers::Default},
     {"TransparentFX", PhysicsLayers::TransparentFX},
     {"Ignore Raycast", PhysicsLayers::IgnoreRaycast},
@@ -22,6 +21,10 @@ constexpr std::array<std::pair<std::string_view, int>, 11> kLayers{{
 }};
 
 }  // namespace
+
+std::span<const PhysicsLayers::NamedLayer> PhysicsLayers::Named() {
+    return kLayers;
+}
 
 int PhysicsLayers::NameToLayer(std::string_view name) {
     for (const auto& [layerName, layer] : kLayers) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace platform {
@@ -24,6 +25,13 @@ public:
     // The menu camera draws the home page and the shop model on these two.
     static constexpr int MenuScene = 13;
     static constexpr int MenuModel = 14;
+
+    struct NamedLayer {
+        std::string_view Name;
+        int Layer = 0;
+    };
+    // Every named layer, by number (the table the asset loader maps layer names with).
+    static std::span<const NamedLayer> Named();
 
     // -1 for a name that is not in the table.
     static int NameToLayer(std::string_view name);

@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/scene/ForceMode.h"
+
 namespace platform {
 
 // A collider reference that carries a generation, so a stale id is detected instead of followed.
@@ -18,30 +20,31 @@ struct ColliderId {
 
 enum class ShapeType { Box, Sphere, Capsule };
 
-// Sizes in world units, already scaled by the owner. A capsule stands along the local y axis.
-struct ColliderShape {
+// Sizes in world units, already scaled by the owner. A capsule stands along the y axis of its orientation.
+struct PhysicsShape {
     ShapeType Type = ShapeType::Box;
-    glm::vec3 Size{1.0f};    // box: full edge lengths [Limit: > 0]
-    float Radius = 0.5f;     // sphere, capsule [Limit: > 0]
-    float Height = 2.0f;     // capsule: full height including both caps [Limit: >= 2 * Radius]
-    glm::vec3 Center{0.0f};  // offset from the owner's pose, in the owner's local frame
+    glm::vec3 Size{1.0f};                           // box: full edge lengths [Limit: > 0]
+    float Radius = 0.5f;                            // sphere, capsule [Limit: > 0]
+    float Height = 2.0f;                            // capsule: full height including both caps [Limit: >= 2 * Radius]
+    glm::vec3 Center{0.0f};                         // offset from the owner's pose, in the owner's local frame
+    glm::quat Orientation{1.0f, 0.0f, 0.0f, 0.0f};  // turn of the shape in the owner's local frame
 
-    static ColliderShape Box(const glm::vec3& size, const glm::vec3& center = glm::vec3(0.0f)) {
-        ColliderShape s;
+    static PhysicsShape Box(const glm::vec3& size, const glm::vec3& center = glm::vec3(0.0f)) {
+        PhysicsShape s;
         s.Type = ShapeType::Box;
         s.Size = size;
         s.Center = center;
         return s;
     }
-    static ColliderShape Sphere(float radius, const glm::vec3& center = glm::vec3(0.0f)) {
-        ColliderShape s;
+    static PhysicsShape Sphere(float radius, const glm::vec3& center = glm::vec3(0.0f)) {
+        PhysicsShape s;
         s.Type = ShapeType::Sphere;
         s.Radius = radius;
         s.Center = center;
         return s;
     }
-    static ColliderShape Capsule(float radius, float height, const glm::vec3& center = glm::vec3(0.0f)) {
-        ColliderShape s;
+    static PhysicsShape Capsule(float radius, float height, const glm::vec3& center = glm::vec3(0.0f)) {
+        PhysicsShape s;
         s.Type = ShapeType::Capsule;
         s.Radius = radius;
         s.Height = height;
@@ -54,15 +57,8 @@ struct ColliderShape {
 // dynamic ones are rigid bodies driven by the simulation.
 enum class BodyType { Static, Kinematic, Dynamic };
 
-enum class ForceMode {
-    Force,           // mass-dependent, applied over the next step
-    Impulse,         // mass-dependent, instant
-    VelocityChange,  // ignores mass, instant
-    Acceleration     // ignores mass, applied over the next step
-};
-
 struct ColliderDesc {
-    ColliderShape Shape;
+    PhysicsShape Shape;
     BodyType Body = BodyType::Static;
     int Layer = 0;  // [Limit: 0..31]
     bool IsTrigger = false;

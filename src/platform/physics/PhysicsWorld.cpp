@@ -40,7 +40,7 @@ glm::quat Normalized(const glm::quat& q) {
     return len > 1e-6f ? q / len : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
-ColliderShape Sanitized(ColliderShape shape) {
+PhysicsShape Sanitized(PhysicsShape shape) {
     bool fixed = false;
     auto clampSize = [&fixed](float& value) {
         if (!(value >= kMinSize)) {  // also catches NaN
@@ -60,13 +60,19 @@ ColliderShape Sanitized(ColliderShape shape) {
         shape.Center = glm::vec3(0.0f);
         fixed = true;
     }
+    shape.Orientation = IsFinite(shape.Orientation) ? Normalized(shape.Orientation) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     if (fixed) {
         Log::Warning("Collider shape has a size that is not positive; it was clamped to {0}.", kMinSize);
     }
     return shape;
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
+// Where the shape sits in its owner's frame.
+btTransform ShapeOffset(const PhysicsShape& shape) {
+    return btTransform(ToBt(shape.Orientation), ToBt(shape.Center));
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const PhysicsShape& shape) {
     switch (shape.Type) {
         case ShapeType::Sphere:
             return std::make_unique<btSphereShape>(shape.Radius);
@@ -78,19 +84,31 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
     }
 }
 
-// Filters by the ray's own layer mask only: the collision matrix is about pairs of colliders, not queries.
+// Rays filter by their own layer mask only: the collision matrix is about pairs of colliders, not queries.
+bool RayAccepts(const btBroadphaseProxy* proxy, std::uint32_t layerMask, bool hitTriggers) {
+    const auto group = static_cast<std::uint32_t>(proxy->m_collisionFilterGroup);
+    if ((group & layerMask) == 0) {
+        return false;
+    }
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return hitTriggers || (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0;
+}
+
 struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
     LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers)
         : ClosestRayResultCallback(from, to), LayerMask(mask), HitTriggers(triggers) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto group = static_cast<std::uint32_t>(proxy->m_collisionFilterGroup);
-        if ((group & LayerMask) == 0) {
-            return false;
-        }
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return HitTriggers || (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return RayAccepts(proxy, LayerMask, HitTriggers); }
+
+    std::uint32_t LayerMask;
+    bool HitTriggers;
+};
+
+struct LayerAllHitsCallback : btCollisionWorld::AllHitsRayResultCallback {
+    LayerAllHitsCallback(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers)
+        : AllHitsRayResultCallback(from, to), LayerMask(mask), HitTriggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return RayAccepts(proxy, LayerMask, HitTriggers); }
 
     std::uint32_t LayerMask;
     bool HitTriggers;
@@ -180,7 +198,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& source) {
     r.Body = std::make_unique<btRigidBody>(info);
     r.Body->setUserIndex(static_cast<int>(index));
     const btTransform pose(ToBt(desc.Rotation), ToBt(desc.Position));
-    const btTransform offset(btQuaternion::getIdentity(), ToBt(desc.Shape.Center));
+    const btTransform offset = ShapeOffset(desc.Shape);
     r.Body->setWorldTransform(pose * offset);
     r.Body->setInterpolationWorldTransform(pose * offset);
     ApplyBodyType(r);
@@ -307,7 +325,7 @@ bool PhysicsWorld::SetPose(ColliderId id, const glm::vec3& position, const glm::
     r->Desc.Position = position;
     r->Desc.Rotation = Normalized(rotation);
     const btTransform pose(ToBt(r->Desc.Rotation), ToBt(position));
-    const btTransform world = pose * btTransform(btQuaternion::getIdentity(), ToBt(r->Desc.Shape.Center));
+    const btTransform world = pose * ShapeOffset(r->Desc.Shape);
     r->Body->setWorldTransform(world);
     if (r->Desc.Body != BodyType::Kinematic) {
         // Kinematic bodies keep their previous transform so the step derives their velocity from the move.
@@ -330,8 +348,7 @@ std::optional<Pose> PhysicsWorld::GetPose(ColliderId id) const {
     if (r->Desc.Body != BodyType::Dynamic) {
         return Pose{r->Desc.Position, r->Desc.Rotation};
     }
-    const btTransform world =
-        r->Body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-r->Desc.Shape.Center));
+    const btTransform world = r->Body->getWorldTransform() * ShapeOffset(r->Desc.Shape).inverse();
     return Pose{ToGlm(world.getOrigin()), Normalized(ToGlm(world.getRotation()))};
 }
 
@@ -396,7 +413,7 @@ int PhysicsWorld::GetLayer(ColliderId id) const {
     return r ? r->Desc.Layer : -1;
 }
 
-bool PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
+bool PhysicsWorld::SetShape(ColliderId id, const PhysicsShape& shape) {
     Record* r = Find(id);
     if (!r) {
         return false;
@@ -414,8 +431,7 @@ bool PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
         r->Body->updateInertiaTensor();
     }
     if (pose) {
-        const btTransform world = btTransform(ToBt(pose->Rotation), ToBt(pose->Position)) *
-                                  btTransform(btQuaternion::getIdentity(), ToBt(r->Desc.Shape.Center));
+        const btTransform world = btTransform(ToBt(pose->Rotation), ToBt(pose->Position)) * ShapeOffset(r->Desc.Shape);
         r->Body->setWorldTransform(world);
         r->Body->setInterpolationWorldTransform(world);
     }
@@ -425,9 +441,9 @@ bool PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
     return true;
 }
 
-std::optional<ColliderShape> PhysicsWorld::GetShape(ColliderId id) const {
+std::optional<PhysicsShape> PhysicsWorld::GetShape(ColliderId id) const {
     const Record* r = Find(id);
-    return r ? std::optional<ColliderShape>(r->Desc.Shape) : std::nullopt;
+    return r ? std::optional<PhysicsShape>(r->Desc.Shape) : std::nullopt;
 }
 
 std::optional<std::int64_t> PhysicsWorld::GetUserHandle(ColliderId id) const {
@@ -456,8 +472,7 @@ bool PhysicsWorld::SetBodyType(ColliderId id, BodyType type, float mass) {
     r->Body->clearForces();
     r->Body->setFlags(r->Body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     ApplyBodyType(*r);
-    const btTransform world = btTransform(ToBt(r->Desc.Rotation), ToBt(r->Desc.Position)) *
-                              btTransform(btQuaternion::getIdentity(), ToBt(r->Desc.Shape.Center));
+    const btTransform world = btTransform(ToBt(r->Desc.Rotation), ToBt(r->Desc.Position)) * ShapeOffset(r->Desc.Shape);
     r->Body->setWorldTransform(world);
     r->Body->setInterpolationWorldTransform(world);
     if (wasInWorld) {
@@ -562,6 +577,45 @@ bool PhysicsWorld::SetUseGravity(ColliderId id, bool useGravity) {
     r->Body->setFlags(flags);
     r->Body->setGravity(useGravity ? ToBt(m_Gravity) : btVector3(0, 0, 0));
     r->Body->activate(true);
+    return true;
+}
+
+bool PhysicsWorld::SetMass(ColliderId id, float mass) {
+    Record* r = FindDynamic(id);
+    if (!r) {
+        return false;
+    }
+    if (!(mass > 0.0f) || !std::isfinite(mass)) {
+        Log::Warning("Rigid body mass {0} is not positive; the mass was not changed.", mass);
+        return false;
+    }
+    r->Desc.Mass = mass;
+    btVector3 inertia(0, 0, 0);
+    r->Shape->calculateLocalInertia(mass, inertia);
+    r->Body->setMassProps(mass, inertia);
+    r->Body->updateInertiaTensor();
+    return true;
+}
+
+bool PhysicsWorld::SetDamping(ColliderId id, float linear, float angular) {
+    Record* r = FindDynamic(id);
+    if (!r) {
+        return false;
+    }
+    auto clamp01 = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
+    r->Body->setDamping(clamp01(linear), clamp01(angular));
+    return true;
+}
+
+bool PhysicsWorld::SetFreezeRotation(ColliderId id, bool freeze) {
+    Record* r = FindDynamic(id);
+    if (!r) {
+        return false;
+    }
+    r->Body->setAngularFactor(freeze ? 0.0f : 1.0f);
+    if (freeze) {
+        r->Body->setAngularVelocity(btVector3(0, 0, 0));
+    }
     return true;
 }
 
@@ -743,7 +797,43 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     if (!callback.hasHit() || !callback.m_collisionObject) {
         return std::nullopt;
     }
-    const auto index = static_cast<std::uint32_t>(callback.m_collisionObject->getUserIndex());
+    return MakeHit(callback.m_collisionObject, ToGlm(callback.m_hitPointWorld), ToGlm(callback.m_hitNormalWorld),
+                   static_cast<float>(callback.m_closestHitFraction) * distance);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                 std::uint32_t layerMask, bool hitTriggers) const {
+    std::vector<RaycastHit> hits;
+    const float length = glm::length(direction);
+    if (!IsFinite(origin) || !std::isfinite(length) || length < 1e-6f || !(maxDistance > 0.0f)) {
+        return hits;
+    }
+    const float distance = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    const glm::vec3 end = origin + direction / length * distance;
+    LayerAllHitsCallback callback(ToBt(origin), ToBt(end), layerMask, hitTriggers);
+    m_Impl->World.rayTest(ToBt(origin), ToBt(end), callback);
+    for (int i = 0; i < callback.m_collisionObjects.size(); ++i) {
+        if (auto hit = MakeHit(callback.m_collisionObjects[i], ToGlm(callback.m_hitPointWorld[i]),
+                               ToGlm(callback.m_hitNormalWorld[i]),
+                               static_cast<float>(callback.m_hitFractions[i]) * distance)) {
+            hits.push_back(*hit);
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& l, const RaycastHit& r) {
+        if (l.Distance != r.Distance) {
+            return l.Distance < r.Distance;
+        }
+        if (l.UserHandle != r.UserHandle) {
+            return l.UserHandle < r.UserHandle;
+        }
+        return l.Collider.Index < r.Collider.Index;
+    });
+    return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::MakeHit(const void* object, const glm::vec3& point, const glm::vec3& normal,
+                                                float distance) const {
+    const auto index = static_cast<std::uint32_t>(static_cast<const btCollisionObject*>(object)->getUserIndex());
     if (index >= m_Impl->Records.size() || !m_Impl->Records[index].Alive) {
         return std::nullopt;
     }
@@ -751,9 +841,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     RaycastHit hit;
     hit.Collider = ColliderId{index, r.Generation};
     hit.UserHandle = r.Desc.UserHandle;
-    hit.Point = ToGlm(callback.m_hitPointWorld);
-    hit.Normal = ToGlm(callback.m_hitNormalWorld);
-    hit.Distance = static_cast<float>(callback.m_closestHitFraction) * distance;
+    hit.Point = point;
+    hit.Normal = normal;
+    hit.Distance = distance;
     return hit;
 }
 

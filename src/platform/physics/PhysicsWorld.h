@@ -44,8 +44,8 @@ public:
     bool IsTrigger(ColliderId id) const;
     bool SetLayer(ColliderId id, int layer);
     int GetLayer(ColliderId id) const;  // -1 for a stale id
-    bool SetShape(ColliderId id, const ColliderShape& shape);
-    std::optional<ColliderShape> GetShape(ColliderId id) const;
+    bool SetShape(ColliderId id, const PhysicsShape& shape);
+    std::optional<PhysicsShape> GetShape(ColliderId id) const;
     std::optional<std::int64_t> GetUserHandle(ColliderId id) const;
 
     // Turning a collider into a dynamic body adds a rigid body; turning it back destroys the body (velocities
@@ -61,6 +61,10 @@ public:
     bool AddForce(ColliderId id, const glm::vec3& force, ForceMode mode = ForceMode::Force);
     bool AddTorque(ColliderId id, const glm::vec3& torque, ForceMode mode = ForceMode::Force);
     bool SetUseGravity(ColliderId id, bool useGravity);
+    bool SetMass(ColliderId id, float mass);  // keeps the velocities
+    // Fractions of the velocity lost per second [Limit: 0..1].
+    bool SetDamping(ColliderId id, float linear, float angular);
+    bool SetFreezeRotation(ColliderId id, bool freeze);
     bool WakeUp(ColliderId id);
     bool Sleep(ColliderId id);
     bool IsSleeping(ColliderId id) const;
@@ -84,6 +88,10 @@ public:
     std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                       std::uint32_t layerMask = PhysicsLayers::AllLayers,
                                       bool hitTriggers = true) const;
+    // Every such collider, nearest first (equal distances by user handle, then collider index).
+    std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                       std::uint32_t layerMask = PhysicsLayers::AllLayers,
+                                       bool hitTriggers = true) const;
 
     // Removes every collider without reporting exits.
     void Clear();
@@ -103,6 +111,8 @@ private:
     void ForgetTriggerContacts();
     void CollectOverlaps();
     void Deliver(std::vector<TriggerEvent> events);
+    std::optional<RaycastHit> MakeHit(const void* object, const glm::vec3& point, const glm::vec3& normal,
+                                      float distance) const;
 
     std::unique_ptr<Impl> m_Impl;
     std::array<std::uint32_t, PhysicsLayers::Count> m_Matrix{};

@@ -4,6 +4,18 @@
 
 namespace platform {
 
+Collider::~Collider() {
+    if (m_Listener != nullptr) {
+        m_Listener->ColliderFreed(*this);
+    }
+}
+
+void Collider::OnDisable() {
+    if (m_Listener != nullptr) {
+        m_Listener->ColliderLeaving(*this);
+    }
+}
+
 bool Collider::ReadFields(ComponentFields& fields) {
     fields.Read("center", Center);
     fields.Read("isTrigger", IsTrigger);

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/scene/ColliderListener.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -12,6 +13,7 @@ enum class ColliderShape { Box, Sphere, Capsule };
 class Collider : public Component {
 public:
     explicit Collider(ColliderShape shape = ColliderShape::Box) : Shape(shape) {}
+    ~Collider() override;
 
     ColliderShape Shape;
     glm::vec3 Center{0.0f};
@@ -22,6 +24,16 @@ public:
     bool IsTrigger = false;
 
     bool ReadFields(ComponentFields& fields) override;
+
+    // For the physics mirror: one listener at a time, nullptr to detach.
+    void SetListener(ColliderListener* listener) { m_Listener = listener; }
+    ColliderListener* Listener() const { return m_Listener; }
+
+protected:
+    void OnDisable() override;
+
+private:
+    ColliderListener* m_Listener = nullptr;
 };
 
 }  // namespace platform

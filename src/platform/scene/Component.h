@@ -5,6 +5,7 @@ namespace platform {
 class GameObject;
 class Transform;
 class ComponentFields;
+class Collider;
 
 // Base of everything attached to a GameObject. Hooks run in this order over a component's life:
 // Awake (once, the first time its object is active in the hierarchy), OnEnable, Start (once, before the first
@@ -28,6 +29,11 @@ public:
     // Field values from an asset file. Report problems through fields.Error(...) and return false;
     // every field left unread is reported by the caller as unknown.
     virtual bool ReadFields(ComponentFields& fields);
+
+    // Trigger contacts, sent to every component (disabled ones too) of both objects of an overlapping pair:
+    // enter once when the pair begins, exit once when it ends or one side's collider goes away.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
 protected:
     virtual void Awake() {}

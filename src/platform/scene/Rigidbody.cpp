@@ -4,6 +4,22 @@
 
 namespace platform {
 
+void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
+    m_Requests.push_back(Request{Request::Kind::Force, force, mode});
+}
+
+void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
+    m_Requests.push_back(Request{Request::Kind::Torque, torque, mode});
+}
+
+void Rigidbody::WakeUp() {
+    m_Requests.push_back(Request{Request::Kind::WakeUp});
+}
+
+void Rigidbody::Sleep() {
+    m_Requests.push_back(Request{Request::Kind::Sleep});
+}
+
 bool Rigidbody::ReadFields(ComponentFields& fields) {
     fields.Read("mass", Mass);
     fields.Read("drag", Drag);

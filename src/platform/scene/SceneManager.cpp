@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/event/EventPool.h"
+#include "platform/scene/SceneEvents.h"
 
 namespace platform {
 
@@ -13,11 +15,57 @@ SceneManager::~SceneManager() {
 void SceneManager::FailLoad(const std::string& name, const std::string& message, const std::any& userData) {
     Log::Warning("Load scene '{0}' failure: {1}", name, message);
     LoadSceneFailure.Invoke(LoadSceneFailureArgs{name, message, userData});
+    if (m_Events != nullptr) {
+        auto e = std::make_unique<LoadSceneFailureEventArgs>();
+        e->SceneAssetName = name;
+        e->ErrorMessage = message;
+        e->UserData = userData;
+        m_Events->FireNow(this, std::move(e));
+    }
 }
 
 void SceneManager::FailUnload(const std::string& name, const std::string& message, const std::any& userData) {
     Log::Warning("Unload scene '{0}' failure: {1}", name, message);
     UnloadSceneFailure.Invoke(UnloadSceneFailureArgs{name, message, userData});
+    if (m_Events != nullptr) {
+        auto e = std::make_unique<UnloadSceneFailureEventArgs>();
+        e->SceneAssetName = name;
+        e->ErrorMessage = message;
+        e->UserData = userData;
+        m_Events->FireNow(this, std::move(e));
+    }
+}
+
+void SceneManager::NotifyUpdate(const std::string& name, float progress, const std::any& userData) {
+    LoadSceneUpdate.Invoke(LoadSceneUpdateArgs{name, progress, userData});
+    if (m_Events != nullptr) {
+        auto e = std::make_unique<LoadSceneUpdateEventArgs>();
+        e->SceneAssetName = name;
+        e->Progress = progress;
+        e->UserData = userData;
+        m_Events->FireNow(this, std::move(e));
+    }
+}
+
+void SceneManager::NotifySuccess(const std::string& name, float duration, const std::any& userData) {
+    LoadSceneSuccess.Invoke(LoadSceneSuccessArgs{name, duration, userData});
+    if (m_Events != nullptr) {
+        auto e = std::make_unique<LoadSceneSuccessEventArgs>();
+        e->SceneAssetName = name;
+        e->Duration = duration;
+        e->UserData = userData;
+        m_Events->FireNow(this, std::move(e));
+    }
+}
+
+void SceneManager::NotifyUnloaded(const std::string& name, const std::any& userData) {
+    UnloadSceneSuccess.Invoke(UnloadSceneSuccessArgs{name, userData});
+    if (m_Events != nullptr) {
+        auto e = std::make_unique<UnloadSceneSuccessEventArgs>();
+        e->SceneAssetName = name;
+        e->UserData = userData;
+        m_Events->FireNow(this, std::move(e));
+    }
 }
 
 bool SceneManager::LoadScene(const std::string& sceneAssetName, std::any userData) {
@@ -157,7 +205,7 @@ void SceneManager::Update(float /*elapseSeconds*/, float realElapseSeconds) {
         m_Loaded.erase(it);
         scene->Clear();
         scene.reset();
-        UnloadSceneSuccess.Invoke(UnloadSceneSuccessArgs{request.Name, request.UserData});
+        NotifyUnloaded(request.Name, request.UserData);
     }
 
     // Requests made by callbacks below join the next update.
@@ -183,7 +231,7 @@ void SceneManager::Update(float /*elapseSeconds*/, float realElapseSeconds) {
         if (loading.Frame < m_LoadFrames) {
             const float progress = static_cast<float>(loading.Frame) / static_cast<float>(m_LoadFrames);
             const std::any userData = loading.UserData;
-            LoadSceneUpdate.Invoke(LoadSceneUpdateArgs{name, progress, userData});
+            NotifyUpdate(name, progress, userData);
             continue;
         }
         auto scene = std::make_unique<Scene>(name);
@@ -197,8 +245,8 @@ void SceneManager::Update(float /*elapseSeconds*/, float realElapseSeconds) {
             continue;
         }
         m_Loaded.push_back(std::move(scene));
-        LoadSceneUpdate.Invoke(LoadSceneUpdateArgs{name, 1.0f, userData});
-        LoadSceneSuccess.Invoke(LoadSceneSuccessArgs{name, duration, userData});
+        NotifyUpdate(name, 1.0f, userData);
+        NotifySuccess(name, duration, userData);
     }
     std::erase_if(m_Loading, [](const Loading& loading) { return loading.Cancelled; });
 }

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class EventPool;
+
 // Where scene content comes from (the asset loader in the game). Prepare reads and checks the asset on the first
 // frame of a load; Build fills the scene on its last frame.
 class SceneSource {
@@ -48,6 +50,7 @@ struct UnloadSceneFailureArgs {
 // Scenes loaded side by side: the home scene stays while level scenes load and unload beside it. Loads take
 // LoadFrames updates and report progress on each; unloads complete on the next update. Requests that cannot be
 // served (already loaded, loading or unloading; not loaded) are refused at once through the failure callbacks.
+// Every callback is mirrored by an event on the event pool when one is set.
 class SceneManager {
 public:
     SceneManager() = default;
@@ -56,6 +59,8 @@ public:
     SceneManager& operator=(const SceneManager&) = delete;
 
     void SetSceneSource(SceneSource* source) { m_Source = source; }
+    // Where the event twins of the callbacks go (SceneEvents.h); none: callbacks only.
+    void SetEventPool(EventPool* events) { m_Events = events; }
     // Updates a load spans [Limit: >= 2] [Units: frames].
     void SetLoadFrames(int frames) { m_LoadFrames = frames < 2 ? 2 : frames; }
     int LoadFrames() const { return m_LoadFrames; }
@@ -109,7 +114,12 @@ private:
     void FailLoad(const std::string& name, const std::string& message, const std::any& userData);
     void FailUnload(const std::string& name, const std::string& message, const std::any& userData);
 
+    void NotifyUpdate(const std::string& name, float progress, const std::any& userData);
+    void NotifySuccess(const std::string& name, float duration, const std::any& userData);
+    void NotifyUnloaded(const std::string& name, const std::any& userData);
+
     SceneSource* m_Source = nullptr;
+    EventPool* m_Events = nullptr;
     int m_LoadFrames = 3;
     std::vector<std::unique_ptr<Scene>> m_Loaded;
     std::vector<Loading> m_Loading;

@@ -80,6 +80,9 @@ JniJavaBridge::~JniJavaBridge() {
         env->DeleteGlobalRef(object.Instance);
         env->DeleteGlobalRef(object.Class);
     }
+    if (m_ClassLoader != nullptr) {
+        env->DeleteGlobalRef(m_ClassLoader);
+    }
 }
 
 JNIEnv* JniJavaBridge::Env() {
@@ -130,8 +133,8 @@ IJavaBridge::ObjectId JniJavaBridge::NewObject(const std::string& className) {
     if (env == nullptr) {
         return 0;
     }
-    jclass cls = env->FindClass(SlashName(className).c_str());
-    if (CatchException(env, className) || cls == nullptr) {
+    jclass cls = FindClass(env, className);
+    if (cls == nullptr) {
         return 0;
     }
     ObjectId id = 0;
@@ -151,6 +154,41 @@ IJavaBridge::ObjectId JniJavaBridge::NewObject(const std::string& className) {
     }
     env->DeleteLocalRef(cls);
     return id;
+}
+
+jclass JniJavaBridge::FindClass(JNIEnv* env, const std::string& className) {
+    jclass cls = env->FindClass(SlashName(className).c_str());
+    if (m_ClassLoader == nullptr) {
+        return CatchException(env, className) ? nullptr : cls;
+    }
+    if (cls != nullptr && !env->ExceptionCheck()) {
+        return cls;
+    }
+    env->ExceptionClear();
+    jclass loaderClass = env->GetObjectClass(m_ClassLoader);
+    jmethodID loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    env->DeleteLocalRef(loaderClass);
+    if (CatchException(env, "ClassLoader.loadClass") || loadClass == nullptr) {
+        return nullptr;
+    }
+    jstring name = Utf8ToJString(env, className);
+    if (CatchException(env, className) || name == nullptr) {
+        return nullptr;
+    }
+    auto found = static_cast<jclass>(env->CallObjectMethod(m_ClassLoader, loadClass, name));
+    env->DeleteLocalRef(name);
+    return CatchException(env, className) ? nullptr : found;
+}
+
+void JniJavaBridge::SetClassLoader(jobject loader) {
+    JNIEnv* env = Env();
+    if (env == nullptr) {
+        return;
+    }
+    if (m_ClassLoader != nullptr) {
+        env->DeleteGlobalRef(m_ClassLoader);
+    }
+    m_ClassLoader = loader != nullptr ? env->NewGlobalRef(loader) : nullptr;
 }
 
 void JniJavaBridge::RegisterNativeMethod(JNIEnv* env, jclass cls, const std::string& className) {
@@ -262,13 +300,17 @@ JavaValue JniJavaBridge::CallStatic(ObjectId object, const std::string& method, 
 }
 
 void JNICALL JniJavaBridge::NativeSendMessage(JNIEnv* env, jclass, jstring handler, jstring data) {
-    std::pair<std::string, std::string> message{JStringToUtf8(env, handler), JStringToUtf8(env, data)};
-    std::lock_guard lock(g_ActiveMutex);
-    if (g_Active == nullptr) {
-        return;
+    // A C++ exception must not unwind through the JVM's frames; a message that cannot be queued is lost.
+    try {
+        std::pair<std::string, std::string> message{JStringToUtf8(env, handler), JStringToUtf8(env, data)};
+        std::lock_guard lock(g_ActiveMutex);
+        if (g_Active == nullptr) {
+            return;
+        }
+        std::lock_guard inbox(g_Active->m_InboxMutex);
+        g_Active->m_Inbox.push_back(std::move(message));
+    } catch (...) {
     }
-    std::lock_guard inbox(g_Active->m_InboxMutex);
-    g_Active->m_Inbox.push_back(std::move(message));
 }
 
 int JniJavaBridge::DispatchPendingMessages() {

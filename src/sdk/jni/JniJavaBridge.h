@@ -33,6 +33,10 @@ public:
                          const std::vector<JavaArg>& args) override;
     void SetMessageSink(MessageSink sink) override { m_Sink = std::move(sink); }
 
+    // The app's class loader (the activity's getClassLoader()). A thread the game attached to the VM finds only the
+    // system classes with FindClass, so the plug-in's class is looked up through this loader when FindClass fails.
+    void SetClassLoader(jobject loader);
+
     // Delivers what Java sent since the last call, in arrival order; returns how many.
     int DispatchPendingMessages();
     int PendingMessageCount() const;
@@ -49,6 +53,8 @@ private:
     JNIEnv* Env();
     // Logs and clears a pending Java exception; true when there was one.
     bool CatchException(JNIEnv* env, const std::string& context);
+    // A local reference to the class, or nullptr (logged).
+    jclass FindClass(JNIEnv* env, const std::string& className);
     void RegisterNativeMethod(JNIEnv* env, jclass cls, const std::string& className);
 
     JavaVM* m_Vm;
@@ -56,6 +62,7 @@ private:
     std::map<ObjectId, Object> m_Objects;
     ObjectId m_NextObject = 1;
     std::set<std::string> m_Registered;
+    jobject m_ClassLoader = nullptr;  // global reference
 
     mutable std::mutex m_InboxMutex;
     std::deque<std::pair<std::string, std::string>> m_Inbox;

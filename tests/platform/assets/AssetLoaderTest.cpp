@@ -51,8 +51,8 @@ const std::filesystem::path kFixtures = std::filesystem::path(ARENA_SOURCE_DIR) 
 
 void Configure(AssetLoader& loader) {
     loader.Components().Register<Spinner>("Spinner");
-    loader.UIComponents().Register<UiImage>("Image");
-    loader.UIComponents().Register<UiButton>("Button");
+    loader.Components().Register<UiImage>("Image");
+    loader.Components().Register<UiButton>("Button");
     loader.SetLayerNames({{"Default", 0}, {"Ground", 8}, {"Build", 9}});
 }
 
@@ -181,7 +181,7 @@ TEST_F(AssetLoaderTest, UiLayoutKeepsRectsAndChecksWidgets) {
     ASSERT_EQ(button.Components.size(), 2u);
     EXPECT_EQ(button.Components[1].Type, "Button");
     Scene scene("ui");
-    GameObject* built = loader.Build(layout->Root, loader.UIComponents(), nullptr, &scene);
+    GameObject* built = loader.Build(layout->Root, nullptr, &scene);
     ASSERT_NE(built, nullptr);
     EXPECT_NE(built->GetComponentInChildren<UiButton>(), nullptr);
 }
@@ -222,8 +222,7 @@ TEST_F(AssetErrorTest, BadPrefabsFailWithFileAndNodeInTheMessage) {
         {"Layer", R"({"name":"R","layer":"Nowhere"})", "assets/Prefabs/Layer.json: node 'R': unknown layer 'Nowhere'"},
         {"Pos", R"({"name":"R","children":[{"name":"C","position":"up"}]})",
          "assets/Prefabs/Pos.json: node 'R/C': field 'position': expected 3 numbers"},
-        {"Rect", R"({"name":"R","rect":{}})",
-         "assets/Prefabs/Rect.json: node 'R': 'rect' is only allowed in UI layouts"},
+        {"Rect", R"({"name":"R","rect":[0, 0]})", "assets/Prefabs/Rect.json: node 'R': 'rect' must be an object"},
         {"Nested", R"({"name":"R","children":[{"name":"C","prefab":"Gone"}]})",
          "assets/Prefabs/Gone.json: file not found"},
         {"Missing", nullptr, "assets/Prefabs/Missing.json: file not found"},
@@ -290,6 +289,76 @@ TEST_F(AssetErrorTest, DeepNestingIsRefusedNotOverflowed) {
     EXPECT_EQ(loader.LoadPrefab("Deep", &errors), nullptr);
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors[0].find("nested deeper than 64 levels"), std::string::npos) << errors[0];
+}
+
+// The whole level cycle from files: the home scene stays while a level loads over several frames, unloads, and a
+// broken level file ends in a failure event that names the file and the line.
+TEST_F(AssetErrorTest, LevelScenesLoadAndUnloadBesideHomeAndBrokenFileFails) {
+    std::filesystem::create_directories(root / "assets" / "Scenes");
+    std::ofstream(root / "assets" / "Scenes" / "Level_A.json")
+        << R"({ "name": "Level_A", "roots": [ { "name": "TowerBuildNodes", "children": [ { "name": "Site1" } ] } ] })";
+    std::ofstream(root / "assets" / "Scenes" / "Level_Bad.json") << "{ \"name\": \"Level_Bad\",\n  \"roots\": [ }";
+    AssetLoader loader{AssetRoot(root / "assets")};
+    AssetSceneSource source(loader);
+    SceneManager manager;
+    manager.SetSceneSource(&source);
+    manager.SetLoadFrames(3);
+    Scene& home = manager.AddLoadedScene(std::make_unique<Scene>("Home"));
+    home.CreateGameObject("HomePage").CreateChild("LevelMap");
+    std::vector<std::string> story;
+    manager.LoadSceneSuccess.Add([&](const LoadSceneSuccessArgs& e) { story.push_back("loaded " + e.SceneAssetName); });
+    manager.LoadSceneFailure.Add(
+        [&](const LoadSceneFailureArgs& e) { story.push_back("failed " + e.SceneAssetName + ": " + e.ErrorMessage); });
+    manager.UnloadSceneSuccess.Add(
+        [&](const UnloadSceneSuccessArgs& e) { story.push_back("unloaded " + e.SceneAssetName); });
+    auto frame = [&] { manager.Update(1.0f / 60.0f, 1.0f / 60.0f); };
+    LogCapture log;
+
+    ASSERT_TRUE(manager.LoadScene("Level_A"));
+    ASSERT_TRUE(manager.LoadScene("Level_Bad"));
+    frame();
+    ASSERT_EQ(story.size(), 1u);
+    EXPECT_EQ(story[0].rfind("failed Level_Bad: assets/Scenes/Level_Bad.json: invalid JSON: parse error at line 2", 0),
+              0u)
+        << story[0];
+    EXPECT_FALSE(manager.SceneIsLoaded("Level_A")) << "a load spans several frames";
+    EXPECT_TRUE(manager.SceneIsLoading("Level_A"));
+    frame();
+    frame();
+    EXPECT_EQ(story.back(), "loaded Level_A");
+    EXPECT_EQ(manager.GetLoadedSceneAssetNames(), (std::vector<std::string>{"Home", "Level_A"}));
+    EXPECT_NE(manager.FindObject("Site1"), nullptr);
+
+    ASSERT_TRUE(manager.UnloadScene("Level_A"));
+    frame();
+    EXPECT_EQ(story.back(), "unloaded Level_A");
+    EXPECT_EQ(manager.GetLoadedSceneAssetNames(), std::vector<std::string>{"Home"});
+    EXPECT_EQ(manager.FindObject("Site1"), nullptr);
+    EXPECT_NE(manager.FindObject("LevelMap"), nullptr) << "the home scene stays";
+    // Loaded again after its unload, from the cached file.
+    ASSERT_TRUE(manager.LoadScene("Level_A"));
+    for (int i = 0; i < manager.LoadFrames(); ++i) {
+        frame();
+    }
+    EXPECT_EQ(story.back(), "loaded Level_A");
+}
+
+// Game components and UI widgets live in one registry, so a UI entity's prefab may use widgets and rects.
+TEST_F(AssetLoaderTest, PrefabMayUseWidgetsAndRectsFromTheOneRegistry) {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("arena_ui_prefab_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Prefabs");
+    std::ofstream(dir / "Prefabs" / "CoinUI.json")
+        << R"({ "name": "CoinUI", "rect": { "sizeDelta": [64, 64] }, "components": [ { "type": "Image" } ] })";
+    AssetLoader coins{AssetRoot(dir)};
+    Configure(coins);
+    Scene scene("ui");
+    std::string error;
+    GameObject* coin = coins.Instantiate("CoinUI", scene, &error);
+    ASSERT_NE(coin, nullptr) << error;
+    EXPECT_NE(coin->GetComponent<UiImage>(), nullptr);
+    EXPECT_EQ(coins.LoadPrefab("CoinUI")->Root.Rect->SizeDelta, glm::vec2(64, 64));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

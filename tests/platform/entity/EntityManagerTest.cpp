@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/entity/EntityEvents.h"
 #include "platform/entity/EntityManager.h"
+#include "platform/event/EventPool.h"
 #include "platform/scene/GameObject.h"
 
 using namespace platform;
@@ -356,6 +359,139 @@ TEST_F(EntityManagerTest, TemplateShowUsesTheTypeDirectly) {
     Frame();
     ASSERT_TRUE(manager.HasEntity(-1));
     EXPECT_NE(dynamic_cast<TestLogic*>(manager.GetEntity(-1)->Logic()), nullptr);
+}
+
+// A success handler that hides other entities still pending (the level giving up on its players): those shows
+// are cancelled, and the batch being completed goes on safely.
+TEST_F(EntityManagerTest, HideOfPendingShowsFromInsideASuccessHandlerCancelsThem) {
+    manager.ShowEntitySuccess.Add([this](const ShowEntitySuccessArgs& e) {
+        if (e.ShownEntity.Id() == -1) {
+            manager.HideEntity(-2);
+            manager.HideEntity(-3);
+            manager.HideAllLoadingEntities();
+        }
+    });
+    Show(-1, "Hero", "Player", 9);
+    Show(-2);
+    Show(-3);
+    Show(-4);
+    Frame();
+    EXPECT_EQ(successes, std::vector<int>{-1});
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(manager.GetAllLoadingEntityIds().empty());
+    EXPECT_EQ(instantiations, 1);
+    Frame();
+    EXPECT_EQ(manager.EntityCount(), 1);
+}
+
+TEST_F(EntityManagerTest, EventPoolMirrorsShowSuccessFailureAndHide) {
+    EventPool pool;
+    manager.SetEventPool(&pool);
+    std::vector<std::string> pooled;
+    pool.Subscribe<ShowEntitySuccessEventArgs>([&](const void* sender, ShowEntitySuccessEventArgs& e) {
+        EXPECT_EQ(sender, &manager);
+        EXPECT_EQ(manager.Resolve(e.Ref), e.ShownEntity) << "valid while the handler runs";
+        EXPECT_EQ(e.ShownEntity->Logic(), e.Logic);
+        pooled.push_back("shown " + std::to_string(e.ShownEntity->Id()) + " " + std::any_cast<std::string>(e.UserData));
+    });
+    pool.Subscribe<ShowEntityFailureEventArgs>([&](const void*, ShowEntityFailureEventArgs& e) {
+        pooled.push_back("failed " + std::to_string(e.EntityId) + " " + e.EntityLogicType + " " + e.EntityAssetName +
+                         " " + e.EntityGroupName + ": " + e.ErrorMessage);
+    });
+    pool.Subscribe<HideEntityCompleteEventArgs>([&](const void*, HideEntityCompleteEventArgs& e) {
+        pooled.push_back("hidden " + std::to_string(e.EntityId) + " " + e.EntityAssetName + " " + e.Group->Name());
+    });
+    Show(-1, "Hero", "Player", 0, std::string("p1"));
+    Show(-2, "Missing");
+    Show(-3, "Hero", "Nowhere");
+    Frame();
+    manager.HideEntity(-1);
+    const std::vector<std::string> expected = {
+        "failed -3 TestLogic Hero Nowhere: Entity group 'Nowhere' is not exist.",
+        "shown -1 p1",
+        "failed -2 TestLogic Missing Player: assets/Prefabs/Missing.json: file not found",
+        "hidden -1 Hero Player",
+    };
+    EXPECT_EQ(pooled, expected);
+    EXPECT_EQ(pool.QueuedCount(), 0u);
+}
+
+TEST(SerialIdGenerator, CountsDownFromMinusOneAndNeverRepeats) {
+    SerialIdGenerator ids;
+    EXPECT_EQ(ids.Last(), 0);
+    EXPECT_EQ(ids.Next(), -1);
+    EXPECT_EQ(ids.Next(), -2);
+    EXPECT_EQ(ids.Next(), -3);
+    std::vector<int> seen;
+    for (int i = 0; i < 1000; ++i) {
+        seen.push_back(ids.Next());
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+    EXPECT_EQ(seen.front(), -1003);
+    EXPECT_EQ(ids.Last(), -1003);
+}
+
+TEST_F(EntityManagerTest, GeneratedIdsShowSideBySide) {
+    const int first = manager.GenerateSerialId();
+    const int second = manager.GenerateSerialId();
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(second, -2);
+    Show(first);
+    Show(second);
+    Frame();
+    EXPECT_EQ(successes, (std::vector<int>{-1, -2}));
+}
+
+// The game's group list as it ships in a settings file: every name the game shows entities in.
+TEST(EntityGroupSettings, GameGroupListCreatesEveryGroup) {
+    const std::string text = R"([
+        {"name": "Default", "instanceCapacity": 16}, {"name": "Player", "instanceCapacity": 8, "priority": 90},
+        {"name": "Enemy", "instanceCapacity": 64}, {"name": "Effect", "instanceCapacity": 64},
+        {"name": "Foods", "instanceCapacity": 512}, {"name": "Bullet", "instanceCapacity": 128},
+        {"name": "Dino"}, {"name": "Crossbow"}, {"name": "Archer"}, {"name": "Prop"}, {"name": "Cap"},
+        {"name": "Theme", "instanceCapacity": 2}, {"name": "GuideTips"}, {"name": "UIPlayer", "instanceCapacity": 4}
+    ])";
+    std::vector<EntityGroupSettings> groups;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ParseEntityGroupSettings(text, "Settings/EntityGroups.json", groups, errors)) << errors.front();
+    EntityManager manager;
+    EXPECT_EQ(manager.AddEntityGroups(groups), 14);
+    for (const char* name : {"Default", "Player", "Enemy", "Effect", "Foods", "Bullet", "Dino", "Crossbow", "Archer",
+                             "Prop", "Cap", "Theme", "GuideTips", "UIPlayer"}) {
+        EXPECT_TRUE(manager.HasEntityGroup(name)) << name;
+    }
+    EXPECT_EQ(manager.GetEntityGroup("Foods")->InstanceCapacity(), 512);
+    EXPECT_EQ(manager.GetEntityGroup("Player")->Priority(), 90);
+    EXPECT_EQ(manager.GetEntityGroup("Dino")->InstanceCapacity(), 64);
+    LogCapture log;
+    EXPECT_EQ(manager.AddEntityGroups({{"Player", 1, 0}}), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Entity group 'Player' is already exist."));
+    EXPECT_EQ(manager.GetEntityGroup("Player")->InstanceCapacity(), 8) << "the first settings stay";
+}
+
+TEST(EntityGroupSettings, BadListsNameTheSourceAndTheEntry) {
+    struct Case {
+        const char* Text;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"{}", "G.json: expected a JSON list of entity groups"},
+        {"[1, 2", "G.json: expected a JSON list of entity groups"},
+        {R"([{"name": ""}])", "G.json: entity group 1: 'name' must be a non-empty string"},
+        {R"([{"name": "A"}, 3])", "G.json: entity group 2: expected an object"},
+        {R"([{"name": "A", "instanceCapacity": -1}])",
+         "G.json: entity group 1 'A': 'instanceCapacity' must be a whole number from 0 to 1000000"},
+        {R"([{"name": "A", "capacity": 4}])", "G.json: entity group 1 'A': unknown key 'capacity'"},
+        {R"([{"name": "A"}, {"name": "A"}])", "G.json: entity group 2: group 'A' is listed twice"},
+    };
+    for (const Case& c : cases) {
+        std::vector<EntityGroupSettings> groups;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(ParseEntityGroupSettings(c.Text, "G.json", groups, errors)) << c.Text;
+        ASSERT_FALSE(errors.empty()) << c.Text;
+        EXPECT_EQ(errors.front(), c.Expected);
+    }
 }
 
 }  // namespace

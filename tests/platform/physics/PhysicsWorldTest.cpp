@@ -9,9 +9,9 @@
 using platform::BodyType;
 using platform::ColliderDesc;
 using platform::ColliderId;
-using platform::ColliderShape;
 using platform::ForceMode;
 using platform::PhysicsLayers;
+using platform::PhysicsShape;
 using platform::PhysicsWorld;
 using platform::TriggerEvent;
 using platform::TriggerPhase;
@@ -20,7 +20,7 @@ namespace {
 
 ColliderDesc Trigger(std::int64_t handle, const glm::vec3& position, int layer = 0, float size = 1.0f) {
     ColliderDesc d;
-    d.Shape = ColliderShape::Box(glm::vec3(size));
+    d.Shape = PhysicsShape::Box(glm::vec3(size));
     d.Body = BodyType::Kinematic;
     d.IsTrigger = true;
     d.Layer = layer;
@@ -31,7 +31,7 @@ ColliderDesc Trigger(std::int64_t handle, const glm::vec3& position, int layer =
 
 ColliderDesc Ground(std::int64_t handle = 1) {
     ColliderDesc d;
-    d.Shape = ColliderShape::Box(glm::vec3(40.0f, 1.0f, 40.0f));
+    d.Shape = PhysicsShape::Box(glm::vec3(40.0f, 1.0f, 40.0f));
     d.Body = BodyType::Static;
     d.Layer = PhysicsLayers::Ground;
     d.UserHandle = handle;
@@ -229,7 +229,7 @@ TEST(PhysicsWorld, DynamicBodyFallsOntoGroundAndRests) {
     PhysicsWorld world;
     world.CreateCollider(Ground());
     ColliderDesc d;
-    d.Shape = ColliderShape::Box(glm::vec3(0.4f));
+    d.Shape = PhysicsShape::Box(glm::vec3(0.4f));
     d.Body = BodyType::Dynamic;
     d.Mass = 100.0f;
     d.Layer = PhysicsLayers::SimulatedPhysics;
@@ -250,7 +250,7 @@ TEST(PhysicsWorld, BodyFallsThroughGroundOnALayerItDoesNotCollideWith) {
     world.SetLayerCollision(PhysicsLayers::Ground, PhysicsLayers::SimulatedPhysics, false);
     world.CreateCollider(Ground());
     ColliderDesc d;
-    d.Shape = ColliderShape::Sphere(0.2f);
+    d.Shape = PhysicsShape::Sphere(0.2f);
     d.Body = BodyType::Dynamic;
     d.Layer = PhysicsLayers::SimulatedPhysics;
     d.Position = {0, 1, 0};
@@ -263,7 +263,7 @@ TEST(PhysicsWorld, VelocityChangeIgnoresMassWhileImpulseDoesNot) {
     PhysicsWorld world;
     world.SetGravity({0, 0, 0});
     ColliderDesc d;
-    d.Shape = ColliderShape::Sphere(0.5f);
+    d.Shape = PhysicsShape::Sphere(0.5f);
     d.Body = BodyType::Dynamic;
     d.Mass = 100.0f;
     ColliderId heavy = world.CreateCollider(d);
@@ -315,7 +315,7 @@ TEST(PhysicsWorld, TriggerBecomesSolidBodyAndBackLikeADroppedFood) {
 TEST(PhysicsWorld, SleepAndWake) {
     PhysicsWorld world;
     ColliderDesc d;
-    d.Shape = ColliderShape::Sphere(0.5f);
+    d.Shape = PhysicsShape::Sphere(0.5f);
     d.Body = BodyType::Dynamic;
     d.Position = {0, 5, 0};
     ColliderId ball = world.CreateCollider(d);
@@ -374,17 +374,17 @@ TEST(PhysicsWorld, InactiveCollidersAreNotHitByRays) {
 TEST(PhysicsWorld, ShapesOverlapByTheirRealGeometry) {
     struct Case {
         const char* name;
-        ColliderShape shape;
+        PhysicsShape shape;
         glm::vec3 position;
         bool overlaps;  // against a unit box trigger at the origin
     };
     const Case cases[] = {
-        {"sphere touching the face", ColliderShape::Sphere(0.5f), {0.95f, 0, 0}, true},
-        {"sphere off the corner", ColliderShape::Sphere(0.5f), {0.9f, 0.9f, 0.9f}, false},
-        {"sphere deep inside", ColliderShape::Sphere(0.1f), {0, 0, 0}, true},
-        {"capsule standing beside", ColliderShape::Capsule(0.3f, 2.0f), {0.85f, 0.5f, 0}, false},
-        {"capsule reaching in from above", ColliderShape::Capsule(0.3f, 2.0f), {0, 1.4f, 0}, true},
-        {"box with centre offset", ColliderShape::Box(glm::vec3(1.0f), {-3.0f, 0, 0}), {3.5f, 0, 0}, true},
+        {"sphere touching the face", PhysicsShape::Sphere(0.5f), {0.95f, 0, 0}, true},
+        {"sphere off the corner", PhysicsShape::Sphere(0.5f), {0.9f, 0.9f, 0.9f}, false},
+        {"sphere deep inside", PhysicsShape::Sphere(0.1f), {0, 0, 0}, true},
+        {"capsule standing beside", PhysicsShape::Capsule(0.3f, 2.0f), {0.85f, 0.5f, 0}, false},
+        {"capsule reaching in from above", PhysicsShape::Capsule(0.3f, 2.0f), {0, 1.4f, 0}, true},
+        {"box with centre offset", PhysicsShape::Box(glm::vec3(1.0f), {-3.0f, 0, 0}), {3.5f, 0, 0}, true},
     };
     for (const Case& c : cases) {
         PhysicsWorld world;
@@ -406,10 +406,10 @@ TEST(PhysicsWorld, ResizingATriggerBoxKeepsAContinuingOverlapSilent) {
     world.CreateCollider(Trigger(2, {2.7f, 0, 0}));
     world.Step();
     EXPECT_TRUE(world.LastTriggerEvents().empty());
-    world.SetShape(tower, ColliderShape::Box(glm::vec3(5.0f)));
+    world.SetShape(tower, PhysicsShape::Box(glm::vec3(5.0f)));
     world.Step();
     EXPECT_EQ(Describe(world.LastTriggerEvents()), "enter 1-2;");
-    world.SetShape(tower, ColliderShape::Box(glm::vec3(5.5f)));
+    world.SetShape(tower, PhysicsShape::Box(glm::vec3(5.5f)));
     world.Step();
     EXPECT_TRUE(world.LastTriggerEvents().empty());
     EXPECT_EQ(world.GetShape(tower)->Size, glm::vec3(5.5f));
@@ -419,7 +419,7 @@ TEST(PhysicsWorld, BadInputIsClampedWithAWarning) {
     platform::LogCapture log;
     PhysicsWorld world;
     ColliderDesc d = Trigger(1, {0, 0, 0}, 40);
-    d.Shape = ColliderShape::Box(glm::vec3(-1.0f, 0.0f, 1.0f));
+    d.Shape = PhysicsShape::Box(glm::vec3(-1.0f, 0.0f, 1.0f));
     ColliderId id = world.CreateCollider(d);
     EXPECT_EQ(world.GetLayer(id), 0);
     EXPECT_TRUE(log.ContainsText("Physics layer 40 is outside 0..31"));
@@ -428,4 +428,49 @@ TEST(PhysicsWorld, BadInputIsClampedWithAWarning) {
     EXPECT_FALSE(world.SetPose(id, {NAN, 0, 0}, glm::quat(1, 0, 0, 0)));
     world.Step(0.0f);
     world.Step(NAN);
+}
+
+TEST(PhysicsWorld, RaycastAllListsEveryHitNearestFirstWithinTheMask) {
+    PhysicsWorld world;
+    // Created far to near so the order cannot come from insertion.
+    world.CreateCollider(Trigger(4, {0, 0, 12}, PhysicsLayers::Build));
+    world.CreateCollider(Trigger(3, {0, 0, 9}, PhysicsLayers::Foods));
+    world.CreateCollider(Trigger(2, {0, 0, 6}, PhysicsLayers::Build));
+    world.CreateCollider(Trigger(1, {0, 0, 3}, PhysicsLayers::Foods));
+    world.CreateCollider(Trigger(5, {3, 0, 6}, PhysicsLayers::Foods));  // off the ray
+
+    auto handles = [](const std::vector<platform::RaycastHit>& hits) {
+        std::string text;
+        for (const auto& hit : hits) {
+            text += std::to_string(hit.UserHandle) + ";";
+        }
+        return text;
+    };
+    const auto all = world.RaycastAll({0, 0, 0}, {0, 0, 1}, 100.0f);
+    EXPECT_EQ(handles(all), "1;2;3;4;");
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_NEAR(all[0].Distance, 2.5f, 1e-3f);
+    EXPECT_NEAR(all[3].Distance, 11.5f, 1e-3f);
+    EXPECT_EQ(handles(world.RaycastAll({0, 0, 0}, {0, 0, 1}, 100.0f, PhysicsLayers::GetMask({"Build"}))), "2;4;");
+    EXPECT_EQ(handles(world.RaycastAll({0, 0, 0}, {0, 0, 1}, 7.0f)), "1;2;");
+    EXPECT_EQ(handles(world.RaycastAll({0, 0, 0}, {0, 0, 1}, 100.0f, PhysicsLayers::AllLayers, false)), "");
+}
+
+TEST(PhysicsWorld, FrozenRotationIgnoresTorqueAndMassChangesKeepTheVelocity) {
+    PhysicsWorld world;
+    world.SetGravity({0, 0, 0});
+    ColliderDesc d;
+    d.Shape = PhysicsShape::Box(glm::vec3(1.0f));
+    d.Body = BodyType::Dynamic;
+    ColliderId box = world.CreateCollider(d);
+    ASSERT_TRUE(world.SetFreezeRotation(box, true));
+    world.AddTorque(box, {0, 10, 0}, ForceMode::Impulse);
+    world.AddForce(box, {2, 0, 0}, ForceMode::VelocityChange);
+    ASSERT_TRUE(world.SetMass(box, 50.0f));
+    StepMany(world, 10);
+    EXPECT_EQ(world.GetAngularVelocity(box), glm::vec3(0.0f));
+    EXPECT_NEAR(world.GetVelocity(box).x, 2.0f, 1e-4f);
+    world.AddForce(box, {50, 0, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(world.GetVelocity(box).x, 3.0f, 1e-4f);
+    EXPECT_FALSE(world.SetMass(box, 0.0f));
 }

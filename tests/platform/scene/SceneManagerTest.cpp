@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/event/EventPool.h"
+#include "platform/scene/SceneEvents.h"
 #include "platform/scene/SceneManager.h"
 
 using namespace platform;
@@ -151,6 +153,67 @@ TEST_F(SceneManagerTest, LoadRequestedFromSuccessCallbackStartsOnNextUpdate) {
     }
     EXPECT_TRUE(manager.SceneIsLoaded("Level2"));
     EXPECT_EQ(events.back(), "success Level2 chained");
+}
+
+// Game code subscribes by event id; the pool gets the same story as the callbacks, in the same update.
+TEST_F(SceneManagerTest, EventPoolMirrorsEveryCallbackWithNameAndUserData) {
+    EventPool pool;
+    manager.SetEventPool(&pool);
+    std::vector<std::string> pooled;
+    auto slot = [](const std::any& data) { return std::any_cast<std::string>(data); };
+    pool.Subscribe<LoadSceneUpdateEventArgs>([&](const void* sender, LoadSceneUpdateEventArgs& e) {
+        EXPECT_EQ(sender, &manager);
+        pooled.push_back("update " + e.SceneAssetName + " " + slot(e.UserData) + " " +
+                         std::to_string(static_cast<int>(e.Progress * 100)));
+    });
+    pool.Subscribe<LoadSceneSuccessEventArgs>([&](const void*, LoadSceneSuccessEventArgs& e) {
+        pooled.push_back("success " + e.SceneAssetName + " " + slot(e.UserData));
+    });
+    pool.Subscribe<LoadSceneFailureEventArgs>([&](const void*, LoadSceneFailureEventArgs& e) {
+        pooled.push_back("failure " + e.SceneAssetName + " " + slot(e.UserData) + ": " + e.ErrorMessage);
+    });
+    pool.Subscribe<UnloadSceneSuccessEventArgs>([&](const void*, UnloadSceneSuccessEventArgs& e) {
+        pooled.push_back("unloaded " + e.SceneAssetName + " " + slot(e.UserData));
+    });
+    pool.Subscribe<UnloadSceneFailureEventArgs>([&](const void*, UnloadSceneFailureEventArgs& e) {
+        pooled.push_back("unload failure " + e.SceneAssetName + " " + slot(e.UserData));
+    });
+    manager.AddLoadedScene(std::make_unique<Scene>("Home"));
+    manager.SetLoadFrames(2);
+    manager.LoadScene("Level1", std::string("play"));
+    manager.LoadScene("Broken", std::string("pre"));
+    Frame();
+    Frame();
+    manager.UnloadScene("Level1", std::string("unload"));
+    manager.UnloadScene("Level3", std::string("none"));
+    Frame();
+    const std::vector<std::string> expected = {
+        "update Level1 play 50",      "failure Broken pre: scene 'Broken' does not exist",
+        "update Level1 play 100",     "success Level1 play",
+        "unload failure Level3 none", "unloaded Level1 unload",
+    };
+    EXPECT_EQ(pooled, expected);
+    EXPECT_EQ(pool.QueuedCount(), 0u) << "delivered at once, nothing waits for the pool's update";
+    EXPECT_EQ(manager.GetLoadedSceneAssetNames(), std::vector<std::string>{"Home"});
+}
+
+TEST_F(SceneManagerTest, UnloadRequestedWhileAnotherLoadsLeavesBothStories) {
+    manager.AddLoadedScene(std::make_unique<Scene>("Home"));
+    manager.LoadScene("Level1", std::string("a"));
+    for (int i = 0; i < manager.LoadFrames(); ++i) {
+        Frame();
+    }
+    ASSERT_TRUE(manager.LoadScene("Level2", std::string("b")));
+    Frame();
+    ASSERT_TRUE(manager.UnloadScene("Level1"));
+    EXPECT_TRUE(manager.SceneIsLoading("Level2"));
+    EXPECT_TRUE(manager.SceneIsUnloading("Level1"));
+    for (int i = 1; i < manager.LoadFrames(); ++i) {
+        Frame();
+    }
+    EXPECT_EQ(manager.GetLoadedSceneAssetNames(), (std::vector<std::string>{"Home", "Level2"}));
+    EXPECT_FALSE(manager.SceneIsUnloading("Level1"));
+    EXPECT_FALSE(manager.SceneIsLoading("Level2"));
 }
 
 }  // namespace

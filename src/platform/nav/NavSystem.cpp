@@ -1,0 +1,311 @@
+#include "platform/nav/NavSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/base/Log.h"
+#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavSceneGeometry.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/scene/NavMeshObstacle.h"
+#include "platform/scene/SceneManager.h"
+
+namespace platform {
+
+namespace {
+
+// Smaller changes of a carving obstacle keep its old hole: re-carving costs a tile rebuild.
+constexpr float MoveThreshold = 0.1f;     // [Units: m]
+constexpr float ResizeThreshold = 0.01f;  // [Units: m]
+constexpr float TurnThreshold = 0.01f;    // [Units: radians]
+
+void CollectLive(const GameObject& object, std::vector<NavMeshAgent*>& agents,
+                 std::vector<NavMeshObstacle*>& obstacles) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed() || !component->Enabled()) {
+            continue;
+        }
+        if (auto* agent = dynamic_cast<NavMeshAgent*>(component.get())) {
+            agents.push_back(agent);
+        } else if (auto* obstacle = dynamic_cast<NavMeshObstacle*>(component.get())) {
+            obstacles.push_back(obstacle);
+        }
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        CollectLive(child->GetGameObject(), agents, obstacles);
+    }
+}
+
+NavObstacleDesc Describe(const NavMeshObstacle& obstacle) {
+    const Transform& transform = obstacle.GetTransform();
+    const glm::vec3 scale = glm::abs(transform.LossyScale());
+    NavObstacleDesc desc;
+    desc.Center = transform.TransformPoint(obstacle.Center);
+    if (obstacle.Shape == ObstacleShape::Box) {
+        desc.Shape = NavObstacleDesc::Kind::Box;
+        desc.HalfExtents = glm::abs(obstacle.Size) * scale * 0.5f;
+        const glm::vec3 right = transform.Right();
+        desc.Yaw = std::atan2(-right.z, right.x);
+    } else {
+        desc.Shape = NavObstacleDesc::Kind::Cylinder;
+        desc.Radius = obstacle.Radius * std::max(scale.x, scale.z);
+        desc.Height = obstacle.Height * scale.y;
+    }
+    return desc;
+}
+
+bool Differs(const NavObstacleDesc& a, const NavObstacleDesc& b) {
+    return a.Shape != b.Shape || glm::distance(a.Center, b.Center) > MoveThreshold ||
+           glm::any(glm::greaterThan(glm::abs(a.HalfExtents - b.HalfExtents), glm::vec3(ResizeThreshold))) ||
+           std::abs(a.Yaw - b.Yaw) > TurnThreshold || std::abs(a.Radius - b.Radius) > ResizeThreshold ||
+           std::abs(a.Height - b.Height) > ResizeThreshold;
+}
+
+}  // namespace
+
+struct NavSystem::ObstacleRecord {
+    NavMeshObstacle* Component = nullptr;  // compared only, never followed: the record dies with the component
+    NavObstacleId Id = 0;
+    NavObstacleDesc Desc;
+    bool Warned = false;
+};
+
+NavSystem::NavSystem(NavBuildSettings settings) : m_Settings(settings) {}
+
+NavSystem::~NavSystem() {
+    Detach();
+}
+
+void NavSystem::Attach(SceneManager& scenes) {
+    Detach();
+    m_Scenes = &scenes;
+    // The last progress report comes just before the success callbacks, so level handlers find the mesh built.
+    m_LoadUpdateHandler = scenes.LoadSceneUpdate.Add([this](const LoadSceneUpdateArgs& args) {
+        if (args.Progress >= 1.0f) {
+            OnSceneLoaded(args.SceneAssetName);
+        }
+    });
+    m_UnloadHandler = scenes.UnloadSceneSuccess.Add(
+        [this](const UnloadSceneSuccessArgs& args) { OnSceneUnloaded(args.SceneAssetName); });
+}
+
+void NavSystem::Detach() {
+    if (m_Scenes != nullptr) {
+        m_Scenes->LoadSceneUpdate.Remove(m_LoadUpdateHandler);
+        m_Scenes->UnloadSceneSuccess.Remove(m_UnloadHandler);
+    }
+    m_Scenes = nullptr;
+    m_LoadUpdateHandler = 0;
+    m_UnloadHandler = 0;
+}
+
+void NavSystem::WatchScene(Scene& scene) {
+    if (std::find(m_ExtraScenes.begin(), m_ExtraScenes.end(), &scene) == m_ExtraScenes.end()) {
+        m_ExtraScenes.push_back(&scene);
+    }
+}
+
+void NavSystem::UnwatchScene(Scene& scene) {
+    std::erase(m_ExtraScenes, &scene);
+}
+
+bool NavSystem::BuildFromScene(Scene& scene) {
+    NavGeometry geometry;
+    if (CollectSceneGeometry(scene, m_Settings.AgentMaxSlope, geometry) == 0) {
+        DropWorld();
+        Log::Warning("Scene '{0}' has no navigation ground.", scene.Name());
+        return false;
+    }
+    return BuildFrom(scene.Name(), geometry);
+}
+
+void NavSystem::ClearNavMesh() {
+    DropWorld();
+}
+
+void NavSystem::OnSceneLoaded(const std::string& sceneName) {
+    Scene* scene = m_Scenes != nullptr ? m_Scenes->GetScene(sceneName) : nullptr;
+    if (scene == nullptr) {
+        return;
+    }
+    NavGeometry geometry;
+    // Scenes without ground (menus, the home page) leave the current level alone.
+    if (CollectSceneGeometry(*scene, m_Settings.AgentMaxSlope, geometry) > 0) {
+        BuildFrom(sceneName, geometry);
+    }
+}
+
+void NavSystem::OnSceneUnloaded(const std::string& sceneName) {
+    if (sceneName != m_ActiveScene) {
+        return;
+    }
+    DropWorld();
+    // Another level still loaded takes over, the latest first.
+    const std::vector<Scene*> loaded = m_Scenes != nullptr ? m_Scenes->GetLoadedScenes() : std::vector<Scene*>{};
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+        NavGeometry geometry;
+        if (CollectSceneGeometry(**it, m_Settings.AgentMaxSlope, geometry) > 0) {
+            BuildFrom((*it)->Name(), geometry);
+            return;
+        }
+    }
+}
+
+bool NavSystem::BuildFrom(const std::string& sceneName, const NavGeometry& geometry) {
+    DropWorld();
+    std::string error;
+    std::unique_ptr<NavWorld> world = NavWorld::Build(geometry, m_Settings, error);
+    if (!world) {
+        Log::Error("Navigation mesh of scene '{0}' could not be built: {1}.", sceneName, error);
+        return false;
+    }
+    m_World = std::move(world);
+    m_ActiveScene = sceneName;
+    ++m_Revision;
+    // Obstacles already standing carve at once, so the first queries after the load see them.
+    std::vector<NavMeshAgent*> agents;
+    std::vector<NavMeshObstacle*> obstacles;
+    for (Scene* scene : WatchedScenes()) {
+        for (const GameObject* root : scene->GetRootGameObjects()) {
+            CollectLive(*root, agents, obstacles);
+        }
+    }
+    SyncObstacles(obstacles);
+    if (m_World->Update()) {
+        ++m_Revision;
+    }
+    NavMeshBuilt.Invoke(sceneName);
+    return true;
+}
+
+void NavSystem::DropWorld() {
+    if (!m_World) {
+        return;
+    }
+    m_World.reset();
+    m_Obstacles.clear();
+    const std::string name = std::move(m_ActiveScene);
+    m_ActiveScene.clear();
+    ++m_Revision;
+    NavMeshCleared.Invoke(name);
+}
+
+std::vector<Scene*> NavSystem::WatchedScenes() const {
+    std::vector<Scene*> scenes = m_Scenes != nullptr ? m_Scenes->GetLoadedScenes() : std::vector<Scene*>{};
+    for (Scene* extra : m_ExtraScenes) {
+        if (std::find(scenes.begin(), scenes.end(), extra) == scenes.end()) {
+            scenes.push_back(extra);
+        }
+    }
+    return scenes;
+}
+
+void NavSystem::Update(float elapseSeconds) {
+    std::vector<NavMeshAgent*> agents;
+    std::vector<NavMeshObstacle*> obstacles;
+    for (Scene* scene : WatchedScenes()) {
+        for (const GameObject* root : scene->GetRootGameObjects()) {
+            CollectLive(*root, agents, obstacles);
+        }
+    }
+    if (m_World) {
+        SyncObstacles(obstacles);
+        if (m_World->Update()) {
+            ++m_Revision;
+        }
+    }
+    for (NavMeshAgent* agent : agents) {
+        agent->Bind(m_World);
+        agent->Step(elapseSeconds);
+    }
+}
+
+void NavSystem::SyncObstacles(const std::vector<NavMeshObstacle*>& live) {
+    std::vector<NavMeshObstacle*> carving;
+    for (NavMeshObstacle* obstacle : live) {
+        if (obstacle->Carve) {
+            carving.push_back(obstacle);
+        }
+    }
+    // Look-ups only; every change below runs in record or hierarchy order.
+    const std::set<const NavMeshObstacle*> alive(carving.begin(), carving.end());
+    std::vector<ObstacleRecord> kept;
+    for (ObstacleRecord& record : m_Obstacles) {
+        if (alive.count(record.Component) != 0) {
+            kept.push_back(record);
+        } else if (record.Id != 0) {
+            m_World->RemoveObstacle(record.Id);
+        }
+    }
+    std::map<const NavMeshObstacle*, std::size_t> index;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        index.emplace(kept[i].Component, i);
+    }
+    std::vector<ObstacleRecord> next;
+    next.reserve(carving.size());
+    for (NavMeshObstacle* obstacle : carving) {
+        const NavObstacleDesc desc = Describe(*obstacle);
+        ObstacleRecord record;
+        if (const auto it = index.find(obstacle); it != index.end()) {
+            record = kept[it->second];
+        } else {
+            record.Component = obstacle;
+        }
+        if (record.Id == 0 || Differs(record.Desc, desc)) {
+            if (record.Id != 0) {
+                m_World->RemoveObstacle(record.Id);
+            }
+            record.Desc = desc;
+            record.Id = m_World->AddObstacle(desc);
+            if (record.Id == 0 && !record.Warned) {
+                record.Warned = true;
+                Log::Warning("Navigation obstacle '{0}' does not carve: more than {1} obstacles.",
+                             obstacle->GetGameObject().Name(), m_Settings.MaxObstacles);
+            }
+        }
+        next.push_back(record);
+    }
+    m_Obstacles = std::move(next);
+}
+
+bool NavSystem::HasNavMesh() const {
+    return m_World != nullptr && m_World->HasNavMesh();
+}
+
+bool NavSystem::SamplePosition(const glm::vec3& source, NavMeshHit& hit, float maxDistance,
+                               NavAreaMask areaMask) const {
+    if (!m_World) {
+        hit = NavMeshHit{};
+        return false;
+    }
+    return m_World->SamplePosition(source, hit, maxDistance, areaMask);
+}
+
+std::optional<glm::vec3> NavSystem::RandomPoint(Random& random) const {
+    return m_World ? m_World->RandomPoint(random) : std::nullopt;
+}
+
+const NavMeshTriangulation& NavSystem::CalculateTriangulation() const {
+    static const NavMeshTriangulation empty;
+    return m_World ? m_World->CalculateTriangulation() : empty;
+}
+
+bool NavSystem::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path,
+                              NavAreaMask areaMask) const {
+    if (!m_World) {
+        path = NavMeshPath{};
+        return false;
+    }
+    return m_World->CalculatePath(from, to, path, areaMask);
+}
+
+std::uint64_t NavSystem::MeshRevision() const {
+    return m_Revision;
+}
+
+}  // namespace platform

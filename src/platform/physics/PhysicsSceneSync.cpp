@@ -1,0 +1,522 @@
+#include "platform/physics/PhysicsSceneSync.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+namespace platform {
+
+namespace {
+
+// Physics capsules stand along y; these turns lay them along x or z.
+const glm::quat kCapsuleAlongX = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+const glm::quat kCapsuleAlongZ = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+
+PhysicsShape ScaledShape(const Collider& collider, const glm::vec3& lossyScale) {
+    const glm::vec3 scale = glm::abs(lossyScale);
+    PhysicsShape shape;
+    shape.Center = collider.Center * lossyScale;
+    switch (collider.Shape) {
+        case ColliderShape::Box:
+            shape.Type = ShapeType::Box;
+            shape.Size = collider.Size * scale;
+            break;
+        case ColliderShape::Sphere:
+            shape.Type = ShapeType::Sphere;
+            shape.Radius = collider.Radius * std::max({scale.x, scale.y, scale.z});
+            break;
+        case ColliderShape::Capsule: {
+            shape.Type = ShapeType::Capsule;
+            const int axis = std::clamp(collider.Direction, 0, 2);
+            const float along = scale[axis];
+            const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+            shape.Radius = collider.Radius * across;
+            shape.Height = std::max(collider.Height * along, 2.0f * shape.Radius);
+            if (axis == 0) {
+                shape.Orientation = kCapsuleAlongX;
+            } else if (axis == 2) {
+                shape.Orientation = kCapsuleAlongZ;
+            }
+            break;
+        }
+    }
+    return shape;
+}
+
+bool SameShape(const PhysicsShape& a, const PhysicsShape& b) {
+    return a.Type == b.Type && a.Size == b.Size && a.Radius == b.Radius && a.Height == b.Height &&
+           a.Center == b.Center && a.Orientation == b.Orientation;
+}
+
+// Drag as the fraction of velocity kept after a second is exp(-drag); the world takes the fraction lost.
+float DampingOf(float drag) {
+    return drag > 0.0f ? 1.0f - std::exp(-drag) : 0.0f;
+}
+
+BodyType TypeFor(const Rigidbody* body) {
+    return body != nullptr && !body->IsKinematic ? BodyType::Dynamic : BodyType::Kinematic;
+}
+
+}  // namespace
+
+PhysicsSceneSync::PhysicsSceneSync(PhysicsWorld& world, SceneManager& scenes) : m_World(world), m_Scenes(scenes) {}
+
+PhysicsSceneSync::~PhysicsSceneSync() {
+    for (Entry& entry : m_Entries) {
+        if (entry.Source != nullptr) {
+            entry.Source->SetListener(nullptr);
+            m_World.DestroyCollider(entry.Id);
+        }
+    }
+}
+
+void PhysicsSceneSync::Step(float dt) {
+    if (!(dt > 0.0f) || !std::isfinite(dt)) {
+        return;
+    }
+    if (m_Stepping || m_CallbackDepth > 0) {
+        Log::Warning("PhysicsSceneSync.Step called from a physics callback; the step was skipped.");
+        return;
+    }
+    m_Stepping = true;
+    Sync();
+    m_World.Step(dt);
+    WriteBack();
+    // Copied: callbacks may add or remove colliders, which changes the world's list.
+    const std::vector<TriggerEvent> events = m_World.LastTriggerEvents();
+    for (const TriggerEvent& event : events) {
+        Dispatch(event);
+    }
+    m_Stepping = false;
+}
+
+void PhysicsSceneSync::Sync() {
+    ++m_StepCount;
+    for (Scene* scene : m_Scenes.GetLoadedScenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            Visit(*root);
+        }
+    }
+    // Mirrored but no longer found (moved to a scene that is not loaded here): they leave like a deactivation.
+    std::vector<std::uint32_t> gone;
+    for (std::uint32_t slot = 0; slot < m_Entries.size(); ++slot) {
+        const Entry& entry = m_Entries[slot];
+        if (entry.Source != nullptr && entry.SeenStep != m_StepCount) {
+            gone.push_back(slot);
+        }
+    }
+    for (std::uint32_t slot : gone) {
+        if (m_Entries[slot].Source != nullptr && m_Entries[slot].SeenStep != m_StepCount) {
+            Leave(slot);
+        }
+    }
+}
+
+void PhysicsSceneSync::Visit(GameObject& object) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    Rigidbody* body = object.GetComponent<Rigidbody>();
+    bool bodyUsed = false;
+    const auto& components = object.Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        auto* collider = dynamic_cast<Collider*>(components[i].get());
+        if (collider == nullptr || !collider->IsActiveAndEnabled()) {
+            continue;
+        }
+        Mirror(*collider, bodyUsed ? nullptr : body);
+        bodyUsed = true;
+    }
+    if (body != nullptr && (!bodyUsed || body->IsKinematic)) {
+        body->m_Requests.clear();  // nothing simulated acts on them
+    }
+    for (Transform* child : object.GetTransform().Children()) {
+        Visit(child->GetGameObject());
+    }
+}
+
+void PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body) {
+    if (collider.Listener() != nullptr && collider.Listener() != this) {
+        return;  // mirrored by another world
+    }
+    const auto found = m_BySource.find(&collider);
+    if (found == m_BySource.end()) {
+        Create(collider, body);
+    } else {
+        Update(found->second, body);
+    }
+}
+
+void PhysicsSceneSync::Create(Collider& collider, Rigidbody* body) {
+    const GameObject& object = collider.GetGameObject();
+    const Transform& transform = object.GetTransform();
+    ColliderDesc desc;
+    desc.Shape = ScaledShape(collider, transform.LossyScale());
+    desc.Body = TypeFor(body);
+    desc.Layer = object.Layer();
+    desc.IsTrigger = collider.IsTrigger;
+    desc.Mass = body != nullptr ? body->Mass : 1.0f;
+    desc.UserHandle = ++m_NextHandle;
+    desc.Position = transform.Position();
+    desc.Rotation = transform.Rotation();
+
+    std::uint32_t slot = 0;
+    if (!m_FreeSlots.empty()) {
+        slot = m_FreeSlots.back();
+        m_FreeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(m_Entries.size());
+        m_Entries.emplace_back();
+    }
+    Entry& entry = m_Entries[slot];
+    entry = Entry{};
+    entry.Source = &collider;
+    entry.Id = m_World.CreateCollider(desc);
+    entry.Handle = desc.UserHandle;
+    entry.SeenStep = m_StepCount;
+    entry.Body = body;
+    entry.Type = desc.Body;
+    entry.Layer = m_World.GetLayer(entry.Id);
+    entry.IsTrigger = desc.IsTrigger;
+    entry.Shape = desc.Shape;
+    entry.Position = desc.Position;
+    entry.Rotation = desc.Rotation;
+    if (const std::optional<Pose> pose = m_World.GetPose(entry.Id)) {
+        entry.BodyPosition = pose->Position;
+        entry.BodyRotation = pose->Rotation;
+    }
+    collider.SetListener(this);
+    m_BySource.emplace(&collider, slot);
+    m_ByHandle.emplace(entry.Handle, slot);
+    if (body != nullptr && entry.Type == BodyType::Dynamic) {
+        ApplyBodySettings(entry, *body, true);
+        ApplyRequests(entry, *body);
+    }
+}
+
+void PhysicsSceneSync::Update(std::uint32_t slot, Rigidbody* body) {
+    Entry& entry = m_Entries[slot];
+    Collider& collider = *entry.Source;
+    const GameObject& object = collider.GetGameObject();
+    const Transform& transform = object.GetTransform();
+    entry.SeenStep = m_StepCount;
+
+    const BodyType type = TypeFor(body);
+    const bool bodyChanged = body != entry.Body || type != entry.Type;
+    if (bodyChanged) {
+        m_World.SetBodyType(entry.Id, type, body != nullptr ? body->Mass : 1.0f);
+        entry.Body = body;
+        entry.Type = type;
+        entry.Velocity = glm::vec3(0.0f);
+        entry.AngularVelocity = glm::vec3(0.0f);
+    }
+    if (object.Layer() != entry.Layer && m_World.SetLayer(entry.Id, object.Layer())) {
+        entry.Layer = object.Layer();
+    }
+    if (collider.IsTrigger != entry.IsTrigger) {
+        m_World.SetTrigger(entry.Id, collider.IsTrigger);
+        entry.IsTrigger = collider.IsTrigger;
+    }
+    const PhysicsShape shape = ScaledShape(collider, transform.LossyScale());
+    if (!SameShape(shape, entry.Shape)) {
+        m_World.SetShape(entry.Id, shape);
+        entry.Shape = shape;
+    }
+    const glm::vec3 position = transform.Position();
+    const glm::quat rotation = transform.Rotation();
+    if (position != entry.Position || rotation != entry.Rotation) {
+        // Moved by game code (for a dynamic body: teleported); the world follows.
+        m_World.SetPose(entry.Id, position, rotation);
+        entry.Position = position;
+        entry.Rotation = rotation;
+        if (const std::optional<Pose> pose = m_World.GetPose(entry.Id)) {
+            entry.BodyPosition = pose->Position;
+            entry.BodyRotation = pose->Rotation;
+        }
+    }
+    if (body != nullptr && type == BodyType::Dynamic) {
+        ApplyBodySettings(entry, *body, bodyChanged);
+        ApplyRequests(entry, *body);
+    }
+}
+
+void PhysicsSceneSync::ApplyBodySettings(Entry& entry, Rigidbody& body, bool force) {
+    if (force || body.Mass != entry.Mass) {
+        m_World.SetMass(entry.Id, body.Mass);
+        entry.Mass = body.Mass;
+    }
+    if (force || body.UseGravity != entry.UseGravity) {
+        m_World.SetUseGravity(entry.Id, body.UseGravity);
+        entry.UseGravity = body.UseGravity;
+    }
+    if (force || body.Drag != entry.Drag || body.AngularDrag != entry.AngularDrag) {
+        m_World.SetDamping(entry.Id, DampingOf(body.Drag), DampingOf(body.AngularDrag));
+        entry.Drag = body.Drag;
+        entry.AngularDrag = body.AngularDrag;
+    }
+    if (force || body.FreezeRotation != entry.FreezeRotation) {
+        m_World.SetFreezeRotation(entry.Id, body.FreezeRotation);
+        entry.FreezeRotation = body.FreezeRotation;
+    }
+    // Velocities that game code wrote since the last step win over the simulated ones.
+    if (body.Velocity != entry.Velocity) {
+        m_World.SetVelocity(entry.Id, body.Velocity);
+        entry.Velocity = body.Velocity;
+    }
+    if (body.AngularVelocity != entry.AngularVelocity) {
+        m_World.SetAngularVelocity(entry.Id, body.AngularVelocity);
+        entry.AngularVelocity = body.AngularVelocity;
+    }
+}
+
+void PhysicsSceneSync::ApplyRequests(Entry& entry, Rigidbody& body) {
+    for (const Rigidbody::Request& request : body.m_Requests) {
+        switch (request.Type) {
+            case Rigidbody::Request::Kind::Force:
+                m_World.AddForce(entry.Id, request.Value, request.Mode);
+                break;
+            case Rigidbody::Request::Kind::Torque:
+                m_World.AddTorque(entry.Id, request.Value, request.Mode);
+                break;
+            case Rigidbody::Request::Kind::WakeUp:
+                m_World.WakeUp(entry.Id);
+                break;
+            case Rigidbody::Request::Kind::Sleep:
+                m_World.Sleep(entry.Id);
+                break;
+        }
+    }
+    body.m_Requests.clear();
+}
+
+void PhysicsSceneSync::WriteBack() {
+    for (Entry& entry : m_Entries) {
+        if (entry.Source == nullptr || entry.Type != BodyType::Dynamic) {
+            continue;
+        }
+        Transform& transform = entry.Source->GetTransform();
+        if (const std::optional<Pose> pose = m_World.GetPose(entry.Id)) {
+            if (pose->Position != entry.BodyPosition || pose->Rotation != entry.BodyRotation) {
+                transform.SetPosition(pose->Position);
+                transform.SetRotation(pose->Rotation);
+                entry.BodyPosition = pose->Position;
+                entry.BodyRotation = pose->Rotation;
+                // Read back: the transform's own rounding must not look like a move next step.
+                entry.Position = transform.Position();
+                entry.Rotation = transform.Rotation();
+            }
+        }
+        // Looked up again rather than trusted: the component may have gone since the walk.
+        Rigidbody* body = entry.Source->GetGameObject().GetComponent<Rigidbody>();
+        if (body != nullptr && body == entry.Body) {
+            body->Velocity = m_World.GetVelocity(entry.Id);
+            body->AngularVelocity = m_World.GetAngularVelocity(entry.Id);
+            body->m_Sleeping = m_World.IsSleeping(entry.Id);
+            entry.Velocity = body->Velocity;
+            entry.AngularVelocity = body->AngularVelocity;
+        }
+    }
+}
+
+std::optional<std::uint32_t> PhysicsSceneSync::FindHandle(std::int64_t handle) const {
+    const auto found = m_ByHandle.find(handle);
+    if (found == m_ByHandle.end() || m_Entries[found->second].Source == nullptr) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+bool PhysicsSceneSync::ArePartners(std::int64_t a, std::int64_t b) const {
+    const std::optional<std::uint32_t> slot = FindHandle(a);
+    if (!slot) {
+        return false;
+    }
+    const std::vector<std::int64_t>& partners = m_Entries[*slot].Partners;
+    return std::binary_search(partners.begin(), partners.end(), b);
+}
+
+void PhysicsSceneSync::Dispatch(const TriggerEvent& event) {
+    const std::optional<std::uint32_t> a = FindHandle(event.HandleA);
+    const std::optional<std::uint32_t> b = FindHandle(event.HandleB);
+    if (!a || !b || m_Entries[*a].Leaving || m_Entries[*b].Leaving) {
+        return;  // one side already left and sent its exits
+    }
+    const bool paired = ArePartners(event.HandleA, event.HandleB);
+    auto link = [this](std::uint32_t slot, std::int64_t other, bool add) {
+        std::vector<std::int64_t>& partners = m_Entries[slot].Partners;
+        const auto at = std::lower_bound(partners.begin(), partners.end(), other);
+        if (add) {
+            partners.insert(at, other);
+        } else if (at != partners.end() && *at == other) {
+            partners.erase(at);
+        }
+    };
+    if (event.Phase == TriggerPhase::Enter) {
+        if (paired) {
+            return;
+        }
+        link(*a, event.HandleB, true);
+        link(*b, event.HandleA, true);
+        Send(event.HandleA, event.HandleB, true);
+        Send(event.HandleB, event.HandleA, true);
+    } else {
+        if (!paired) {
+            return;
+        }
+        link(*a, event.HandleB, false);
+        link(*b, event.HandleA, false);
+        Send(event.HandleA, event.HandleB, false);
+        Send(event.HandleB, event.HandleA, false);
+    }
+}
+
+void PhysicsSceneSync::Send(std::int64_t receiverHandle, std::int64_t otherHandle, bool enter) {
+    for (std::size_t i = 0;; ++i) {
+        // Every handler may change the scene: check both sides before each call, never keep a reference across.
+        const std::optional<std::uint32_t> receiver = FindHandle(receiverHandle);
+        const std::optional<std::uint32_t> other = FindHandle(otherHandle);
+        if (!receiver || !other) {
+            return;
+        }
+        if (enter && !ArePartners(receiverHandle, otherHandle)) {
+            return;  // the pair already ended inside an earlier handler, and its exit went out
+        }
+        GameObject& object = m_Entries[*receiver].Source->GetGameObject();
+        Collider& otherCollider = *m_Entries[*other].Source;
+        const auto& components = object.Components();
+        if (i >= components.size()) {
+            return;
+        }
+        Component* component = components[i].get();
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        ++m_CallbackDepth;
+        if (enter) {
+            component->OnTriggerEnter(otherCollider);
+        } else {
+            component->OnTriggerExit(otherCollider);
+        }
+        --m_CallbackDepth;
+    }
+}
+
+void PhysicsSceneSync::ColliderLeaving(Collider& collider) {
+    const auto found = m_BySource.find(&collider);
+    if (found != m_BySource.end()) {
+        Leave(found->second);
+    }
+}
+
+void PhysicsSceneSync::ColliderFreed(Collider& collider) {
+    const auto found = m_BySource.find(&collider);
+    if (found == m_BySource.end()) {
+        return;
+    }
+    // Freed without its hooks (no scene ran them): nothing of it may be touched, so its pairs end silently.
+    const std::uint32_t slot = found->second;
+    Entry& entry = m_Entries[slot];
+    entry.Source = nullptr;
+    for (std::int64_t partner : entry.Partners) {
+        if (const std::optional<std::uint32_t> other = FindHandle(partner)) {
+            std::erase(m_Entries[*other].Partners, entry.Handle);
+        }
+    }
+    m_World.DestroyCollider(entry.Id);
+    m_BySource.erase(found);
+    m_ByHandle.erase(entry.Handle);
+    entry = Entry{};
+    m_FreeSlots.push_back(slot);
+}
+
+void PhysicsSceneSync::Leave(std::uint32_t slot) {
+    Entry& entry = m_Entries[slot];
+    if (entry.Source == nullptr || entry.Leaving) {
+        return;
+    }
+    entry.Leaving = true;
+    m_World.DestroyCollider(entry.Id);  // the world's own exits for it come next step and are ignored
+    const std::int64_t handle = entry.Handle;
+    const std::vector<std::int64_t> partners = std::move(entry.Partners);
+    entry.Partners.clear();
+    for (std::int64_t partner : partners) {
+        if (const std::optional<std::uint32_t> other = FindHandle(partner)) {
+            std::erase(m_Entries[*other].Partners, handle);
+        }
+    }
+    for (std::int64_t partner : partners) {
+        if (!FindHandle(handle)) {
+            break;  // freed by a handler
+        }
+        if (!FindHandle(partner)) {
+            continue;
+        }
+        const std::int64_t first = std::min(handle, partner);
+        const std::int64_t second = std::max(handle, partner);
+        Send(first, second, false);
+        Send(second, first, false);
+    }
+    if (const std::optional<std::uint32_t> still = FindHandle(handle)) {
+        Release(*still);
+    }
+}
+
+void PhysicsSceneSync::Release(std::uint32_t slot) {
+    Entry& entry = m_Entries[slot];
+    if (entry.Source != nullptr) {
+        entry.Source->SetListener(nullptr);
+        m_BySource.erase(entry.Source);
+    }
+    m_ByHandle.erase(entry.Handle);
+    entry = Entry{};
+    m_FreeSlots.push_back(slot);
+}
+
+ColliderId PhysicsSceneSync::GetColliderId(const Collider& collider) const {
+    const auto found = m_BySource.find(&collider);
+    return found != m_BySource.end() ? m_Entries[found->second].Id : ColliderId{};
+}
+
+bool PhysicsSceneSync::IsOverlapping(const Collider& a, const Collider& b) const {
+    const auto fa = m_BySource.find(&a);
+    const auto fb = m_BySource.find(&b);
+    if (fa == m_BySource.end() || fb == m_BySource.end()) {
+        return false;
+    }
+    return ArePartners(m_Entries[fa->second].Handle, m_Entries[fb->second].Handle);
+}
+
+std::optional<SceneRaycastHit> PhysicsSceneSync::ToSceneHit(const RaycastHit& hit) const {
+    const std::optional<std::uint32_t> slot = FindHandle(hit.UserHandle);
+    if (!slot) {
+        return std::nullopt;
+    }
+    return SceneRaycastHit{m_Entries[*slot].Source, hit.Point, hit.Normal, hit.Distance};
+}
+
+std::optional<SceneRaycastHit> PhysicsSceneSync::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                         float maxDistance, std::uint32_t layerMask,
+                                                         bool hitTriggers) const {
+    const std::optional<RaycastHit> hit = m_World.Raycast(origin, direction, maxDistance, layerMask, hitTriggers);
+    return hit ? ToSceneHit(*hit) : std::nullopt;
+}
+
+std::vector<SceneRaycastHit> PhysicsSceneSync::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                          float maxDistance, std::uint32_t layerMask,
+                                                          bool hitTriggers) const {
+    std::vector<SceneRaycastHit> hits;
+    for (const RaycastHit& hit : m_World.RaycastAll(origin, direction, maxDistance, layerMask, hitTriggers)) {
+        if (std::optional<SceneRaycastHit> sceneHit = ToSceneHit(hit)) {
+            hits.push_back(*sceneHit);
+        }
+    }
+    return hits;
+}
+
+}  // namespace platform

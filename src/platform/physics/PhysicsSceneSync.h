@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/ColliderListener.h"
+
+namespace platform {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+class SceneManager;
+
+struct SceneRaycastHit {
+    Collider* Hit = nullptr;  // alive when returned; use it at once, the scene may change
+    glm::vec3 Point{0.0f};
+    glm::vec3 Normal{0.0f};
+    float Distance = 0.0f;
+};
+
+// Mirrors the colliders and rigid bodies of the active objects of every loaded scene into a PhysicsWorld, once per
+// fixed step, and sends the trigger contacts back to the objects' components.
+//
+// Each Step: objects that appeared are added, moved or changed ones updated, those no longer found removed; queued
+// rigid-body requests are applied; the world steps; dynamic bodies write their pose and velocities back to their
+// objects; then the step's trigger enters and exits go to every component of both objects, in the world's order.
+// A collider that is disabled, deactivated or destroyed ends its pairs at once, while both objects still exist,
+// so every enter is matched by exactly one exit and no pointer outlives its collider.
+//
+// A Rigidbody drives the first enabled collider of its own object; further colliders of that object, and colliders
+// without one, follow their transforms as kinematic bodies.
+class PhysicsSceneSync final : public ColliderListener {
+public:
+    PhysicsSceneSync(PhysicsWorld& world, SceneManager& scenes);
+    ~PhysicsSceneSync() override;
+    PhysicsSceneSync(const PhysicsSceneSync&) = delete;
+    PhysicsSceneSync& operator=(const PhysicsSceneSync&) = delete;
+
+    void Step(float dt = PhysicsWorld::FixedStep);
+
+    // Against the colliders as of the last step.
+    std::optional<SceneRaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                           std::uint32_t layerMask = PhysicsLayers::AllLayers,
+                                           bool hitTriggers = true) const;
+    std::vector<SceneRaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                            std::uint32_t layerMask = PhysicsLayers::AllLayers,
+                                            bool hitTriggers = true) const;
+
+    int MirroredCount() const { return static_cast<int>(m_BySource.size()); }
+    // Invalid when the collider is not mirrored.
+    ColliderId GetColliderId(const Collider& collider) const;
+    bool IsOverlapping(const Collider& a, const Collider& b) const;
+    PhysicsWorld& World() { return m_World; }
+
+    void ColliderLeaving(Collider& collider) override;
+    void ColliderFreed(Collider& collider) override;
+
+private:
+    struct Entry {
+        Collider* Source = nullptr;  // nullptr: the slot is free
+        ColliderId Id;
+        std::int64_t Handle = 0;
+        std::uint64_t SeenStep = 0;
+        bool Leaving = false;
+        // What the world was last told, to send only changes.
+        Rigidbody* Body = nullptr;  // compared, never followed without looking it up again
+        BodyType Type = BodyType::Kinematic;
+        int Layer = 0;
+        bool IsTrigger = false;
+        PhysicsShape Shape;
+        float Mass = 1.0f;
+        bool UseGravity = true;
+        float Drag = 0.0f;
+        float AngularDrag = 0.0f;
+        bool FreezeRotation = false;
+        glm::vec3 Position{0.0f};  // of the transform
+        glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 BodyPosition{0.0f};  // of the world body, last written to the transform
+        glm::quat BodyRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 Velocity{0.0f};  // last written to the Rigidbody
+        glm::vec3 AngularVelocity{0.0f};
+        std::vector<std::int64_t> Partners;  // handles of the overlapping colliders, sorted
+    };
+
+    void Sync();
+    void Visit(GameObject& object);
+    void Mirror(Collider& collider, Rigidbody* body);
+    void Create(Collider& collider, Rigidbody* body);
+    void Update(std::uint32_t slot, Rigidbody* body);
+    void ApplyBodySettings(Entry& entry, Rigidbody& body, bool force);
+    void ApplyRequests(Entry& entry, Rigidbody& body);
+    void WriteBack();
+    void Dispatch(const TriggerEvent& event);
+    void Leave(std::uint32_t slot);
+    void Release(std::uint32_t slot);
+    void Send(std::int64_t receiverHandle, std::int64_t otherHandle, bool enter);
+    std::optional<std::uint32_t> FindHandle(std::int64_t handle) const;
+    bool ArePartners(std::int64_t a, std::int64_t b) const;
+    std::optional<SceneRaycastHit> ToSceneHit(const RaycastHit& hit) const;
+
+    PhysicsWorld& m_World;
+    SceneManager& m_Scenes;
+    std::vector<Entry> m_Entries;
+    std::vector<std::uint32_t> m_FreeSlots;
+    // Lookups only; nothing iterates these, so their order never shows.
+    std::unordered_map<const Collider*, std::uint32_t> m_BySource;
+    std::unordered_map<std::int64_t, std::uint32_t> m_ByHandle;
+    std::int64_t m_NextHandle = 0;
+    std::uint64_t m_StepCount = 0;
+    bool m_Stepping = false;
+    int m_CallbackDepth = 0;
+};
+
+}  // namespace platform
