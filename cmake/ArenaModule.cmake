@@ -6,6 +6,10 @@ target_compile_options(arena_options INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
   # Floating point must agree across machines so headless runs replay exactly.
   -ffp-contract=off)
+# g++ 12 reports false -Wrestrict overlaps inside std::string at -O3 (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(arena_options INTERFACE -Wno-restrict)
+endif()
 if(ARENA_SANITIZE)
   target_compile_options(arena_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(arena_options INTERFACE -fsanitize=address,undefined)
