@@ -1,0 +1,17 @@
+#include "analytics/SocialSdkInitializer.h"
+
+#include "platform/base/Log.h"
+
+namespace arena {
+
+void SocialSdkInitializer::Initialize(ISocialSdk& sdk) {
+    ISocialSdk* s = &sdk;
+    sdk.Init(
+        [s] {
+            platform::Log::Info("OnInitCompleteCalled IsLoggedIn='{0}' IsInitialized='{1}'", s->IsLoggedIn(),
+                                s->IsInitialized());
+        },
+        [](bool isGameShown) { platform::Log::Info("Is game shown: {0}", isGameShown); });
+}
+
+}  // namespace arena
