@@ -1,0 +1,50 @@
+#pragma once
+
+#include "entry/GameEntry.h"
+#include "platform/entity/Entity.h"
+#include "platform/entity/EntityLogic.h"
+#include "platform/entity/EntityManager.h"
+#include "platform/entity/EntityRef.h"
+
+namespace arena {
+
+// A typed reference to the logic of one showing of an entity (or to an interface that logic implements). It goes
+// stale when that entity hides, so a pooled and re-shown instance is never mistaken for the old one. T may be
+// incomplete where the reference is only stored; Get and From need it complete.
+template <typename T>
+class LogicRef {
+public:
+    LogicRef() = default;
+    explicit LogicRef(platform::EntityRef ref) : m_Ref(ref) {}
+
+    // An empty reference for nullptr or a logic that is not shown.
+    template <typename U>
+    static LogicRef From(U* logic) {
+        const auto* base = dynamic_cast<const platform::EntityLogic*>(logic);
+        if (base == nullptr || !base->Available() || base->GetEntity() == nullptr) {
+            return {};
+        }
+        return LogicRef(base->GetEntity()->Ref());
+    }
+
+    // The logic while its entity is still shown by GameEntry::Entity, else nullptr.
+    T* Get() const {
+        if (m_Ref.IsNull() || GameEntry::Entity == nullptr) {
+            return nullptr;
+        }
+        platform::Entity* entity = GameEntry::Entity->Resolve(m_Ref);
+        return entity != nullptr ? dynamic_cast<T*>(entity->Logic()) : nullptr;
+    }
+
+    const platform::EntityRef& Ref() const { return m_Ref; }
+    int Id() const { return m_Ref.Id; }
+    bool IsNull() const { return m_Ref.IsNull(); }
+    void Reset() { m_Ref = {}; }
+
+    friend bool operator==(const LogicRef&, const LogicRef&) = default;
+
+private:
+    platform::EntityRef m_Ref;
+};
+
+}  // namespace arena

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "entity/EntityData.h"
+#include "entity/LogicRef.h"
+
+namespace arena {
+
+class PlayerEntity;
+
+// The skin model of a player.
+class PlayerRenderEntityData : public EntityData {
+public:
+    using EntityData::EntityData;
+
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+
+    LogicRef<PlayerEntity> Owner;
+
+private:
+    std::string m_Name;
+};
+
+}  // namespace arena
