@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/components/GameComponents.h"
 #include "check/DataCheck.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/scene/ComponentFields.h"
@@ -15,6 +16,13 @@ namespace arena {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The check as the arena command runs it: with every component type the game registers.
+DataCheckOptions GameCheckOptions() {
+    DataCheckOptions options;
+    options.RegisterComponents = RegisterGameComponents;
+    return options;
+}
 
 const fs::path kShippedAssets = fs::path(ARENA_SOURCE_DIR) / "assets";
 
@@ -77,7 +85,7 @@ public:
         int Code;
         std::string Output;
     };
-    Result Run(const DataCheckOptions& options = {}) const {
+    Result Run(const DataCheckOptions& options = GameCheckOptions()) const {
         std::ostringstream out;
         int code = RunDataCheck(m_Root.string(), out, options);
         return {code, out.str()};
@@ -95,7 +103,7 @@ private:
 
 TEST(DataCheck, ShippedAssetsPass) {
     std::ostringstream out;
-    EXPECT_EQ(RunDataCheck(kShippedAssets.string(), out), 0) << out.str();
+    EXPECT_EQ(RunDataCheck(kShippedAssets.string(), out, GameCheckOptions()), 0) << out.str();
     EXPECT_NE(out.str().find("Data check passed"), std::string::npos);
 }
 
@@ -284,7 +292,7 @@ TEST_F(AssetFilesTest, MissingAssetIsCountedAndWithAssetsCompleteReportedAtItsRo
     EXPECT_NE(lenient.Output.find("of them missing (listed with --assets-complete)"), std::string::npos)
         << lenient.Output;
 
-    DataCheckOptions complete;
+    DataCheckOptions complete = GameCheckOptions();
     complete.AssetsComplete = true;
     AssetCopy::Result strict = assets.Run(complete);
     EXPECT_EQ(strict.Code, 1);
@@ -333,6 +341,7 @@ TEST_F(AssetFilesTest, GameComponentsParseOnceTheGameRegistersThem) {
     EXPECT_EQ(assets.Run().Code, 1) << "unknown to the framework";
     DataCheckOptions options;
     options.RegisterComponents = [](platform::AssetLoader& loader) {
+        arena::RegisterGameComponents(loader);
         loader.Components().Register<Catapult>("Catapult");
     };
     AssetCopy::Result result = assets.Run(options);

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/components/GameComponents.h"
 #include "app/launcher/ArenaApp.h"
 #include "app/launcher/CommandLine.h"
 #include "check/DataCheck.h"
@@ -22,6 +23,7 @@ int ArenaMain(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (options.Check) {
         DataCheckOptions checkOptions;
         checkOptions.AssetsComplete = options.AssetsComplete;
+        checkOptions.RegisterComponents = RegisterGameComponents;
         return RunDataCheck(options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir, out,
                             checkOptions);
     }

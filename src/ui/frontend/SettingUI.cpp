@@ -1,0 +1,171 @@
+#include "ui/frontend/SettingUI.h"
+
+#include "entry/GameEntry.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/event/EventPool.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "sdk/AdsManager.h"
+#include "sdk/AppUserManager.h"
+#include "ui/frontend/CommonButton.h"
+#include "ui/frontend/UIExtension.h"
+#include "ui/frontend/UISound.h"
+#include "user/UserComponent.h"
+#include "user/UserDataChangedEvent.h"
+
+namespace arena {
+
+namespace {
+
+platform::GameObject* FindChild(platform::Transform& root, const char* name) {
+    platform::Transform* child = root.Find(name);
+    if (child == nullptr) {
+        platform::Log::Warning("Setting panel has no child '{0}'.", name);
+        return nullptr;
+    }
+    return &child->GetGameObject();
+}
+
+// The first image below a button (its icon), not the button's own background.
+platform::Image* FirstChildImage(platform::GameObject* button) {
+    if (button == nullptr) {
+        return nullptr;
+    }
+    for (platform::Image* image : button->GetComponentsInChildren<platform::Image>(true)) {
+        if (&image->GetGameObject() != button) {
+            return image;
+        }
+    }
+    return nullptr;
+}
+
+CommonButton* ButtonOn(platform::GameObject* object) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    auto* button = object->GetComponent<CommonButton>();
+    return button ? button : &object->AddComponent<CommonButton>();
+}
+
+}  // namespace
+
+void SettingUI::OnEnable() {
+    if (GameEntry::Event != nullptr) {
+        m_Subscription = GameEntry::Event->Subscribe<UserDataChangedEvent>(
+            [this](const void*, UserDataChangedEvent&) {
+                if (_openSetting) {
+                    RefreshIcons();
+                }
+            },
+            this);
+    }
+    FindChildren();
+    SetOpen(false);
+    HookButtons();
+    RefreshIcons();
+    if (_gdpr != nullptr) {
+        OrvSDK::AppUserManager* users = OrvSDK::AppUserManager::Instance();
+        _gdpr->SetActive(users != nullptr && users->IsLocationInEea());
+    }
+}
+
+void SettingUI::OnDisable() {
+    if (GameEntry::Event != nullptr && m_Subscription != 0) {
+        GameEntry::Event->Unsubscribe(UserDataChangedEvent::EventId(), m_Subscription);
+    }
+    m_Subscription = 0;
+}
+
+void SettingUI::FindChildren() {
+    platform::Transform& root = GetTransform();
+    platform::Transform* own = root.Find("SettingBtn");
+    _commonBtn = ButtonOn(own ? &own->GetGameObject() : &GetGameObject());
+    _sound = FindChild(root, "Sound");
+    _vibrate = FindChild(root, "Vibrate");
+    _privacy = FindChild(root, "Privacy");
+    _user = FindChild(root, "User");
+    _gdpr = FindChild(root, "GDPR");
+    _bgNode = FindChild(root, "Bg");
+    _soundImage = FirstChildImage(_sound);
+    _virateImage = FirstChildImage(_vibrate);
+}
+
+void SettingUI::SetOpen(bool open) {
+    _openSetting = open;
+    if (_bgNode != nullptr) {
+        _bgNode->SetActive(open);
+    }
+    UISound::Play(ButtonSoundId);
+}
+
+void SettingUI::HookButtons() {
+    _commonBtn->AddClickListen([this] {
+        SetOpen(!_openSetting);
+        if (_openSetting) {
+            RefreshIcons();
+        }
+    });
+    if (CommonButton* button = ButtonOn(_sound)) {
+        button->AddClickListen([this] { OnSoundClick(); });
+    }
+    if (CommonButton* button = ButtonOn(_vibrate)) {
+        button->AddClickListen([this] { OnVibrateClick(); });
+    }
+    if (CommonButton* button = ButtonOn(_privacy)) {
+        button->AddClickListen([] {
+            UISound::Play(ButtonSoundId);
+            if (OrvSDK::AdsManager* ads = OrvSDK::AdsManager::Instance()) {
+                ads->JumpToPrivacyPolicyView();
+            }
+        });
+    }
+    if (CommonButton* button = ButtonOn(_user)) {
+        button->AddClickListen([] {
+            UISound::Play(ButtonSoundId);
+            if (OrvSDK::AdsManager* ads = OrvSDK::AdsManager::Instance()) {
+                ads->JumpToUserAgreementView();
+            }
+        });
+    }
+    if (CommonButton* button = ButtonOn(_gdpr)) {
+        button->AddClickListen([] {
+            UISound::Play(ButtonSoundId);
+            if (OrvSDK::AppUserManager* users = OrvSDK::AppUserManager::Instance()) {
+                users->ShowGDPRDialogInGame();
+            }
+        });
+    }
+}
+
+void SettingUI::RefreshIcons() {
+    const UserComponent* user = GameEntry::User;
+    if (user == nullptr) {
+        return;
+    }
+    if (_soundImage != nullptr) {
+        UIExtension::SetNomalSpriteWithNative(platform::Format("Setting/Sound{0}", user->GetSoundSetting() ? 1 : 2),
+                                              _soundImage->GetGameObject(), false);
+    }
+    if (_virateImage != nullptr) {
+        UIExtension::SetNomalSpriteWithNative(
+            platform::Format("Setting/Virbrate{0}", user->GetVibrateSetting() ? 1 : 2), _virateImage->GetGameObject(),
+            false);
+    }
+}
+
+void SettingUI::OnSoundClick() {
+    UISound::Play(ButtonSoundId);
+    if (GameEntry::User != nullptr) {
+        GameEntry::User->SaveSoundSetting();
+    }
+}
+
+void SettingUI::OnVibrateClick() {
+    UISound::Play(ButtonSoundId);
+    if (GameEntry::User != nullptr) {
+        GameEntry::User->SaveVibrateSetting();
+    }
+}
+
+}  // namespace arena
