@@ -13,6 +13,8 @@ public:
     // The kind of game being played; the entity factory picks the local player's logic by it.
     virtual GameType GetGameType() const { return GameType::None; }
     virtual void FinishGame(GameFinish finish) = 0;
+    // Whether the last finished match was not won; the level reader shuffles the build sites after a loss.
+    virtual bool GetFailGame() const { return false; }
 };
 
 }  // namespace arena

@@ -30,6 +30,8 @@ class IAdPacing;
 class IAbSettings;
 class IDebugKeys;
 class IPlayerNames;
+class IUIMask;
+class IPlayerHud;
 
 // The one registry through which game code reaches the framework's components and the game's own.
 // The application (or a test) owns the objects and points these at them; Reset clears every pointer.
@@ -67,6 +69,9 @@ public:
     inline static IAbSettings* AbSettings = nullptr;
     inline static IDebugKeys* DebugKeys = nullptr;
     inline static IPlayerNames* PlayerNames = nullptr;
+    inline static IUIMask* UIMask = nullptr;
+    // The in-match HUD as the players use it (bars and off-screen arrows).
+    inline static IPlayerHud* PlayerHud = nullptr;
 
     static void Reset() {
         DataTable = nullptr;
@@ -94,6 +99,8 @@ public:
         AbSettings = nullptr;
         DebugKeys = nullptr;
         PlayerNames = nullptr;
+        UIMask = nullptr;
+        PlayerHud = nullptr;
     }
 };
 

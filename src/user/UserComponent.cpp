@@ -405,6 +405,11 @@ void UserComponent::AddJoinChampGame() {
     Save();
 }
 
+void UserComponent::SetLastGameIsTournament(bool value) {
+    m_Data.LastGameIsTournament = value;
+    Save();
+}
+
 void UserComponent::AddChampLevel() {
     m_Data.ChampLevelId += 1;
     const int count = m_Tables != nullptr ? m_Tables->ChampionShipLevelCount() : -1;

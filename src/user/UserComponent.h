@@ -98,6 +98,8 @@ public:
     int GetJoinCampCount() const { return m_Data.JoinChampCount; }
     void AddChampLevel();
     int GetChampLevelId() const { return m_Data.ChampLevelId; }
+    // Whether the next game loaded is a championship; saved.
+    void SetLastGameIsTournament(bool value);
 
     // Settings panel.
     void SaveSoundSetting();

@@ -7,16 +7,31 @@
 #include <ostream>
 #include <system_error>
 
+#include "ads/ADManager.h"
 #include "app/procedures/ProcedureLaunch.h"
 #include "app/procedures/ProcedureMain.h"
 #include "app/procedures/ProcedurePreload.h"
 #include "app/procedures/ProcedureSplash.h"
+#include "core/DataManager.h"
+#include "core/GameSetting.h"
+#include "core/TimeManager.h"
+#include "core/camera/SplashView.h"
+#include "core/game/Game.h"
+#include "core/level/LevelSceneManager.h"
 #include "data/DataTableExtension.h"
+#include "entity/EntityGroups.h"
+#include "entity/EntityLogicTypes.h"
+#include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
 #include "platform/app/IInputSource.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/scene/Scene.h"
 #include "platform/settings/Language.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace arena {
 
@@ -76,7 +91,8 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
       m_Out(out),
       m_App(MakeOptions(options)),
       m_Settings(std::make_unique<platform::SettingsStore>(options.DataDir)),
-      m_Loader(m_Config, m_Localization) {
+      m_Loader(m_Config, m_Localization),
+      m_Assets(platform::AssetRoot(options.AssetsDir.empty() ? DefaultAssetsDir() : options.AssetsDir)) {
     m_Headless = true;
     if (!options.Headless && HasDisplay()) {
         Log::Info("The window comes with a later release; running headless.");
@@ -112,6 +128,7 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
     GameEntry::Config = &m_Config;
     GameEntry::Localization = &m_Localization;
     GameEntry::Setting = m_Settings.get();
+    WireWorld();
 
     m_Procedures.Add(std::make_unique<ProcedureLaunch>(m_Startup));
     m_Procedures.Add(std::make_unique<ProcedureSplash>());
@@ -119,11 +136,109 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
     m_Procedures.Add(std::make_unique<ProcedureMain>(m_Startup));
     m_App.AddUpdate(platform::UpdateStage::Framework, "Procedure",
                     [this](float elapse, float realElapse) { m_Procedures.Update(elapse, realElapse); });
+    AddFrameUpdates();
 }
 
 ArenaApp::~ArenaApp() {
     m_Procedures.Shutdown();
+    // The game's managers and modes hold handlers on the world below: they go first.
+    SingletonRegistry::ResetAll();
+    m_Entities.Shutdown();
+    m_UI.Shutdown();
+    m_Tweens.KillAll();
+    m_Nav.Detach();
+    m_Scenes.Shutdown();
     GameEntry::Reset();
+}
+
+void ArenaApp::WireWorld() {
+    // The saved settings (the user record among them) are read before anything asks for them.
+    m_Settings->Load();
+    platform::AssetParser::LayerTable layers;
+    for (const auto& named : platform::PhysicsLayers::Named()) {
+        layers.emplace(std::string(named.Name), named.Layer);
+    }
+    m_Assets.SetLayerNames(std::move(layers));
+
+    m_Scenes.SetSceneSource(&m_SceneSource);
+    m_Scenes.SetEventPool(&m_App.GetEventPool());
+    m_Nav.Attach(m_Scenes);
+    m_Nav.WatchScene(m_Entities.InstanceScene());
+    m_Entities.UseAssetLoader(m_Assets);
+    m_Entities.SetEventPool(&m_App.GetEventPool());
+    RegisterEntityGroups(m_Entities);
+    RegisterEntityLogics(m_Entities.LogicRegistry());
+    m_User.SetFoodsDefaultIdSource([] { return DataManager::Instance().FoodsDefaultID; });
+
+    GameEntry::Scene = &m_Scenes;
+    GameEntry::Entity = &m_Entities;
+    GameEntry::Nav = &m_Nav;
+    GameEntry::UI = &m_UI;
+    GameEntry::Tween = &m_Tweens;
+    GameEntry::User = &m_User;
+    GameEntry::DebugKeys = &m_DebugKeys;
+
+    LevelSceneManager::Instance().Attach(m_Scenes);
+    LoadHomeScene();
+    CreateSplashView();
+}
+
+void ArenaApp::LoadHomeScene() {
+    // The home page is permanent: built at once, before any level loads beside it.
+    auto home = std::make_unique<platform::Scene>("Home");
+    std::string error;
+    if (!m_Assets.BuildScene("Home", *home, error)) {
+        Log::Error("The home scene cannot be built: {0}", error);
+        return;
+    }
+    platform::Scene& scene = m_Scenes.AddLoadedScene(std::move(home));
+    if (platform::GameObject* page = scene.Find("HomePage")) {
+        GameEntry::HomePageTransform = &page->GetTransform();
+    } else {
+        Log::Error("The home scene has no object 'HomePage'.");
+    }
+}
+
+void ArenaApp::CreateSplashView() {
+    platform::GameObject& splash = m_UI.Root().CreateChild("SplashView");
+    splash.AddComponent<platform::CanvasGroup>();
+    splash.CreateChild("splash_health").AddComponent<platform::CanvasGroup>();
+    platform::GameObject& progress = splash.CreateChild("progress");
+    progress.CreateChild("progressBar").AddComponent<platform::Image>().FillAmount = 0.0f;
+    progress.CreateChild("progressTip").AddComponent<platform::Text>();
+    SplashView& view = splash.AddComponent<SplashView>();
+    view.ShowHealthBySetting(GameSetting::Instance().Setting.AntiAddict,
+                             m_Localization.GetLanguage() == platform::Language::ChineseSimplified);
+    view.StartSimulate();
+}
+
+void ArenaApp::AddFrameUpdates() {
+    using platform::UpdateStage;
+    m_App.AddPhysicsStep("Physics", [this](float step) {
+        m_PhysicsSync.Step(step);
+        m_Scenes.FixedUpdateScenes(step);
+    });
+    m_App.AddUpdate(UpdateStage::Framework, "Scene", [this](float elapse, float realElapse) {
+        m_Scenes.Update(elapse, realElapse);
+        m_Scenes.UpdateScenes(elapse);
+    });
+    m_App.AddUpdate(UpdateStage::Framework, "Navigation", [this](float elapse, float) { m_Nav.Update(elapse); });
+    m_App.AddUpdate(UpdateStage::Framework, "UI",
+                    [this](float elapse, float realElapse) { m_UI.Update(elapse, realElapse); });
+    m_App.AddUpdate(UpdateStage::GameManagers, "Game", [](float elapse, float) { Game::Instance().Update(elapse); });
+    m_App.AddUpdate(UpdateStage::GameManagers, "TimeManager",
+                    [](float elapse, float) { TimeManager::Instance().Update(elapse); });
+    m_App.AddUpdate(UpdateStage::GameManagers, "ADManager",
+                    [](float elapse, float) { ADManager::Instance().Update(elapse); });
+    m_App.AddUpdate(UpdateStage::EntityLogics, "Entity",
+                    [this](float elapse, float realElapse) { m_Entities.Update(elapse, realElapse); });
+    m_App.AddUpdate(UpdateStage::Tweens, "Tween",
+                    [this](float elapse, float realElapse) { m_Tweens.Update(elapse, realElapse); });
+    m_App.AddUpdate(UpdateStage::LateUpdate, "Scene", [this](float elapse, float) {
+        m_Scenes.LateUpdateScenes(elapse);
+        m_Scenes.FlushDestroyed();
+        m_DebugKeys.EndFrame();
+    });
 }
 
 StartupLoadResult ArenaApp::LoadDataTable(const std::string& name, const std::string& assetPath) {

@@ -5,14 +5,25 @@
 #include <string>
 
 #include "app/launcher/CommandLine.h"
+#include "app/launcher/DebugKeyState.h"
 #include "app/launcher/GameStartupLoader.h"
 #include "app/procedures/StartupContext.h"
 #include "platform/app/Application.h"
 #include "platform/app/ProcedureManager.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/AssetSceneSource.h"
 #include "platform/data/DataTableManager.h"
+#include "platform/entity/EntityManager.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/physics/PhysicsSceneSync.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/settings/ConfigStore.h"
 #include "platform/settings/Localization.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/UIManager.h"
+#include "user/UserComponent.h"
 
 namespace arena {
 
@@ -33,6 +44,14 @@ public:
     platform::Application& App() { return m_App; }
     platform::ProcedureManager& Procedures() { return m_Procedures; }
     const StartupContext& Startup() const { return m_Startup; }
+    platform::SceneManager& Scenes() { return m_Scenes; }
+    platform::EntityManager& Entities() { return m_Entities; }
+    platform::NavSystem& Nav() { return m_Nav; }
+    platform::AssetLoader& Assets() { return m_Assets; }
+    platform::UIManager& UI() { return m_UI; }
+    UserComponent& User() { return m_User; }
+    // The keys the debug shortcuts read; a test presses them for one frame.
+    DebugKeyState& DebugKeys() { return m_DebugKeys; }
     bool Headless() const { return m_Headless; }
 
     // <exe folder>/assets when it exists, else the source tree's assets.
@@ -41,6 +60,10 @@ public:
 private:
     static platform::ApplicationOptions MakeOptions(const ArenaOptions& options);
     StartupLoadResult LoadDataTable(const std::string& name, const std::string& assetPath);
+    void WireWorld();
+    void LoadHomeScene();
+    void CreateSplashView();
+    void AddFrameUpdates();
 
     ArenaOptions m_Options;
     std::ostream& m_Out;
@@ -54,6 +77,19 @@ private:
     GameStartupLoader m_Loader;
     StartupContext m_Startup;
     bool m_Started = false;
+
+    // The world the game plays in. Declared after the settings and tables it reads, destroyed before them.
+    platform::AssetLoader m_Assets;
+    platform::AssetSceneSource m_SceneSource{m_Assets};
+    platform::SceneManager m_Scenes;
+    platform::PhysicsWorld m_Physics;
+    platform::PhysicsSceneSync m_PhysicsSync{m_Physics, m_Scenes};
+    platform::NavSystem m_Nav;
+    platform::EntityManager m_Entities;
+    platform::UIManager m_UI{m_Assets};
+    platform::TweenManager m_Tweens;
+    UserComponent m_User;
+    DebugKeyState m_DebugKeys;
 };
 
 }  // namespace arena

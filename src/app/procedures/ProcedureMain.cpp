@@ -1,7 +1,17 @@
 #include "app/procedures/ProcedureMain.h"
 
+#include <any>
+#include <memory>
+
+#include "analytics/ABTestHelper.h"
 #include "app/procedures/StartupContext.h"
+#include "core/IUIMask.h"
+#include "core/camera/SplashView.h"
+#include "core/game/Game.h"
+#include "core/level/LevelSceneManager.h"
+#include "entry/GameEntry.h"
 #include "platform/base/Log.h"
+#include "user/UserComponent.h"
 
 namespace arena {
 
@@ -38,8 +48,38 @@ std::string ProcedureMain::LoadedSummary(const StartupContext& context) {
         tableCount, rowCount, tables, dictionary, context.Language, font);
 }
 
+void ProcedureMain::HookSplashToFirstLevelLoad() {
+    LevelSceneManager& levels = LevelSceneManager::Instance();
+    // Each handler removes itself on its first call: only the first level load after start-up feeds the splash.
+    auto progressId = std::make_shared<std::uint64_t>(0);
+    *progressId = levels.OnLevelSceneLoadUpdate.Add([progressId](const std::string&, const std::any&, float progress) {
+        LevelSceneManager::Instance().OnLevelSceneLoadUpdate.Remove(*progressId);
+        if (SplashView::Instance != nullptr) {
+            SplashView::Instance->SetRealProgress(progress);
+        }
+    });
+    auto loadedId = std::make_shared<std::uint64_t>(0);
+    *loadedId = levels.OnLevelSceneLoad.Add([loadedId](const std::string&, const std::any&) {
+        LevelSceneManager::Instance().OnLevelSceneLoad.Remove(*loadedId);
+        if (SplashView::Instance != nullptr) {
+            SplashView::Instance->DestroySelfByAnim();
+        }
+    });
+}
+
 void ProcedureMain::OnEnter() {
     platform::Log::Info(LoadedSummary(m_Context));
+    if (GameEntry::User != nullptr) {
+        GameEntry::User->Init();
+    }
+    HookSplashToFirstLevelLoad();
+    Game& game = Game::Instance();
+    game.Init();
+    if (GameEntry::UIMask != nullptr) {
+        GameEntry::UIMask->Init();
+    }
+    game.LoadHome(false);
+    ABTestHelper::Instance().CachedABTestData();
     if (m_Context.OnStarted) {
         m_Context.OnStarted();
     }

@@ -8,8 +8,8 @@ namespace arena {
 
 struct StartupContext;
 
-// The game's main procedure. Until the game flow is wired in, it reports what start-up loaded and lets the
-// loop run.
+// The game's main procedure: reports what start-up loaded, loads the user record, hooks the splash view to the
+// first level load and starts the game controller on the home screen.
 class ProcedureMain : public platform::ProcedureBase {
 public:
     explicit ProcedureMain(StartupContext& context) : m_Context(context) {}
@@ -22,6 +22,8 @@ protected:
     void OnEnter() override;
 
 private:
+    static void HookSplashToFirstLevelLoad();
+
     StartupContext& m_Context;
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace arena {
+
+// The full-screen mask that covers scene changes. The UI mask implements it and registers itself in
+// GameEntry::UIMask; without one a fade completes at once and hiding does nothing.
+class IUIMask {
+public:
+    virtual ~IUIMask() = default;
+    virtual void Init() = 0;
+    // Covers the screen; onClosed runs once it covers it.
+    virtual void MaskFadeIn(std::function<void()> onClosed) = 0;
+    // Uncovers the screen, after the next level scene has loaded when waitForScene is set.
+    virtual void MaskFadeOut(std::function<void()> onOpened, bool waitForScene) = 0;
+    virtual void HideMask() = 0;
+};
+
+}  // namespace arena

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "core/CameraViewPortSettingSo.h"
+#include "platform/scene/Component.h"
+#include "types/GameTypes.h"
+
+namespace platform {
+class Transform;
+}  // namespace platform
+
+namespace arena {
+
+// The camera rig of a level: follows Target, turning and moving towards the preset of the requested view. The
+// rig's first child is the arm (pitch), the arm's first child the camera point (offset), whose first child is the
+// camera (shake). Smoothing runs on the physics step, so it does not depend on the frame rate.
+class Camerafollow : public platform::Component {
+public:
+    // Position smoothing eases back to 1 in GameView by this share of the gap per step.
+    static constexpr float GameViewPosEase = 0.005f;
+    // Touch zoom follows its request by this share of the gap per step.
+    static constexpr float TouchZoomEase = 0.03f;
+
+    bool m_FllowGame = false;
+    // Re-apply the preset on every physics step (tuning presets while playing).
+    bool m_DebugViewPort = false;
+    bool m_LockSO = true;
+    // What the rig follows; nullptr holds it still. The follower must clear it before the target goes away.
+    platform::Transform* Target = nullptr;
+    ViewPort m_Viewport = ViewPort::None;
+    CameraViewPortSettingSo targetSetting;
+    ViewPort m_CahcedPort = ViewPort::None;
+    glm::vec3 targetHRotateEuler{0.0f};
+    glm::vec3 targetVRotateEuler{0.0f};
+    glm::vec3 scaleTargetPointPos{0.0f};
+    float rotateLerpT = 0.1f;
+    float LocalPosLerpT = 0.1f;
+    glm::vec3 targetPointPos{0.0f};
+
+    void SetViewPort(ViewPort port);
+    // Yaw _y and pitch _x in degrees; lerpR and LerpP are the smoothing factors per step.
+    void CustomView(const glm::vec3& _pos, float _y, float _x, float lerpR, float LerpP);
+    // r is how much farther than the preset the camera stands (0 = preset distance).
+    void SetCameraDistance(float r);
+    void SetPlayerMouseDownScale(float scale) { _playerMouseDownScale = scale; }
+    void SetLoaclPosLerp(float t) { LocalPosLerpT = t; }
+    // Shakes the camera for time seconds; it comes back to the camera point when done.
+    void DoCameraShake(float time, float stren);
+
+    float DistanceScale() const { return _scale; }
+    float PlayerViewScale() const { return _targetPlayerViewScale; }
+    float PlayerMouseDownScale() const { return _playerMouseDownScale; }
+    platform::Transform* Arm() const;
+    platform::Transform* CameraPoint() const;
+    platform::Transform* CameraTransform() const;
+
+    // One smoothing step; FixedUpdate runs it with the physics step.
+    void Step();
+
+protected:
+    void FixedUpdate(float stepSeconds) override;
+    void OnDestroy() override;
+
+private:
+    void ApplyViewPort();
+
+    float _scale = 1.0f;
+    float _playerMouseDownScale = 1.0f;
+    float _targetPlayerViewScale = 1.0f;
+};
+
+}  // namespace arena

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/IGameFlow.h"
+#include "core/game/GameBase.h"
+#include "entity/SingletonMono.h"
+#include "types/GameTypes.h"
+
+namespace arena {
+
+// The game controller: owns the current game mode and the match state, and is the one place through which a
+// match is loaded, started, revived, finished and shut down. Registers itself as GameEntry::GameFlow while it
+// lives.
+class Game : public SingletonMono<Game>, public IGameFlow {
+public:
+    // Seconds after Init before the banner shows when the A/B flag GameBanner is set. [Units: s]
+    static constexpr float BannerDelay = 10.0f;
+    static constexpr int ShutdownSoundId = 1001;
+
+    bool FailGame = false;
+    // Replaced on every LoadGame, never cleared.
+    std::unique_ptr<GameBase> CurrentGame;
+    ::arena::GameType GameType = ::arena::GameType::None;
+    ::arena::GameType OldGameType = ::arena::GameType::None;
+    GameState State = GameState::None;
+    ::arena::GuideStep GuideStep = ::arena::GuideStep::None;
+
+    ~Game() override;
+    void Awake() override;
+
+    void Init();
+    void LoadHome(bool showMask);
+    void LoadGame();
+    void ChangeGuideStep(::arena::GuideStep guideStep) { GuideStep = guideStep; }
+    void LoadPlayer();
+    void StartGame();
+    void ReviveGame() { State = GameState::Start; }
+    void FinishGame(GameFinish finish) override;
+    void ShutdownGame();
+    void ReloadGame() { ShutdownGame(); }
+
+    // Per frame with the scaled frame time.
+    void Update(float elapseSeconds);
+
+    GameState GetState() const override { return State; }
+    ::arena::GameType GetGameType() const override { return GameType; }
+    bool GetFailGame() const override { return FailGame; }
+
+private:
+    void NotifyGameStarted(const std::string& levelNumber, bool champLevel);
+    void NotifyGameFinished(bool isSuccess, const std::string& levelNumber, bool champLevel, float userScore);
+    std::string ProgressionName(const std::string& levelNumber, bool champLevel) const;
+    std::string LevelNumberText() const;
+    void ShowBottomBanner();
+    void FinishShutdown();
+    void UpdateDebugKeys();
+
+    // The mode replaced by the last LoadGame: kept alive until its own OnShutdown has returned.
+    std::unique_ptr<GameBase> m_RetiredGame;
+};
+
+}  // namespace arena

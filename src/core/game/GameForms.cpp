@@ -1,0 +1,74 @@
+#include "core/game/GameForms.h"
+
+#include "data/DRUIForm.h"
+#include "entry/GameEntry.h"
+#include "platform/base/Log.h"
+#include "platform/data/DataTableManager.h"
+#include "platform/ui/UIForm.h"
+#include "platform/ui/UIManager.h"
+
+namespace arena {
+
+namespace {
+
+const DRUIForm* FormRow(UIFormId id) {
+    if (GameEntry::DataTable == nullptr) {
+        return nullptr;
+    }
+    const platform::DataTable<DRUIForm>* table = GameEntry::DataTable->GetDataTable<DRUIForm>();
+    return table != nullptr ? table->GetDataRow(static_cast<int>(id)) : nullptr;
+}
+
+}  // namespace
+
+int GameForms::OpenUIForm(UIFormId id, std::any userData) {
+    const int formId = static_cast<int>(id);
+    if (GameEntry::UI == nullptr) {
+        platform::Log::Warning("UI form '{0}' is not opened: there is no UI manager.", formId);
+        return 0;
+    }
+    const DRUIForm* row = FormRow(id);
+    if (row == nullptr) {
+        platform::Log::Warning("Can not load UI form '{0}' from data table.", formId);
+        return 0;
+    }
+    if (!row->AllowMultiInstance() && GameEntry::UI->IsLoadingUIForm(row->AssetName())) {
+        return 0;
+    }
+    if (!GameEntry::UI->HasUIGroup(row->UIGroupName())) {
+        platform::Log::Warning("UI form '{0}' is not opened: UI group '{1}' does not exist.", row->AssetName(),
+                               row->UIGroupName());
+        return 0;
+    }
+    return GameEntry::UI->OpenUIForm(row->AssetName(), row->UIGroupName(), 0, row->PauseCoveredUIForm(),
+                                     std::move(userData));
+}
+
+bool GameForms::HasUIForm(UIFormId id) {
+    const DRUIForm* row = GameEntry::UI != nullptr ? FormRow(id) : nullptr;
+    return row != nullptr && GameEntry::UI->HasUIForm(row->AssetName());
+}
+
+void GameForms::CloseUIForm(UIFormId id) {
+    const DRUIForm* row = GameEntry::UI != nullptr ? FormRow(id) : nullptr;
+    if (row == nullptr) {
+        return;
+    }
+    for (platform::UIForm* form : GameEntry::UI->GetUIForms(row->AssetName())) {
+        GameEntry::UI->CloseUIForm(*form);
+    }
+}
+
+void GameForms::CloseAllLoadedUIForms() {
+    if (GameEntry::UI != nullptr) {
+        GameEntry::UI->CloseAllLoadedUIForms();
+    }
+}
+
+void GameForms::CloseAllLoadingUIForms() {
+    if (GameEntry::UI != nullptr) {
+        GameEntry::UI->CloseAllLoadingUIForms();
+    }
+}
+
+}  // namespace arena

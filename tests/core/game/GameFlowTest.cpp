@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FlowFixture.h"
+#include "analytics/AnalysisEvent.h"
+#include "core/GameSetting.h"
+#include "core/camera/Camerafollow.h"
+#include "core/game/Game.h"
+#include "core/game/LevelGame.h"
+#include "core/game/MatchManagers.h"
+#include "core/level/LevelReader.h"
+#include "core/level/LevelSceneManager.h"
+#include "data/DRLevel.h"
+#include "data/DataTableExtension.h"
+#include "entry/GameEntry.h"
+#include "platform/base/Log.h"
+#include "platform/data/DataTableManager.h"
+#include "platform/event/EventPool.h"
+#include "platform/nav/NavSystem.h"
+#include "user/UserComponent.h"
+
+namespace {
+
+using arena::CampType;
+using arena::Game;
+using arena::GameEntry;
+using arena::GameFinish;
+using arena::GameState;
+using arena::GameType;
+using arena::testing::FlowApp;
+using arena::testing::ReportingPlayer;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Every analysis event the game fires, in order.
+struct AnalysisLog {
+    std::vector<std::pair<arena::AnalysisEnum, std::string>> Events;
+    explicit AnalysisLog(platform::EventPool& pool) {
+        pool.Subscribe<arena::AnalysisEvent>(
+            [this](const void*, arena::AnalysisEvent& e) { Events.emplace_back(e.analysisEnum, e.CachedDataStr); },
+            this);
+    }
+};
+
+TEST(GameFlow, FreshUserLoadsTheTutorialBehindTheHomeWithItsNavMeshAndPutsThePlayersIn) {
+    platform::LogCapture log;
+    FlowApp flow;
+    ASSERT_TRUE(flow.Start());
+    EXPECT_EQ(Game::Instance().GameType, GameType::Guide);
+    EXPECT_EQ(Game::Instance().GuideStep, arena::GuideStep::None);
+    EXPECT_FALSE(log.ContainsText("UI form 'HomeForm'"));
+
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    EXPECT_TRUE(log.ContainsText("Level Load"));
+    EXPECT_EQ(flow.App().Nav().ActiveSceneName(), "Level_Guide");
+    EXPECT_TRUE(flow.App().Nav().HasNavMesh());
+    ASSERT_EQ(ReportingPlayer::Shows.size(), 2u);
+    EXPECT_EQ(ReportingPlayer::Shows[0].Camp, CampType::Camp1);
+    EXPECT_EQ(ReportingPlayer::Shows[1].Camp, CampType::Camp2);
+    EXPECT_EQ(flow.App().Entities().EntityCount(), 2);
+    EXPECT_TRUE(log.ContainsText("初始化角色数量 2"));
+}
+
+TEST(GameFlow, WithoutPlayerLogicsTheShowFailsLoggedAndTheMatchWaits) {
+    platform::LogCapture log;
+    FlowApp flow(std::nullopt, false);
+    ASSERT_TRUE(flow.Start());
+    flow.Run(5.0);
+    EXPECT_TRUE(log.ContainsText("Show entity failure with error message"));
+    EXPECT_EQ(Game::Instance().State, GameState::Loaded);
+}
+
+struct ModeCase {
+    const char* Name;
+    int UILevel;
+    bool LevelGuide;
+    bool Tournament;
+    GameType Expected;
+    GameState AfterRun;
+};
+
+class ModeChoice : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(ModeChoice, TheUserRecordPicksTheMode) {
+    const ModeCase& c = GetParam();
+    platform::LogCapture log;
+    arena::UserSetting user = FlowApp::OldUser(c.UILevel, c.UILevel);
+    user.LevelGuide = c.LevelGuide;
+    user.LastGameIsTournament = c.Tournament;
+    user.NewUser = c.UILevel <= 2;
+    FlowApp flow(user);
+    ASSERT_TRUE(flow.Start());
+    EXPECT_EQ(Game::Instance().GameType, c.Expected);
+    EXPECT_FALSE(GameEntry::User->IsLevelGuide() && c.Expected != GameType::Guide);
+    EXPECT_EQ(log.ContainsText("UI form 'HomeForm'"), c.UILevel > 2 && !c.Tournament);
+    flow.Run(6.0);
+    EXPECT_EQ(Game::Instance().State, c.AfterRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ModeChoice,
+    ::testing::Values(ModeCase{"Tutorial", 0, true, false, GameType::Guide, GameState::Start},
+                      ModeCase{"EarlyLevelStartsByItself", 1, false, false, GameType::Level, GameState::Start},
+                      ModeCase{"LaterLevelWaitsForTheHome", 5, false, false, GameType::Level, GameState::Loaded},
+                      ModeCase{"TournamentEvenWithTutorialPending", 0, true, true, GameType::Championships,
+                               GameState::Start}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.Name); });
+
+TEST(GameFlow, SixPlayersHalfASecondApartAndTheStartOneAndAHalfAfterTheLast) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 11));
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    const double startTime = flow.Now();
+    const auto& shows = ReportingPlayer::Shows;
+    ASSERT_EQ(shows.size(), 6u);
+    for (std::size_t i = 0; i < shows.size(); ++i) {
+        EXPECT_EQ(shows[i].Camp, static_cast<CampType>(1 << (i + 1))) << i;
+        if (i > 0) {
+            EXPECT_NEAR(shows[i].Time - shows[i - 1].Time, 0.5, 2 * kFrame) << i;
+        }
+    }
+    EXPECT_NEAR(startTime - shows.back().Time, 1.5, 2 * kFrame);
+}
+
+TEST(GameFlow, ALevelRowWithoutItsFirstPlayerPutsTheSecondInAsCampOne) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 0));
+    ASSERT_TRUE(flow.Start());
+    platform::DataTableManager& tables = *GameEntry::DataTable;
+    ASSERT_TRUE(tables.DestroyDataTable<arena::DRLevel>());
+    const std::string text =
+        "#\tId\tComment\tAssetName\tGameTime\tPlayerCamp1\tPlayerCamp2\tPlayerCamp3\tPlayerCamp4\tPlayerCamp5\t"
+        "PlayerCamp6\tCrossbowRefreshLevel\tCrossbowId\tPropId\tFoodRefreshId\tStarRefreshCount\n"
+        "\t-1\tt\tLevel_Guide\t180\t1000\t1100\t0\t0\t0\t0\t2\t101\t0\t1\t30\n"
+        "\t0\tx\tLevel_Arena2A\t150\t0\t1000\t0\t0\t0\t0\t2\t101\t0\t2\t46\n"
+        "\t1\ty\tLevel_Arena3A\t180\t1000\t1001\t1001\t0\t0\t0\t2\t101\t0\t13\t54\n";
+    ASSERT_TRUE(arena::DataTableExtension::LoadDataTableFromText(tables, "Level", text).Ok);
+    ReportingPlayer::Shows.clear();
+    Game::Instance().ShutdownGame();
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    ASSERT_EQ(ReportingPlayer::Shows.size(), 1u);
+    EXPECT_EQ(ReportingPlayer::Shows[0].Camp, CampType::Camp1);
+    EXPECT_TRUE(log.ContainsText("初始化角色数量 1"));
+}
+
+TEST(GameFlow, ATieOpensOnlyTheTieFormWithoutCameraMoveOrWait) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 0));
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    arena::Camerafollow* rig = arena::LevelReader::Instance().CameraFollower;
+    ASSERT_NE(rig, nullptr);
+    platform::Transform* target = rig->Target;
+    ASSERT_NE(target, nullptr);
+    const int pending = GameEntry::Scheduler->PendingCount();
+    Game::Instance().FinishGame(GameFinish::Tied);
+    EXPECT_TRUE(log.ContainsText("UI form 'TiedForm'"));
+    EXPECT_EQ(GameEntry::Scheduler->PendingCount(), pending);
+    flow.Run(3.0);
+    EXPECT_EQ(rig->Target, target);
+    EXPECT_FALSE(log.ContainsText("UI form 'FailForm'"));
+    EXPECT_TRUE(Game::Instance().FailGame);
+}
+
+TEST(GameFlow, AFailTurnsTheCameraAfterTheConfiguredWaitThenOpensTheFailForm) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 0));
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    const int levelBefore = GameEntry::User->Data().LogicLevelId;
+    arena::Camerafollow* rig = arena::LevelReader::Instance().CameraFollower;
+    ASSERT_NE(rig, nullptr);
+    Game::Instance().FinishGame(GameFinish::Fail);
+    flow.Run(1.0);
+    EXPECT_NE(rig->Target, nullptr);
+    EXPECT_FALSE(log.ContainsText("UI form 'FailForm'"));
+    flow.Run(0.5);
+    EXPECT_EQ(rig->Target, nullptr);  // no player manager names a winner here
+    EXPECT_TRUE(log.ContainsText("UI form 'FailForm'"));
+    EXPECT_EQ(GameEntry::User->Data().LogicLevelId, levelBefore);
+}
+
+TEST(GameFlow, StartGameTwiceStartsOnce) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 0));
+    AnalysisLog analysis(flow.App().App().GetEventPool());
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    Game::Instance().StartGame();
+    flow.Run(0.1);
+    ASSERT_EQ(analysis.Events.size(), 1u);
+    EXPECT_EQ(analysis.Events[0].first, arena::AnalysisEnum::GameStart);
+    EXPECT_EQ(analysis.Events[0].second, "Level1");
+}
+
+TEST(GameFlow, ATieReportsAFailedLevelToAnalytics) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 0));
+    AnalysisLog analysis(flow.App().App().GetEventPool());
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    Game::Instance().FinishGame(GameFinish::Tied);
+    flow.Run(0.1);
+    ASSERT_EQ(analysis.Events.size(), 2u);
+    EXPECT_EQ(analysis.Events[1].first, arena::AnalysisEnum::GameFail);
+}
+
+struct ChampCase {
+    GameFinish Finish;
+    bool Win;
+    arena::AnalysisEnum Kind;
+};
+
+class ChampionshipResult : public ::testing::TestWithParam<ChampCase> {};
+
+TEST_P(ChampionshipResult, TheLastLevelWrapsAndTheEventsCarryTheJoinCount) {
+    const ChampCase& c = GetParam();
+    platform::LogCapture log;
+    arena::UserSetting user = FlowApp::OldUser(5, 5);
+    user.LastGameIsTournament = true;
+    user.ChampLevelId = 8;  // the last championship row
+    FlowApp flow(user);
+    AnalysisLog analysis(flow.App().App().GetEventPool());
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    EXPECT_EQ(ReportingPlayer::Shows.size(), 1u);
+    EXPECT_EQ(GameEntry::User->GetJoinCampCount(), 1);
+    Game::Instance().FinishGame(c.Finish);
+    flow.Run(0.1);
+    ASSERT_EQ(analysis.Events.size(), 2u);
+    EXPECT_EQ(analysis.Events[0], std::make_pair(arena::AnalysisEnum::GameStart, std::string("ChampionshipsLevel0")));
+    EXPECT_EQ(analysis.Events[1], std::make_pair(c.Kind, std::string("ChampionshipsLevel1")));
+    const arena::UserSetting& after = GameEntry::User->Data();
+    EXPECT_EQ(after.ChampLevelId, 0);
+    EXPECT_FALSE(after.LastGameIsTournament);
+    ASSERT_EQ(after.TournamentRecords.size(), 1u);
+    EXPECT_EQ(after.TournamentRecords[0].Win, c.Win);
+    EXPECT_EQ(after.LogicLevelId, 5);
+    EXPECT_EQ(Game::Instance().OldGameType, GameType::Championships);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ChampionshipResult,
+                         ::testing::Values(ChampCase{GameFinish::Success, true, arena::AnalysisEnum::GameSuccess},
+                                           ChampCase{GameFinish::Tied, false, arena::AnalysisEnum::GameFail}));
+
+TEST(GameFlow, ShutdownClearsTheManagersAfterTheNextLoadAndBeforeItsSceneIsIn) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 0));
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    std::vector<std::string> steps;
+    arena::MatchManagers& managers = arena::MatchManagers::Instance();
+    managers.LoadGameTheme = [&](int) { steps.push_back("load"); };
+    managers.FoodsInit = [&] { steps.push_back("init"); };
+    managers.RegisterClear(arena::MatchManagers::ClearSlot::FoodsManager, [&] {
+        steps.push_back(arena::LevelSceneManager::Instance().PlayScene.State == arena::LevelSceneState::WaitingForUnload
+                            ? "clear-waiting"
+                            : "clear");
+    });
+    Game::Instance().ShutdownGame();
+    EXPECT_EQ(Game::Instance().State, GameState::Loading);
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    EXPECT_EQ(steps, (std::vector<std::string>{"load", "clear-waiting", "init"}));
+    EXPECT_EQ(flow.App().Scenes().GetLoadedSceneAssetNames().size(), 2u);  // the home and the new level
+    managers.LoadGameTheme = nullptr;
+    managers.FoodsInit = nullptr;
+}
+
+TEST(GameFlow, ManagersAreClearedInTheFixedOrderWhateverTheRegistrationOrder) {
+    platform::LogCapture log;
+    arena::MatchManagers managers;
+    std::vector<int> order;
+    using Slot = arena::MatchManagers::ClearSlot;
+    for (Slot slot :
+         {Slot::DataManager, Slot::PlayerManager, Slot::EnemyProduceManager, Slot::RandomPosTools, Slot::NameHelper}) {
+        managers.RegisterClear(slot, [&order, slot] { order.push_back(static_cast<int>(slot)); });
+    }
+    managers.ClearAll();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 5, 10, 12}));
+}
+
+TEST(GameFlow, TutorialWinCompletesTheTutorialAdvancesBothIdsAndReloadsAsALevel) {
+    platform::LogCapture log;
+    FlowApp flow;
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    const arena::UserSetting before = GameEntry::User->Data();
+    auto* mode = dynamic_cast<arena::LevelGame*>(Game::Instance().CurrentGame.get());
+    ASSERT_NE(mode, nullptr);
+    Game::Instance().FinishGame(GameFinish::Success);
+    mode->OpenRankForm();
+    const arena::UserSetting& after = GameEntry::User->Data();
+    EXPECT_FALSE(after.LevelGuide);
+    EXPECT_EQ(after.LogicLevelId, before.LogicLevelId + 1);
+    EXPECT_EQ(after.UILevelId, before.UILevelId + 1);
+    EXPECT_FALSE(log.ContainsText("UI form 'RankForm'"));
+    EXPECT_EQ(Game::Instance().GameType, GameType::Level);
+    flow.Run(0.1);
+}
+
+TEST(GameFlow, TheLevelAdvancesWhenTheRankFormOpens) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 0));
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    auto* mode = dynamic_cast<arena::LevelGame*>(Game::Instance().CurrentGame.get());
+    ASSERT_NE(mode, nullptr);
+    const int before = GameEntry::User->Data().UILevelId;
+    mode->OpenRankForm();
+    EXPECT_TRUE(log.ContainsText("UI form 'RankForm'"));
+    EXPECT_EQ(GameEntry::User->Data().UILevelId, before + 1);
+}
+
+TEST(GameFlow, DebugKeyCWithDebugModeForcesAChampionship) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(5, 5));
+    ASSERT_TRUE(flow.Start());
+    flow.Run(1.0);
+    arena::GameSetting::Instance().SetIsDebug(false);
+    flow.App().DebugKeys().Press('C');
+    Game::Instance().Update(0.0f);
+    EXPECT_EQ(Game::Instance().GameType, GameType::Level);
+    arena::GameSetting::Instance().SetIsDebug(true);
+    flow.App().DebugKeys().Press('C');
+    Game::Instance().Update(0.0f);
+    arena::GameSetting::Instance().SetIsDebug(false);
+    EXPECT_EQ(Game::Instance().GameType, GameType::Championships);
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+}
+
+}  // namespace
