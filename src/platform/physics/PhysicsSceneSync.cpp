@@ -96,9 +96,25 @@ void PhysicsSceneSync::Step(float dt) {
     m_Stepping = false;
 }
 
+void PhysicsSceneSync::WatchScene(Scene& scene) {
+    if (std::find(m_Watched.begin(), m_Watched.end(), &scene) == m_Watched.end()) {
+        m_Watched.push_back(&scene);
+    }
+}
+
+void PhysicsSceneSync::UnwatchScene(Scene& scene) {
+    std::erase(m_Watched, &scene);
+}
+
 void PhysicsSceneSync::Sync() {
     ++m_StepCount;
-    for (Scene* scene : m_Scenes.GetLoadedScenes()) {
+    std::vector<Scene*> scenes = m_Scenes.GetLoadedScenes();
+    for (Scene* watched : m_Watched) {
+        if (std::find(scenes.begin(), scenes.end(), watched) == scenes.end()) {
+            scenes.push_back(watched);
+        }
+    }
+    for (Scene* scene : scenes) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             Visit(*root);
         }

@@ -16,6 +16,7 @@ namespace platform {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Scene;
 class SceneManager;
 
 struct SceneRaycastHit {
@@ -44,6 +45,11 @@ public:
     PhysicsSceneSync& operator=(const PhysicsSceneSync&) = delete;
 
     void Step(float dt = PhysicsWorld::FixedStep);
+
+    // A scene that the scene manager does not hold (the entity manager's instance scene) is mirrored as well.
+    // The scene must outlive the watch; UnwatchScene ends it.
+    void WatchScene(Scene& scene);
+    void UnwatchScene(Scene& scene);
 
     // Against the colliders as of the last step.
     std::optional<SceneRaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -108,6 +114,7 @@ private:
     PhysicsWorld& m_World;
     SceneManager& m_Scenes;
     std::vector<Entry> m_Entries;
+    std::vector<Scene*> m_Watched;
     std::vector<std::uint32_t> m_FreeSlots;
     // Lookups only; nothing iterates these, so their order never shows.
     std::unordered_map<const Collider*, std::uint32_t> m_BySource;

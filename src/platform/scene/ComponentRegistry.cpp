@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/ComponentFields.h"
 #include "platform/scene/MeshRenderer.h"
@@ -77,6 +78,7 @@ void RegisterBuiltinComponents(ComponentRegistry& registry) {
     registry.Register<NavGround>("NavGround");
     registry.Register<Animator>("Animator");
     registry.Register<TextMesh>("TextMesh");
+    registry.Register<Camera>("Camera");
 }
 
 }  // namespace platform

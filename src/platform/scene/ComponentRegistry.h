@@ -39,7 +39,7 @@ private:
 };
 
 // MeshRenderer, BoxCollider, SphereCollider, CapsuleCollider, Rigidbody, NavMeshObstacle, NavGround, Animator,
-// TextMesh.
+// TextMesh, Camera.
 void RegisterBuiltinComponents(ComponentRegistry& registry);
 
 }  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "actors/enemies/EnemyFsm.h"
+
+namespace arena {
+
+class MeleeEnemyFsm : public EnemyFsm {
+public:
+    explicit MeleeEnemyFsm(EnemyEntity* owner);
+};
+
+}  // namespace arena

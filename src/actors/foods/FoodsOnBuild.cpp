@@ -1,0 +1,30 @@
+#include "actors/foods/FoodsOnBuild.h"
+
+#include "actors/common/IBuild.h"
+#include "actors/foods/FoodsEntity.h"
+#include "actors/foods/FoodsStateUtil.h"
+#include "platform/scene/Transform.h"
+
+namespace arena {
+
+void FoodsOnBuild::OnEnter(FoodsEntity* owner, Fsm* fsm) {
+    _handNode = nullptr;
+    IBuild* build = FoodsStateUtil::GetBuildData(*fsm, "Ibuild");
+    if (build == nullptr || !build->HasRender()) {
+        ChangeState(fsm, FoodsState::FoodsFall);
+        return;
+    }
+    _handNode = build->HandNode();
+    build->AddFoodsEntity(owner);
+}
+
+void FoodsOnBuild::OnUpdate(FoodsEntity* owner, Fsm*, float) {
+    if (_handNode == nullptr) {
+        return;
+    }
+    platform::Transform& transform = owner->CachedTransform();
+    transform.SetPosition(_handNode->Position() + glm::vec3(0.0f, FoodsStateUtil::SlotHeight(*owner), 0.0f));
+    transform.SetEulerAngles(_handNode->EulerAngles() + glm::vec3(0.0f, 90.0f, 0.0f));
+}
+
+}  // namespace arena
