@@ -1,5 +1,7 @@
 #include "app/components/GameComponents.h"
 
+#include "core/camera/Camerafollow.h"
+#include "core/level/GameViewPortComponent.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/nav/NavComponents.h"
 #include "platform/ui/UIComponents.h"
@@ -8,9 +10,20 @@
 namespace arena {
 
 void RegisterGameComponents(platform::AssetLoader& loader) {
-    platform::RegisterNavComponents(loader.Components());
-    platform::RegisterUIComponents(loader.Components());
-    RegisterFrontendUIComponents(loader.Components());
+    platform::ComponentRegistry& registry = loader.Components();
+    // The UI manager registers the widgets itself when it is made first; a second registration would only log.
+    if (!registry.Has("Canvas")) {
+        platform::RegisterUIComponents(registry);
+    }
+    if (!registry.Has("NavMeshAgent")) {
+        platform::RegisterNavComponents(registry);
+    }
+    if (registry.Has("Camerafollow")) {
+        return;
+    }
+    RegisterFrontendUIComponents(registry);
+    registry.Register<Camerafollow>("Camerafollow");
+    registry.Register<GameViewPortComponent>("GameViewPortComponent");
 }
 
 }  // namespace arena

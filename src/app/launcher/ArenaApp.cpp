@@ -8,6 +8,9 @@
 #include <system_error>
 
 #include "ads/ADManager.h"
+#include "app/components/GameComponents.h"
+#include "app/launcher/GameSoundSetup.h"
+#include "app/launcher/GameUISetup.h"
 #include "app/procedures/ProcedureLaunch.h"
 #include "app/procedures/ProcedureMain.h"
 #include "app/procedures/ProcedurePreload.h"
@@ -32,6 +35,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/frontend/FrontendComponents.h"
 
 namespace arena {
 
@@ -129,6 +133,7 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
     GameEntry::Localization = &m_Localization;
     GameEntry::Setting = m_Settings.get();
     WireWorld();
+    StartServices();
 
     m_Procedures.Add(std::make_unique<ProcedureLaunch>(m_Startup));
     m_Procedures.Add(std::make_unique<ProcedureSplash>());
@@ -148,6 +153,8 @@ ArenaApp::~ArenaApp() {
     m_Tweens.KillAll();
     m_Nav.Detach();
     m_Scenes.Shutdown();
+    m_Services.Shutdown();
+    GameEntry::Sound = nullptr;
     GameEntry::Reset();
 }
 
@@ -159,15 +166,20 @@ void ArenaApp::WireWorld() {
         layers.emplace(std::string(named.Name), named.Layer);
     }
     m_Assets.SetLayerNames(std::move(layers));
+    RegisterGameComponents(m_Assets);
 
     m_Scenes.SetSceneSource(&m_SceneSource);
     m_Scenes.SetEventPool(&m_App.GetEventPool());
     m_Nav.Attach(m_Scenes);
     m_Nav.WatchScene(m_Entities.InstanceScene());
+    // Entity colliders live in the entity manager's scene, which the scene manager does not hold.
+    m_PhysicsSync.WatchScene(m_Entities.InstanceScene());
     m_Entities.UseAssetLoader(m_Assets);
     m_Entities.SetEventPool(&m_App.GetEventPool());
     RegisterEntityGroups(m_Entities);
     RegisterEntityLogics(m_Entities.LogicRegistry());
+    RegisterFrontendEntityLogics(m_Entities.LogicRegistry());
+    SetUpGameUI(m_UI);
     m_User.SetFoodsDefaultIdSource([] { return DataManager::Instance().FoodsDefaultID; });
 
     GameEntry::Scene = &m_Scenes;
@@ -181,6 +193,18 @@ void ArenaApp::WireWorld() {
     LevelSceneManager::Instance().Attach(m_Scenes);
     LoadHomeScene();
     CreateSplashView();
+}
+
+void ArenaApp::StartServices() {
+    // Headless runs play nothing but keep every request.
+    m_Sound = std::make_unique<platform::SoundManager>();
+    SetUpGameSound(*m_Sound, m_Settings.get());
+    GameEntry::Sound = m_Sound.get();
+
+    GameServices::Options services;
+    services.Headless = m_Headless;
+    services.DataDirectory = m_Settings->DataDirectory();
+    m_Services.Start(services);
 }
 
 void ArenaApp::LoadHomeScene() {
@@ -214,9 +238,11 @@ void ArenaApp::CreateSplashView() {
 
 void ArenaApp::AddFrameUpdates() {
     using platform::UpdateStage;
+    // The scenes move first; the step then sees where everything is and sends that step's trigger contacts.
     m_App.AddPhysicsStep("Physics", [this](float step) {
-        m_PhysicsSync.Step(step);
         m_Scenes.FixedUpdateScenes(step);
+        m_Entities.InstanceScene().FixedUpdate(step);
+        m_PhysicsSync.Step(step);
     });
     m_App.AddUpdate(UpdateStage::Framework, "Scene", [this](float elapse, float realElapse) {
         m_Scenes.Update(elapse, realElapse);
@@ -225,18 +251,25 @@ void ArenaApp::AddFrameUpdates() {
     m_App.AddUpdate(UpdateStage::Framework, "Navigation", [this](float elapse, float) { m_Nav.Update(elapse); });
     m_App.AddUpdate(UpdateStage::Framework, "UI",
                     [this](float elapse, float realElapse) { m_UI.Update(elapse, realElapse); });
+    m_App.AddUpdate(UpdateStage::Framework, "Services",
+                    [this](float, float realElapse) { m_Services.Update(realElapse); });
     m_App.AddUpdate(UpdateStage::GameManagers, "Game", [](float elapse, float) { Game::Instance().Update(elapse); });
     m_App.AddUpdate(UpdateStage::GameManagers, "TimeManager",
                     [](float elapse, float) { TimeManager::Instance().Update(elapse); });
     m_App.AddUpdate(UpdateStage::GameManagers, "ADManager",
                     [](float elapse, float) { ADManager::Instance().Update(elapse); });
-    m_App.AddUpdate(UpdateStage::EntityLogics, "Entity",
-                    [this](float elapse, float realElapse) { m_Entities.Update(elapse, realElapse); });
+    m_App.AddUpdate(UpdateStage::EntityLogics, "Entity", [this](float elapse, float realElapse) {
+        m_Entities.Update(elapse, realElapse);
+        // The components on entity objects besides their logics (animators, markers).
+        m_Entities.InstanceScene().Update(elapse);
+    });
     m_App.AddUpdate(UpdateStage::Tweens, "Tween",
                     [this](float elapse, float realElapse) { m_Tweens.Update(elapse, realElapse); });
     m_App.AddUpdate(UpdateStage::LateUpdate, "Scene", [this](float elapse, float) {
         m_Scenes.LateUpdateScenes(elapse);
+        m_Entities.InstanceScene().LateUpdate(elapse);
         m_Scenes.FlushDestroyed();
+        m_Entities.InstanceScene().FlushDestroyed();
         m_DebugKeys.EndFrame();
     });
 }

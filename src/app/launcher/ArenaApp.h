@@ -6,6 +6,7 @@
 
 #include "app/launcher/CommandLine.h"
 #include "app/launcher/DebugKeyState.h"
+#include "app/launcher/GameServices.h"
 #include "app/launcher/GameStartupLoader.h"
 #include "app/procedures/StartupContext.h"
 #include "platform/app/Application.h"
@@ -21,6 +22,7 @@
 #include "platform/settings/ConfigStore.h"
 #include "platform/settings/Localization.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/sound/SoundManager.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UIManager.h"
 #include "user/UserComponent.h"
@@ -49,6 +51,9 @@ public:
     platform::NavSystem& Nav() { return m_Nav; }
     platform::AssetLoader& Assets() { return m_Assets; }
     platform::UIManager& UI() { return m_UI; }
+    platform::PhysicsSceneSync& PhysicsSync() { return m_PhysicsSync; }
+    platform::SoundManager& Sound() { return *m_Sound; }
+    GameServices& Services() { return m_Services; }
     UserComponent& User() { return m_User; }
     // The keys the debug shortcuts read; a test presses them for one frame.
     DebugKeyState& DebugKeys() { return m_DebugKeys; }
@@ -61,6 +66,7 @@ private:
     static platform::ApplicationOptions MakeOptions(const ArenaOptions& options);
     StartupLoadResult LoadDataTable(const std::string& name, const std::string& assetPath);
     void WireWorld();
+    void StartServices();
     void LoadHomeScene();
     void CreateSplashView();
     void AddFrameUpdates();
@@ -90,6 +96,9 @@ private:
     platform::TweenManager m_Tweens;
     UserComponent m_User;
     DebugKeyState m_DebugKeys;
+    std::unique_ptr<platform::SoundManager> m_Sound;
+    // Shut down by hand after the world, whose entities and forms may still call them on the way out.
+    GameServices m_Services{m_App, m_UI};
 };
 
 }  // namespace arena

@@ -1,5 +1,6 @@
 #include "FlowFixture.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include "core/game/Game.h"
 #include "entity/PlayerEntityData.h"
 #include "platform/settings/SettingsStore.h"
+#include "ui/frontend/UIMaskComponent.h"
 #include "user/UserComponent.h"
 #include "user/UserSettingJson.h"
 
@@ -46,6 +48,10 @@ FlowApp::FlowApp(std::optional<UserSetting> user, bool playerLogics) {
     m_App = std::make_unique<ArenaApp>(options, m_Out);
     ReportingPlayer::Shows.clear();
     ReportingPlayer::App = &m_App->App();
+    m_App->UI().OpenUIFormSuccess.Add(
+        [this](const platform::OpenUIFormSuccessArgs& e) { m_FormsAsked.push_back(e.Form.UIFormAssetName()); });
+    m_App->UI().OpenUIFormFailure.Add(
+        [this](const platform::OpenUIFormFailureArgs& e) { m_FormsAsked.push_back(e.UIFormAssetName); });
     if (playerLogics) {
         auto& registry = m_App->Entities().LogicRegistry();
         registry.Register<ReportingPlayer>("MyPlayerEntity");
@@ -59,6 +65,16 @@ FlowApp::~FlowApp() {
     ReportingPlayer::App = nullptr;
     std::error_code ec;
     fs::remove_all(m_Dir, ec);
+}
+
+void FlowApp::RunPastMask() {
+    const UIMaskComponent* mask = UIMaskComponent::Instance();
+    Run((mask != nullptr ? mask->Duration : 0.0) + 0.1);
+}
+
+bool FlowApp::FormAsked(const std::string& assetName) const {
+    return std::find(m_FormsAsked.begin(), m_FormsAsked.end(), assetName) != m_FormsAsked.end() ||
+           m_App->UI().IsLoadingUIForm(assetName) || m_App->UI().HasUIForm(assetName);
 }
 
 bool FlowApp::RunUntilState(int state, double maxSeconds) {

@@ -40,6 +40,10 @@ public:
     // Runs frames until the game is in the state (or the time runs out); true when it got there.
     bool RunUntilState(int state, double maxSeconds = 20.0);
     double Now() const { return m_App->App().Time().Time; }
+    // Runs until the screen mask has closed, which a shutdown waits for.
+    void RunPastMask();
+    // The game asked for the form: it is loading, open, or its opening completed or failed since the start.
+    bool FormAsked(const std::string& assetName) const;
 
     static UserSetting OldUser(int uiLevel, int logicLevel);
 
@@ -47,6 +51,7 @@ private:
     std::filesystem::path m_Dir;
     std::ostringstream m_Out;
     std::unique_ptr<ArenaApp> m_App;
+    std::vector<std::string> m_FormsAsked;
 };
 
 }  // namespace arena::testing

@@ -6,6 +6,7 @@
 #include "FlowFixture.h"
 #include "analytics/AnalysisEvent.h"
 #include "core/GameSetting.h"
+#include "core/IUIMask.h"
 #include "core/camera/Camerafollow.h"
 #include "core/game/Game.h"
 #include "core/game/LevelGame.h"
@@ -50,7 +51,7 @@ TEST(GameFlow, FreshUserLoadsTheTutorialBehindTheHomeWithItsNavMeshAndPutsThePla
     ASSERT_TRUE(flow.Start());
     EXPECT_EQ(Game::Instance().GameType, GameType::Guide);
     EXPECT_EQ(Game::Instance().GuideStep, arena::GuideStep::None);
-    EXPECT_FALSE(log.ContainsText("UI form 'HomeForm'"));
+    EXPECT_FALSE(flow.FormAsked("HomeForm"));
 
     ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
     EXPECT_TRUE(log.ContainsText("Level Load"));
@@ -94,7 +95,7 @@ TEST_P(ModeChoice, TheUserRecordPicksTheMode) {
     ASSERT_TRUE(flow.Start());
     EXPECT_EQ(Game::Instance().GameType, c.Expected);
     EXPECT_FALSE(GameEntry::User->IsLevelGuide() && c.Expected != GameType::Guide);
-    EXPECT_EQ(log.ContainsText("UI form 'HomeForm'"), c.UILevel > 2 && !c.Tournament);
+    EXPECT_EQ(flow.FormAsked("HomeForm"), c.UILevel > 2 && !c.Tournament);
     flow.Run(6.0);
     EXPECT_EQ(Game::Instance().State, c.AfterRun);
 }
@@ -139,7 +140,12 @@ TEST(GameFlow, ALevelRowWithoutItsFirstPlayerPutsTheSecondInAsCampOne) {
         "\t1\ty\tLevel_Arena3A\t180\t1000\t1001\t1001\t0\t0\t0\t2\t101\t0\t13\t54\n";
     ASSERT_TRUE(arena::DataTableExtension::LoadDataTableFromText(tables, "Level", text).Ok);
     ReportingPlayer::Shows.clear();
+    // The running mode still holds its row of the replaced table: without the screen mask the shutdown retires
+    // it at once, before a frame could let it read that row.
+    arena::IUIMask* mask = GameEntry::UIMask;
+    GameEntry::UIMask = nullptr;
     Game::Instance().ShutdownGame();
+    GameEntry::UIMask = mask;
     ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
     ASSERT_EQ(ReportingPlayer::Shows.size(), 1u);
     EXPECT_EQ(ReportingPlayer::Shows[0].Camp, CampType::Camp1);
@@ -157,11 +163,11 @@ TEST(GameFlow, ATieOpensOnlyTheTieFormWithoutCameraMoveOrWait) {
     ASSERT_NE(target, nullptr);
     const int pending = GameEntry::Scheduler->PendingCount();
     Game::Instance().FinishGame(GameFinish::Tied);
-    EXPECT_TRUE(log.ContainsText("UI form 'TiedForm'"));
+    EXPECT_TRUE(flow.FormAsked("TiedForm"));
     EXPECT_EQ(GameEntry::Scheduler->PendingCount(), pending);
     flow.Run(3.0);
     EXPECT_EQ(rig->Target, target);
-    EXPECT_FALSE(log.ContainsText("UI form 'FailForm'"));
+    EXPECT_FALSE(flow.FormAsked("FailForm"));
     EXPECT_TRUE(Game::Instance().FailGame);
 }
 
@@ -176,10 +182,10 @@ TEST(GameFlow, AFailTurnsTheCameraAfterTheConfiguredWaitThenOpensTheFailForm) {
     Game::Instance().FinishGame(GameFinish::Fail);
     flow.Run(1.0);
     EXPECT_NE(rig->Target, nullptr);
-    EXPECT_FALSE(log.ContainsText("UI form 'FailForm'"));
+    EXPECT_FALSE(flow.FormAsked("FailForm"));
     flow.Run(0.5);
     EXPECT_EQ(rig->Target, nullptr);  // no player manager names a winner here
-    EXPECT_TRUE(log.ContainsText("UI form 'FailForm'"));
+    EXPECT_TRUE(flow.FormAsked("FailForm"));
     EXPECT_EQ(GameEntry::User->Data().LogicLevelId, levelBefore);
 }
 
@@ -261,7 +267,9 @@ TEST(GameFlow, ShutdownClearsTheManagersAfterTheNextLoadAndBeforeItsSceneIsIn) {
                             : "clear");
     });
     Game::Instance().ShutdownGame();
-    EXPECT_EQ(Game::Instance().State, GameState::Loading);
+    // The screen mask closes first; the next load starts behind it.
+    EXPECT_EQ(Game::Instance().State, GameState::Start);
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Loading)));
     ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
     EXPECT_EQ(steps, (std::vector<std::string>{"load", "clear-waiting", "init"}));
     EXPECT_EQ(flow.App().Scenes().GetLoadedSceneAssetNames().size(), 2u);  // the home and the new level
@@ -296,7 +304,8 @@ TEST(GameFlow, TutorialWinCompletesTheTutorialAdvancesBothIdsAndReloadsAsALevel)
     EXPECT_FALSE(after.LevelGuide);
     EXPECT_EQ(after.LogicLevelId, before.LogicLevelId + 1);
     EXPECT_EQ(after.UILevelId, before.UILevelId + 1);
-    EXPECT_FALSE(log.ContainsText("UI form 'RankForm'"));
+    EXPECT_FALSE(flow.FormAsked("RankForm"));
+    flow.RunPastMask();
     EXPECT_EQ(Game::Instance().GameType, GameType::Level);
     flow.Run(0.1);
 }
@@ -310,7 +319,7 @@ TEST(GameFlow, TheLevelAdvancesWhenTheRankFormOpens) {
     ASSERT_NE(mode, nullptr);
     const int before = GameEntry::User->Data().UILevelId;
     mode->OpenRankForm();
-    EXPECT_TRUE(log.ContainsText("UI form 'RankForm'"));
+    EXPECT_TRUE(flow.FormAsked("RankForm"));
     EXPECT_EQ(GameEntry::User->Data().UILevelId, before + 1);
 }
 
@@ -327,6 +336,7 @@ TEST(GameFlow, DebugKeyCWithDebugModeForcesAChampionship) {
     flow.App().DebugKeys().Press('C');
     Game::Instance().Update(0.0f);
     arena::GameSetting::Instance().SetIsDebug(false);
+    flow.RunPastMask();
     EXPECT_EQ(Game::Instance().GameType, GameType::Championships);
     ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
 }

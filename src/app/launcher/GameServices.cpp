@@ -1,0 +1,93 @@
+#include "app/launcher/GameServices.h"
+
+#include "ads/ADManager.h"
+#include "ads/AdComponent.h"
+#include "ads/DesktopNativeDevice.h"
+#include "ads/NativeComponent.h"
+#include "analytics/ABTestHelper.h"
+#include "analytics/DesktopAnalyticsService.h"
+#include "analytics/KivGameAnalytics.h"
+#include "analytics/SocialSdkInitializer.h"
+#include "app/launcher/DesktopSdkSettingsFile.h"
+#include "entry/GameEntry.h"
+#include "platform/app/Application.h"
+#include "platform/base/Log.h"
+#include "sdk/DesktopSDKPlugin.h"
+#include "sdk/OrvSDKManager.h"
+
+namespace arena {
+
+GameServices::GameServices(platform::Application& app, platform::UIManager& ui) : m_App(app), m_Mask(ui) {}
+
+GameServices::~GameServices() {
+    Shutdown();
+}
+
+void GameServices::Start(const Options& options) {
+    if (m_Started) {
+        return;
+    }
+    m_Started = true;
+    StartSdk(options);
+    StartAnalytics(options);
+    SocialSdkInitializer::Initialize(m_Social);
+
+    m_AD = std::make_unique<AdComponent>();
+    GameEntry::AD = m_AD.get();
+    auto device = std::make_unique<DesktopNativeDevice>();
+    m_NativeDevice = device.get();
+    m_Native = std::make_unique<NativeComponent>(std::move(device));
+    m_Native->Start();
+    GameEntry::Native = m_Native.get();
+    GameEntry::UIMask = &m_Mask;
+
+    // Both register themselves in GameEntry when they wake; the match timer and the modes look for them there.
+    ADManager::Instance();
+    ABTestHelper::Instance();
+}
+
+void GameServices::StartSdk(const Options& options) {
+    m_Plugin = std::make_unique<OrvSDK::DesktopSDKPlugin>(
+        m_App.GetScheduler(), DesktopSdkSettingsFile::For(options.Headless, options.DataDirectory));
+    OrvSDK::OrvSDKManager::Instance().SetJavaBridge(m_Plugin.get());
+    OrvSDK::OrvSDKInitializer::Initialize();
+}
+
+void GameServices::StartAnalytics(const Options& options) {
+    if (GameEntry::Event == nullptr) {
+        platform::Log::Warning("The analytics hub starts without the event pool; match events will not reach it.");
+    }
+    KivGameAnalytics::Init(std::make_unique<DesktopAnalyticsService>(options.DataDirectory));
+}
+
+void GameServices::Update(float realElapseSeconds) {
+    if (m_Native != nullptr) {
+        m_Native->Update(realElapseSeconds);
+    }
+    if (m_NativeDevice != nullptr) {
+        m_NativeDevice->Update(realElapseSeconds);
+    }
+}
+
+void GameServices::Shutdown() {
+    if (!m_Started) {
+        return;
+    }
+    m_Started = false;
+    if (GameEntry::UIMask == &m_Mask) {
+        GameEntry::UIMask = nullptr;
+    }
+    if (GameEntry::Native == m_Native.get()) {
+        GameEntry::Native = nullptr;
+    }
+    m_NativeDevice = nullptr;
+    m_Native.reset();
+    // Its helper drops its handlers from the SDK's ads manager, which must still be there.
+    m_AD.reset();
+    KivGameAnalytics::Shutdown();
+    // The wrappers release their Java objects through the bridge, so the plug-in outlives the reset.
+    OrvSDK::OrvSDKManager::Reset();
+    m_Plugin.reset();
+}
+
+}  // namespace arena

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "analytics/DesktopSocialSdk.h"
+#include "app/launcher/UIMaskService.h"
+
+namespace OrvSDK {
+class DesktopSDKPlugin;
+}  // namespace OrvSDK
+
+namespace platform {
+class Application;
+class UIManager;
+}  // namespace platform
+
+namespace arena {
+
+class AdComponent;
+class DesktopNativeDevice;
+class NativeComponent;
+
+// The game's own services and the outside SDKs behind them, created in the start-up order and registered in
+// GameEntry: the SDK bridge on the simulated plug-in, the analytics hub, the social SDK, the ad and native
+// components, the UI mask, and the ad and A/B managers that register themselves. Shutdown takes them down in the
+// reverse order; the plug-in goes last, because the SDK's wrappers release their objects through it.
+class GameServices {
+public:
+    struct Options {
+        // Headless runs take the plug-in's instant answers; windowed ones read the data folder's settings file.
+        bool Headless = true;
+        // Where the analytics events and the plug-in's settings file live.
+        std::filesystem::path DataDirectory;
+    };
+
+    GameServices(platform::Application& app, platform::UIManager& ui);
+    ~GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+    // GameEntry::Event, Scheduler and Setting must be set. Does nothing when started already.
+    void Start(const Options& options);
+    // Per frame with real time: ads and toasts run on while the game is paused.
+    void Update(float realElapseSeconds);
+    // Unregisters and destroys everything Start made. Safe to call twice.
+    void Shutdown();
+
+    bool Started() const { return m_Started; }
+    OrvSDK::DesktopSDKPlugin* Plugin() const { return m_Plugin.get(); }
+    AdComponent* AD() const { return m_AD.get(); }
+    NativeComponent* Native() const { return m_Native.get(); }
+    DesktopNativeDevice* NativeDevice() const { return m_NativeDevice; }
+    DesktopSocialSdk& Social() { return m_Social; }
+    UIMaskService& Mask() { return m_Mask; }
+
+private:
+    void StartSdk(const Options& options);
+    void StartAnalytics(const Options& options);
+
+    platform::Application& m_App;
+    std::unique_ptr<OrvSDK::DesktopSDKPlugin> m_Plugin;
+    DesktopSocialSdk m_Social;
+    std::unique_ptr<AdComponent> m_AD;
+    std::unique_ptr<NativeComponent> m_Native;
+    DesktopNativeDevice* m_NativeDevice = nullptr;  // owned by m_Native
+    UIMaskService m_Mask;
+    bool m_Started = false;
+};
+
+}  // namespace arena
