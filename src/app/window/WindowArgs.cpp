@@ -1,0 +1,71 @@
+#include "app/window/WindowArgs.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/base/Format.h"
+
+namespace arena {
+
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    return ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) && width >= 1 && height >= 1 &&
+           width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+const char* WindowArgs::Usage() {
+    return "window options: [--screenshot FILE [--after SECONDS]] [--fullscreen] [--size WxH]\n";
+}
+
+bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--screenshot" || arg == "--after" || arg == "--size") {
+            if (!hasValue) {
+                error = platform::Format("Option '{0}' needs a value.", arg);
+                return false;
+            }
+            const std::string& value = args[++i];
+            if (arg == "--screenshot") {
+                if (value.empty()) {
+                    error = "Option '--screenshot' needs a file name.";
+                    return false;
+                }
+                out.Screenshot = value;
+            } else if (arg == "--after") {
+                char* end = nullptr;
+                const double seconds = std::strtod(value.c_str(), &end);
+                if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(seconds) || seconds < 0.0) {
+                    error = platform::Format("After '{0}' is not a number of seconds of at least 0.", value);
+                    return false;
+                }
+                out.After = seconds;
+            } else if (!ParseSize(value, out.Width, out.Height)) {
+                error = platform::Format("Size '{0}' is not WIDTHxHEIGHT in 1..16384.", value);
+                return false;
+            }
+        } else if (arg == "--fullscreen") {
+            out.Fullscreen = true;
+        } else {
+            out.Rest.push_back(arg);
+        }
+    }
+    return true;
+}
+
+}  // namespace arena

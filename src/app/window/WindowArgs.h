@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace arena {
+
+// The options only the windowed shape has; everything else goes on to the `arena` command line.
+struct WindowArgs {
+    // Write a PNG of the window after After seconds of game time, then quit.
+    std::string Screenshot;
+    double After = 0.0;  // [Units: s] [Limit: >= 0]
+    bool Fullscreen = false;
+    // Window size in screen points; a portrait phone by default. [Limit: 1..16384]
+    int Width = 540;
+    int Height = 960;
+    std::vector<std::string> Rest;
+
+    // `--screenshot FILE`, `--after SECONDS`, `--fullscreen`, `--size WxH`. False with a message naming the bad
+    // argument.
+    static bool Parse(const std::vector<std::string>& args, WindowArgs& out, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace arena

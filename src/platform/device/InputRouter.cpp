@@ -1,0 +1,75 @@
+#include "platform/device/InputRouter.h"
+
+#include <vector>
+
+#include "platform/ui/PointerRouter.h"
+
+namespace platform {
+
+void InputRouter::PointerDown(int pointerId, const glm::vec2& position) {
+    if (m_Held.count(pointerId) != 0) {
+        // A press without its release (lost while the window was away): close it first.
+        PointerUp(pointerId, m_Held[pointerId].Last);
+    }
+    Held held;
+    held.Press = position;
+    held.Last = position;
+    held.Ui = m_Ui != nullptr && m_Ui->PointerDown(pointerId, position);
+    m_Held[pointerId] = held;
+    if (!held.Ui) {
+        OnWorldPointerDown.Invoke(WorldPointerEvent{pointerId, position, position});
+    }
+}
+
+void InputRouter::PointerMove(int pointerId, const glm::vec2& position) {
+    auto it = m_Held.find(pointerId);
+    if (it == m_Held.end()) {
+        // Hover only: the UI tracks enter and exit.
+        if (m_Ui != nullptr) {
+            m_Ui->PointerMove(pointerId, position);
+        }
+        return;
+    }
+    Held& held = it->second;
+    held.Last = position;
+    if (glm::length(position - held.Press) > TapSlop) {
+        held.Moved = true;
+    }
+    if (held.Ui && m_Ui != nullptr) {
+        m_Ui->PointerMove(pointerId, position);
+    }
+}
+
+void InputRouter::PointerUp(int pointerId, const glm::vec2& position) {
+    auto it = m_Held.find(pointerId);
+    if (it == m_Held.end()) {
+        return;
+    }
+    const Held held = it->second;
+    m_Held.erase(it);
+    if (held.Ui) {
+        if (m_Ui != nullptr) {
+            m_Ui->PointerUp(pointerId, position);
+        }
+        return;
+    }
+    const WorldPointerEvent event{pointerId, position, held.Press};
+    OnWorldPointerUp.Invoke(event);
+    if (!held.Moved && glm::length(position - held.Press) <= TapSlop) {
+        OnWorldTap.Invoke(event);
+    }
+}
+
+void InputRouter::CancelPointers() {
+    std::vector<std::pair<int, glm::vec2>> held;
+    for (auto& [id, state] : m_Held) {
+        state.Moved = true;  // a cancelled press is no tap
+        held.emplace_back(id, state.Last);
+    }
+    for (const auto& [id, position] : held) {
+        PointerUp(id, position);
+    }
+    m_Stick.ReleaseAll();
+}
+
+}  // namespace platform

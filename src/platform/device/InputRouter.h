@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+
+#include <glm/glm.hpp>
+
+#include "platform/device/KeyStick.h"
+#include "platform/scene/CallbackList.h"
+
+namespace platform {
+
+class PointerRouter;
+
+// A pointer the UI did not take: it belongs to the 3D view. Positions are drawable pixels from the bottom left.
+struct WorldPointerEvent {
+    int PointerId = 0;
+    glm::vec2 Position{0.0f};
+    glm::vec2 PressPosition{0.0f};
+};
+
+// The device-independent half of input: pointers go to the UI first and what it does not take goes to the
+// 3D view (a press and release close together is a tap); direction keys and the gamepad feed the key stick;
+// Escape and the gamepad's B button are the back key.
+class InputRouter {
+public:
+    // A press that moves farther than this is a drag, not a tap. [Units: pixels] [Limit: >= 0]
+    float TapSlop = 12.0f;
+
+    // The UI that sees pointers first; nullptr sends every pointer to the 3D view.
+    void SetPointerRouter(PointerRouter* router) { m_Ui = router; }
+    PointerRouter* GetPointerRouter() const { return m_Ui; }
+
+    void PointerDown(int pointerId, const glm::vec2& position);
+    void PointerMove(int pointerId, const glm::vec2& position);
+    void PointerUp(int pointerId, const glm::vec2& position);
+    // Releases every held pointer where it was (focus lost, window hidden).
+    void CancelPointers();
+
+    KeyStick& Stick() { return m_Stick; }
+    void BackPressed() { OnBack.Invoke(); }
+    // Ends the frame's input: the key stick reports its change.
+    void EndFrame() { m_Stick.Update(); }
+
+    CallbackList<const WorldPointerEvent&> OnWorldPointerDown;
+    CallbackList<const WorldPointerEvent&> OnWorldPointerUp;
+    CallbackList<const WorldPointerEvent&> OnWorldTap;
+    CallbackList<> OnBack;
+
+private:
+    struct Held {
+        bool Ui = false;
+        glm::vec2 Press{0.0f};
+        glm::vec2 Last{0.0f};
+        bool Moved = false;
+    };
+
+    PointerRouter* m_Ui = nullptr;
+    std::map<int, Held> m_Held;
+    KeyStick m_Stick;
+};
+
+}  // namespace platform

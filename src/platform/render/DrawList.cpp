@@ -1,0 +1,157 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/PrimitiveMesh.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace platform {
+
+namespace {
+
+// The six planes of the view volume, inward normals, from a view-projection matrix (GL clip space).
+struct Frustum {
+    std::array<glm::vec4, 6> Planes;
+
+    explicit Frustum(const glm::mat4& m) {
+        const glm::mat4 t = glm::transpose(m);
+        Planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+        for (glm::vec4& plane : Planes) {
+            const float length = glm::length(glm::vec3(plane));
+            if (length > 0.0f) {
+                plane /= length;
+            }
+        }
+    }
+
+    bool TouchesSphere(const glm::vec3& centre, float radius) const {
+        for (const glm::vec4& plane : Planes) {
+            if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+float MaxAxisLength(const glm::mat4& model) {
+    return std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+}
+
+void Collect(const GameObject& object, const Camera& camera, const Frustum& frustum, DrawList& out) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (camera.SeesLayer(object.Layer())) {
+        for (const auto& component : object.Components()) {
+            const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+            if (renderer == nullptr || !renderer->Enabled() || renderer->IsDestroyed() || renderer->Materials.empty()) {
+                continue;
+            }
+            const glm::vec3 size = renderer->Size;
+            const glm::mat4 model = object.GetTransform().LocalToWorldMatrix() *
+                                    glm::mat4(glm::vec4(size.x, 0, 0, 0), glm::vec4(0, size.y, 0, 0),
+                                              glm::vec4(0, 0, size.z, 0), glm::vec4(0, 0, 0, 1));
+            const float radius = DrawListBuilder::UnitRadius(renderer->Primitive) * MaxAxisLength(model);
+            if (!frustum.TouchesSphere(glm::vec3(model[3]), radius)) {
+                ++out.Culled;
+                continue;
+            }
+            const glm::vec4 color = renderer->Materials.front();
+            if (color.a <= 0.0f) {
+                continue;
+            }
+            DrawInstance instance{model, color};
+            const auto slot = static_cast<std::size_t>(renderer->Primitive);
+            if (object.Name() == DrawList::BlobShadowName) {
+                out.Blobs.push_back(instance);
+            } else if (color.a < 1.0f) {
+                out.Transparent[slot].push_back(instance);
+            } else {
+                out.Opaque[slot].push_back(instance);
+            }
+        }
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        Collect(child->GetGameObject(), camera, frustum, out);
+    }
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    for (auto& group : Opaque) {
+        group.clear();
+    }
+    for (auto& group : Transparent) {
+        group.clear();
+    }
+    Blobs.clear();
+    Culled = 0;
+}
+
+std::size_t DrawList::InstanceCount() const {
+    std::size_t count = Blobs.size();
+    for (const auto& group : Opaque) {
+        count += group.size();
+    }
+    for (const auto& group : Transparent) {
+        count += group.size();
+    }
+    return count;
+}
+
+std::size_t DrawList::BatchCount() const {
+    std::size_t count = Blobs.empty() ? 0 : 1;
+    for (const auto& group : Opaque) {
+        count += group.empty() ? 0 : 1;
+    }
+    for (const auto& group : Transparent) {
+        count += group.empty() ? 0 : 1;
+    }
+    return count;
+}
+
+float DrawListBuilder::UnitRadius(MeshPrimitive primitive) {
+    static const std::array<float, DrawList::PrimitiveCount> radii = [] {
+        std::array<float, DrawList::PrimitiveCount> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = PrimitiveMesh::Build(static_cast<MeshPrimitive>(i)).BoundingRadius();
+        }
+        return values;
+    }();
+    return radii[static_cast<std::size_t>(primitive)];
+}
+
+void DrawListBuilder::BuildObject(const GameObject& root, const Camera& camera, const glm::mat4& viewProjection,
+                                  DrawList& out) {
+    Collect(root, camera, Frustum(viewProjection), out);
+}
+
+void DrawListBuilder::Build(const SceneManager& scenes, const Camera& camera, DrawList& out) {
+    out.Clear();
+    const Frustum frustum(camera.ViewProjectionMatrix());
+    for (const Scene* scene : scenes.GetLoadedScenes()) {
+        for (const GameObject* root : scene->GetRootGameObjects()) {
+            Collect(*root, camera, frustum, out);
+        }
+    }
+    SortTransparent(out, camera.GetTransform().Position());
+}
+
+void DrawListBuilder::SortTransparent(DrawList& list, const glm::vec3& cameraPosition) {
+    auto farther = [&cameraPosition](const DrawInstance& a, const DrawInstance& b) {
+        const glm::vec3 da = glm::vec3(a.Model[3]) - cameraPosition;
+        const glm::vec3 db = glm::vec3(b.Model[3]) - cameraPosition;
+        return glm::dot(da, da) > glm::dot(db, db);
+    };
+    for (auto& group : list.Transparent) {
+        std::stable_sort(group.begin(), group.end(), farther);
+    }
+}
+
+}  // namespace platform

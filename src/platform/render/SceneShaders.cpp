@@ -1,0 +1,75 @@
+#include "platform/render/SceneShaders.h"
+
+namespace platform {
+
+const char* const SceneShaders::LitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vWorld;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // Sizes scale the primitives unevenly, so normals need the inverse transpose.
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vColor = aColor;
+    vUv = aUv;
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const SceneShaders::LitFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform float uFogDensity;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse);
+    // Per fragment: big ground planes would smear a per-vertex distance across the whole field.
+    float fog = exp(-uFogDensity * length(vWorld - uCameraPosition));
+    fragColor = vec4(mix(uFogColor, lit, fog), vColor.a);
+}
+)";
+
+// A disc fading out towards its rim; drawn on the unit plane so uv spans the blob.
+const char* const SceneShaders::BlobFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vWorld;
+out vec4 fragColor;
+void main() {
+    float d = length(vUv * 2.0 - 1.0);
+    float alpha = vColor.a * (1.0 - smoothstep(0.35, 1.0, d));
+    if (alpha <= 0.003) {
+        discard;
+    }
+    fragColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+}  // namespace platform

@@ -1,0 +1,196 @@
+#include "platform/render/UiRenderer.h"
+
+#include <cstdint>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace platform {
+
+namespace {
+
+const char* const kVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aSize;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec2 aFill;
+uniform vec2 uScreen;
+out vec2 vLocal;
+out vec2 vSize;
+out vec4 vColor;
+out vec4 vShape;
+out vec2 vFill;
+void main() {
+    vLocal = aLocal;
+    vSize = aSize;
+    vColor = aColor;
+    vShape = aShape;
+    vFill = aFill;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Shapes as signed distances in pixels (smooth one-pixel edges); fills cut by position or angle.
+const char* const kFragment = R"(#version 300 es
+precision highp float;
+in vec2 vLocal;
+in vec2 vSize;
+in vec4 vColor;
+in vec4 vShape;
+in vec2 vFill;
+out vec4 fragColor;
+const float PI = 3.14159265;
+float angleFrom(vec2 p, vec2 centre, float startAngle, bool clockwise) {
+    vec2 d = p - centre;
+    float a = atan(d.y, d.x) - startAngle;
+    if (clockwise) { a = -a; }
+    return mod(a + 4.0 * PI, 2.0 * PI);
+}
+void main() {
+    vec2 p = vLocal * vSize;
+    vec2 halfSize = vSize * 0.5;
+    float coverage = 1.0;
+    int shape = int(vShape.x + 0.5);
+    if (shape == 1) {
+        float r = min(vShape.y, min(halfSize.x, halfSize.y));
+        vec2 q = abs(p - halfSize) - (halfSize - vec2(r));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        coverage = clamp(0.5 - d, 0.0, 1.0);
+    } else if (shape == 2 || shape == 3) {
+        float d = length(p - halfSize) - min(halfSize.x, halfSize.y);
+        coverage = shape == 2 ? clamp(0.5 - d, 0.0, 1.0) : clamp(0.5 + d, 0.0, 1.0);
+    }
+    int method = int(vShape.z + 0.5) - 1;
+    float amount = vShape.w;
+    int origin = int(vFill.x + 0.5);
+    bool clockwise = vFill.y > 0.5;
+    if (method == 0) {
+        float t = origin == 1 ? 1.0 - vLocal.x : vLocal.x;
+        if (t > amount) { discard; }
+    } else if (method == 1) {
+        float t = origin == 1 ? 1.0 - vLocal.y : vLocal.y;
+        if (t > amount) { discard; }
+    } else if (method == 2) {
+        // Radial 90: around a corner (0 bottom left, 1 top left, 2 top right, 3 bottom right).
+        vec2 corner = vec2(origin == 2 || origin == 3 ? 1.0 : 0.0, origin == 1 || origin == 2 ? 1.0 : 0.0);
+        float start = float(origin) * -0.5 * PI;
+        float a = angleFrom(vLocal, corner, clockwise ? start + 0.5 * PI : start, clockwise);
+        if (a > amount * 0.5 * PI) { discard; }
+    } else if (method == 3) {
+        // Radial 180: around the middle of an edge (0 bottom, 1 left, 2 top, 3 right).
+        vec2 centres[4] = vec2[4](vec2(0.5, 0.0), vec2(0.0, 0.5), vec2(0.5, 1.0), vec2(1.0, 0.5));
+        float starts[4] = float[4](PI, 0.5 * PI, 0.0, -0.5 * PI);
+        float start = clockwise ? starts[origin] : starts[origin] - PI;
+        float a = angleFrom(vLocal, centres[origin], start, clockwise);
+        if (a > amount * PI) { discard; }
+    } else if (method == 4) {
+        // Radial 360: from the bottom (0), right (1), top (2) or left (3) of the centre.
+        float starts[4] = float[4](-0.5 * PI, 0.0, 0.5 * PI, PI);
+        float a = angleFrom(vLocal * vSize, halfSize, starts[origin], clockwise);
+        if (a > amount * 2.0 * PI) { discard; }
+    }
+    if (coverage <= 0.0) { discard; }
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
+
+bool SameClip(const std::optional<UIRect>& a, const std::optional<UIRect>& b) {
+    if (a.has_value() != b.has_value()) {
+        return false;
+    }
+    return !a || (a->Min == b->Min && a->Max == b->Max);
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer() {
+    m_Program.Build("UI", kVertex, kFragment);
+    glGenVertexArrays(1, &m_Vao);
+    glGenBuffers(1, &m_Buffer);
+    glBindVertexArray(m_Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, Position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, Local)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, Size)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, Color)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, Shape)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, Fill)));
+    glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &m_Buffer);
+    glDeleteVertexArrays(1, &m_Vao);
+}
+
+void UiRenderer::Flush(int& calls) {
+    if (m_Vertices.empty()) {
+        return;
+    }
+    glBindVertexArray(m_Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_Vertices.size()));
+    glBindVertexArray(0);
+    m_Vertices.clear();
+    ++calls;
+}
+
+int UiRenderer::Draw(const std::vector<UiQuad>& quads, const glm::ivec2& drawableSize) {
+    if (quads.empty() || !Valid()) {
+        return 0;
+    }
+    int calls = 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_Program.Use();
+    glUniform2f(m_Program.Uniform("uScreen"), static_cast<float>(drawableSize.x), static_cast<float>(drawableSize.y));
+    std::optional<UIRect> currentClip;
+    glDisable(GL_SCISSOR_TEST);
+    for (const UiQuad& quad : quads) {
+        if (!SameClip(quad.Clip, currentClip)) {
+            Flush(calls);
+            currentClip = quad.Clip;
+            if (currentClip) {
+                glEnable(GL_SCISSOR_TEST);
+                const glm::ivec2 min = glm::ivec2(glm::floor(currentClip->Min));
+                const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(currentClip->Max)) - min, glm::ivec2(0));
+                glScissor(min.x, min.y, size.x, size.y);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+        }
+        const glm::vec2 size = quad.Rect.Size();
+        const float method = quad.Type == ImageType::Filled ? static_cast<float>(quad.FillMethod) + 1.0f : 0.0f;
+        const glm::vec4 shape(static_cast<float>(quad.Shape), quad.CornerRadius, method, quad.FillAmount);
+        const glm::vec2 fill(static_cast<float>(quad.FillOrigin), quad.FillClockwise ? 1.0f : 0.0f);
+        const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int index : {0, 1, 2, 0, 2, 3}) {
+            const glm::vec2 local = corners[index];
+            m_Vertices.push_back(Vertex{quad.Rect.Min + local * size, local, size, quad.Color, shape, fill});
+        }
+    }
+    Flush(calls);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    return calls;
+}
+
+}  // namespace platform

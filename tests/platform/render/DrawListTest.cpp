@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/PrimitiveMesh.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/SceneManager.h"
+
+using namespace platform;
+
+namespace {
+
+class DrawListTest : public ::testing::Test {
+protected:
+    DrawListTest() {
+        scene = &scenes.AddLoadedScene(std::make_unique<Scene>("Level"));
+        GameObject& object = scene->CreateGameObject("Cam");
+        object.GetTransform().SetPosition({0, 0, -10});
+        camera = &object.AddComponent<Camera>();
+        camera->PixelSize = {100, 100};
+    }
+    ~DrawListTest() override { scenes.Shutdown(); }
+
+    GameObject& Add(const char* name, glm::vec3 position, glm::vec4 color = glm::vec4(1), int layer = 0,
+                    MeshPrimitive primitive = MeshPrimitive::Box) {
+        GameObject& object = scene->CreateGameObject(name);
+        object.SetLayer(layer);
+        object.GetTransform().SetPosition(position);
+        auto& mesh = object.AddComponent<MeshRenderer>();
+        mesh.Primitive = primitive;
+        mesh.Materials = {color};
+        return object;
+    }
+
+    DrawList Build() {
+        DrawList list;
+        DrawListBuilder::Build(scenes, *camera, list);
+        return list;
+    }
+
+    SceneManager scenes;
+    Scene* scene = nullptr;
+    Camera* camera = nullptr;
+};
+
+TEST_F(DrawListTest, GroupsByPrimitiveAndKind) {
+    Add("A", {0, 0, 0});
+    Add("B", {1, 0, 0});
+    Add("C", {0, 1, 0}, glm::vec4(1), 0, MeshPrimitive::Sphere);
+    Add("Glass", {0, 0, 1}, {1, 1, 1, 0.5f});
+    Add("Shadow", {0, -1, 0}, {0, 0, 0, 0.3f}, 0, MeshPrimitive::Cylinder);
+    Add("Invisible", {0, 0, 2}, {1, 1, 1, 0});
+    const DrawList list = Build();
+    EXPECT_EQ(list.Opaque[static_cast<int>(MeshPrimitive::Box)].size(), 2u);
+    EXPECT_EQ(list.Opaque[static_cast<int>(MeshPrimitive::Sphere)].size(), 1u);
+    EXPECT_EQ(list.Transparent[static_cast<int>(MeshPrimitive::Box)].size(), 1u);
+    EXPECT_EQ(list.Blobs.size(), 1u);
+    EXPECT_EQ(list.InstanceCount(), 5u);
+    EXPECT_EQ(list.BatchCount(), 4u);
+}
+
+TEST_F(DrawListTest, CameraSkipsHiddenMaskedAndOutOfViewObjects) {
+    Add("Seen", {0, 0, 0});
+    Add("Menu", {0, 0, 0}, glm::vec4(1), 13);
+    Add("Behind", {0, 0, -30});
+    Add("FarAside", {200, 0, 0});
+    Add("Inactive", {0, 0, 0}).SetActive(false);
+    GameObject& parent = Add("Parent", {0, 0, 0});
+    parent.CreateChild("Child").AddComponent<MeshRenderer>();
+    parent.SetActive(false);
+    camera->CullingMask = Camera::AllLayers & ~Camera::LayerMask({13});
+    DrawList list = Build();
+    EXPECT_EQ(list.InstanceCount(), 1u);
+    EXPECT_EQ(list.Culled, 2u);
+
+    camera->CullingMask = Camera::LayerMask({13, 14});
+    list = Build();
+    EXPECT_EQ(list.InstanceCount(), 1u);
+}
+
+TEST_F(DrawListTest, ObjectsStraddlingTheViewEdgeAreKept) {
+    // Centre outside the view, but the 8 m wide box reaches into it.
+    GameObject& wide = Add("Wide", {9, 0, 0});
+    wide.GetComponent<MeshRenderer>()->Size = {8, 1, 1};
+    EXPECT_EQ(Build().InstanceCount(), 1u);
+}
+
+TEST_F(DrawListTest, SeeThroughPiecesDrawFarToNear) {
+    Add("Near", {0, 0, -5}, {1, 0, 0, 0.5f});
+    Add("Far", {0, 0, 5}, {0, 1, 0, 0.5f});
+    Add("Middle", {0, 0, 0}, {0, 0, 1, 0.5f});
+    const DrawList list = Build();
+    const auto& group = list.Transparent[static_cast<int>(MeshPrimitive::Box)];
+    ASSERT_EQ(group.size(), 3u);
+    EXPECT_EQ(group[0].Color, glm::vec4(0, 1, 0, 0.5f));
+    EXPECT_EQ(group[1].Color, glm::vec4(0, 0, 1, 0.5f));
+    EXPECT_EQ(group[2].Color, glm::vec4(1, 0, 0, 0.5f));
+}
+
+TEST_F(DrawListTest, SizeAndTransformScaleTheUnitMesh) {
+    GameObject& object = Add("Scaled", {1, 2, 3});
+    object.GetTransform().SetLocalScale({2, 2, 2});
+    object.GetComponent<MeshRenderer>()->Size = {0.5f, 1, 3};
+    const DrawList list = Build();
+    const glm::mat4& model = list.Opaque[0].at(0).Model;
+    EXPECT_EQ(glm::vec3(model[3]), glm::vec3(1, 2, 3));
+    EXPECT_NEAR(glm::length(glm::vec3(model[0])), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(glm::vec3(model[2])), 6.0f, 1e-5f);
+}
+
+TEST(PrimitiveMeshTest, EveryPrimitiveFitsTheUnitCubeAndFacesOutwards) {
+    for (int i = 0; i < static_cast<int>(DrawList::PrimitiveCount); ++i) {
+        const MeshData mesh = PrimitiveMesh::Build(static_cast<MeshPrimitive>(i));
+        ASSERT_FALSE(mesh.Indices.empty()) << i;
+        ASSERT_EQ(mesh.Indices.size() % 3, 0u) << i;
+        for (const MeshVertex& v : mesh.Vertices) {
+            EXPECT_LE(glm::max(glm::abs(v.Position.x), glm::max(glm::abs(v.Position.y), glm::abs(v.Position.z))),
+                      0.5f + 1e-5f)
+                << i;
+        }
+        // Counter-clockwise from outside: each face's winding normal points away from the centre.
+        for (std::size_t t = 0; t < mesh.Indices.size(); t += 3) {
+            const glm::vec3 a = mesh.Vertices[mesh.Indices[t]].Position;
+            const glm::vec3 b = mesh.Vertices[mesh.Indices[t + 1]].Position;
+            const glm::vec3 c = mesh.Vertices[mesh.Indices[t + 2]].Position;
+            const glm::vec3 winding = glm::cross(b - a, c - a);
+            if (glm::length(winding) < 1e-7f) {
+                continue;  // degenerate pole triangles of the round shapes
+            }
+            const glm::vec3 centre = (a + b + c) / 3.0f;
+            if (i == static_cast<int>(MeshPrimitive::Plane)) {
+                EXPECT_GT(winding.y, 0.0f);
+            } else {
+                EXPECT_GT(glm::dot(winding, centre), 0.0f) << "primitive " << i << " triangle " << t / 3;
+            }
+        }
+    }
+}
+
+}  // namespace
