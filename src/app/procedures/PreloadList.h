@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+
+#include "data/GameDataTables.h"
 
 namespace arena {
 
@@ -10,35 +11,8 @@ struct PreloadList {
     static constexpr std::string_view ConfigName = "DefaultConfig";
     static constexpr std::string_view DictionaryName = "Default";
     static constexpr std::string_view FontName = "TitanOne-Regular SDF";
-    static constexpr std::array<std::string_view, 29> DataTableNames = {"AIName",
-                                                                        "Bullet",
-                                                                        "Castle",
-                                                                        "ChampionShipLevel",
-                                                                        "Crossbow",
-                                                                        "Dino",
-                                                                        "DinoBuildId",
-                                                                        "Enemy",
-                                                                        "EnemyProduceId",
-                                                                        "EnemyType",
-                                                                        "Entity",
-                                                                        "Foods",
-                                                                        "FoodsRefreshId",
-                                                                        "FoodsRefreshType",
-                                                                        "Level",
-                                                                        "LevelCamp",
-                                                                        "LevelReward",
-                                                                        "MapRewardBox",
-                                                                        "NameColor",
-                                                                        "Player",
-                                                                        "Prop",
-                                                                        "PropId",
-                                                                        "ShopHelmetPrice",
-                                                                        "ShopPlayerDress",
-                                                                        "ShopPlayerSkin",
-                                                                        "ShopPlayerWoodSkin",
-                                                                        "Sound",
-                                                                        "Theme",
-                                                                        "UIForm"};
+    // The 29 tables in load order; the one list the table loader also uses.
+    static const auto& DataTableNames() { return GameDataTables::Names(); }
 };
 
 }  // namespace arena

@@ -21,7 +21,7 @@ void ProcedurePreload::OnEnter() {
 
     m_Context.Items.push_back({StartupItemKind::Config, std::string(PreloadList::ConfigName),
                                AssetPaths::Config(root, PreloadList::ConfigName)});
-    for (std::string_view table : PreloadList::DataTableNames) {
+    for (std::string_view table : PreloadList::DataTableNames()) {
         m_Context.Items.push_back({StartupItemKind::DataTable, std::string(table), AssetPaths::DataTable(root, table)});
     }
     m_Context.Items.push_back({StartupItemKind::Dictionary, std::string(PreloadList::DictionaryName),

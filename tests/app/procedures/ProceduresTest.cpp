@@ -100,12 +100,12 @@ TEST(Procedures, RunLaunchSplashPreloadThenMain) {
     EXPECT_EQ(m.FailedCalls, 0);
 
     std::vector<std::string> expected{"DefaultConfig"};
-    for (auto t : PreloadList::DataTableNames)
+    for (auto t : PreloadList::DataTableNames())
         expected.emplace_back(t);
     expected.emplace_back("Default");
     expected.emplace_back("TitanOne-Regular SDF");
     EXPECT_EQ(loader.Requests, expected);
-    EXPECT_EQ(PreloadList::DataTableNames.size(), 29u);
+    EXPECT_EQ(PreloadList::DataTableNames().size(), 29u);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Load config 'DefaultConfig' OK."));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Load data table 'ChampionShipLevel' OK."));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Load dictionary 'Default' OK."));
