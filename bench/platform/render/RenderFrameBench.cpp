@@ -9,9 +9,14 @@
 #include "platform/device/SdlWindow.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlesRenderer.h"
+#include "platform/render/UiOverlay.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 
@@ -63,10 +68,57 @@ void FillArena(Scene& scene) {
     cameraObject.AddComponent<Camera>();
 }
 
+// A match screen's UI: timer, a six-player rank bar, 40 name labels with food counts over the players, a leave
+// button and a few panels; some texts Chinese, so the fallback font is in play.
+GameObject& FillMatchUi(Scene& ui) {
+    GameObject& root = ui.CreateGameObject("Canvas");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>().ScreenSize = glm::vec2(1280, 720);
+    auto place = [&root](const char* name, glm::vec2 at, glm::vec2 size) -> GameObject& {
+        GameObject& object = root.CreateChild(name);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.AnchorMin = rect.AnchorMax = rect.Pivot = glm::vec2(0.0f);
+        rect.AnchoredPosition = at;
+        rect.SizeDelta = size;
+        return object;
+    };
+    auto label = [&place](glm::vec2 at, glm::vec2 size, std::string value, int fontSize, glm::vec4 color) {
+        Text& text = place("Label", at, size).AddComponent<Text>();
+        text.SetText(std::move(value));
+        text.FontSize = fontSize;
+        text.Color = color;
+    };
+    place("TimerPanel", {560, 650}, {160, 60}).AddComponent<Image>().Color = {0, 0, 0, 0.5f};
+    label({560, 650}, {160, 60}, "01:23", 40, glm::vec4(1));
+    const char* names[] = {"You", "Penny Peck", "啄啄小佩", "Rex", "小霸王龙", "Dino Dan"};
+    for (int i = 0; i < 6; ++i) {
+        const glm::vec2 at(20.0f, 600.0f - 50.0f * static_cast<float>(i));
+        place("RankSlot", at, {240, 44}).AddComponent<Image>().Color = {0.2f, 0.2f, 0.3f, 0.8f};
+        label(at, {240, 44}, std::to_string(i + 1) + "." + names[i], 26, {1, 0.8f, 0.3f, 1});
+    }
+    for (int i = 0; i < 40; ++i) {
+        const glm::vec2 at(300.0f + static_cast<float>(i % 8) * 110.0f, 120.0f + static_cast<float>(i / 8) * 90.0f);
+        label(at, {100, 30}, names[i % 6], 20, glm::vec4(1));
+        label(at - glm::vec2(0, 28), {100, 30}, "x" + std::to_string(i * 3), 22, {1, 1, 0.4f, 1});
+    }
+    place("LeaveButton", {1180, 640}, {80, 60}).AddComponent<Image>().Color = {0.8f, 0.2f, 0.2f, 1};
+    label({1180, 640}, {80, 60}, "Leave", 22, glm::vec4(1));
+    return root;
+}
+
 struct Fixture {
     std::unique_ptr<SdlWindow> Window;
     SceneManager Scenes;
     std::unique_ptr<GlesRenderer> Renderer;
+    Scene Ui{"UI"};
+    std::unique_ptr<UiOverlay> Overlay;
+
+    void AddUi() {
+        GameObject* root = &FillMatchUi(Ui);
+        Overlay = std::make_unique<UiOverlay>([root] { return std::vector<GameObject*>{root}; },
+                                              std::string(ARENA_SOURCE_DIR "/assets"));
+        Renderer->AddOverlayPass([this](const glm::ivec2& size) { return Overlay->Draw(size); });
+    }
 
     bool Open(int width, int height) {
         Window = SdlWindow::Create(WindowOptions{"bench", width, height, false, false, true, false});
@@ -79,6 +131,8 @@ struct Fixture {
     }
     ~Fixture() {
         Renderer.reset();
+        Overlay.reset();
+        Ui.Clear();
         Scenes.Shutdown();
     }
 };
@@ -104,6 +158,28 @@ void BM_RenderArenaFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderArenaFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same frame with the match UI over it: 90 texts (glyphs from the atlas, laid out every frame) and 9 panels.
+void BM_RenderArenaFrameWithUi(benchmark::State& state) {
+    Fixture fixture;
+    if (!fixture.Open(1280, 720)) {
+        state.SkipWithError("no display with OpenGL ES 3.0 (run under xvfb-run)");
+        return;
+    }
+    fixture.AddUi();
+    double cpu = 0.0;
+    for (auto _ : state) {
+        fixture.Renderer->DrawFrame();
+        cpu += fixture.Renderer->Stats().CpuMilliseconds;
+        glFinish();
+    }
+    const RenderStats& stats = fixture.Renderer->Stats();
+    state.counters["draw_calls"] = stats.DrawCalls;
+    state.counters["glyphs_cached"] = fixture.Overlay->Glyphs().GlyphCount();
+    state.counters["cpu_ms_per_frame"] = cpu / static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderArenaFrameWithUi)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The CPU half alone: walking the scene, culling and grouping.
 void BM_BuildArenaDrawList(benchmark::State& state) {

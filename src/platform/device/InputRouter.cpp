@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/render/OverlayLayer.h"
 #include "platform/ui/PointerRouter.h"
 
 namespace platform {
@@ -14,9 +15,10 @@ void InputRouter::PointerDown(int pointerId, const glm::vec2& position) {
     Held held;
     held.Press = position;
     held.Last = position;
-    held.Ui = m_Ui != nullptr && m_Ui->PointerDown(pointerId, position);
+    held.Overlay = m_Overlay != nullptr && m_Overlay->PointerDown(pointerId, position);
+    held.Ui = !held.Overlay && m_Ui != nullptr && m_Ui->PointerDown(pointerId, position);
     m_Held[pointerId] = held;
-    if (!held.Ui) {
+    if (!held.Ui && !held.Overlay) {
         OnWorldPointerDown.Invoke(WorldPointerEvent{pointerId, position, position});
     }
 }
@@ -47,6 +49,12 @@ void InputRouter::PointerUp(int pointerId, const glm::vec2& position) {
     }
     const Held held = it->second;
     m_Held.erase(it);
+    if (held.Overlay) {
+        if (m_Overlay != nullptr) {
+            m_Overlay->PointerUp(pointerId, position);
+        }
+        return;
+    }
     if (held.Ui) {
         if (m_Ui != nullptr) {
             m_Ui->PointerUp(pointerId, position);
@@ -62,9 +70,18 @@ void InputRouter::PointerUp(int pointerId, const glm::vec2& position) {
 
 void InputRouter::CancelPointers() {
     std::vector<std::pair<int, glm::vec2>> held;
-    for (auto& [id, state] : m_Held) {
-        state.Moved = true;  // a cancelled press is no tap
-        held.emplace_back(id, state.Last);
+    for (auto it = m_Held.begin(); it != m_Held.end();) {
+        if (it->second.Overlay) {
+            // Ends quietly: a cancelled press on a panel clicks nothing.
+            if (m_Overlay != nullptr) {
+                m_Overlay->PointerCancel(it->first);
+            }
+            it = m_Held.erase(it);
+            continue;
+        }
+        it->second.Moved = true;  // a cancelled press is no tap
+        held.emplace_back(it->first, it->second.Last);
+        ++it;
     }
     for (const auto& [id, position] : held) {
         PointerUp(id, position);

@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class OverlayLayer;
 class PointerRouter;
 
 // A pointer the UI did not take: it belongs to the 3D view. Positions are drawable pixels from the bottom left.
@@ -18,8 +19,8 @@ struct WorldPointerEvent {
     glm::vec2 PressPosition{0.0f};
 };
 
-// The device-independent half of input: pointers go to the UI first and what it does not take goes to the
-// 3D view (a press and release close together is a tap); direction keys and the gamepad feed the key stick;
+// The device-independent half of input: pointers go to the overlay panels first, then the UI, and what neither takes
+// goes to the 3D view (a press and release close together is a tap); direction keys and the gamepad feed the key stick;
 // Escape and the gamepad's B button are the back key.
 class InputRouter {
 public:
@@ -29,6 +30,8 @@ public:
     // The UI that sees pointers first; nullptr sends every pointer to the 3D view.
     void SetPointerRouter(PointerRouter* router) { m_Ui = router; }
     PointerRouter* GetPointerRouter() const { return m_Ui; }
+    // Panels drawn over everything (ads, toasts) see presses before the UI; nullptr: none.
+    void SetOverlayLayer(OverlayLayer* overlay) { m_Overlay = overlay; }
 
     void PointerDown(int pointerId, const glm::vec2& position);
     void PointerMove(int pointerId, const glm::vec2& position);
@@ -49,12 +52,14 @@ public:
 private:
     struct Held {
         bool Ui = false;
+        bool Overlay = false;
         glm::vec2 Press{0.0f};
         glm::vec2 Last{0.0f};
         bool Moved = false;
     };
 
     PointerRouter* m_Ui = nullptr;
+    OverlayLayer* m_Overlay = nullptr;
     std::map<int, Held> m_Held;
     KeyStick m_Stick;
 };

@@ -1,16 +1,24 @@
 #include "platform/render/UiDrawList.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VirtualJoystick.h"
 
 namespace platform {
 
 namespace {
+
+// The drawn stick: a faint ring the size of the handle range and a knob of this share of it.
+constexpr float kKnobShare = 0.45f;
+const glm::vec4 kRingColor{1.0f, 1.0f, 1.0f, 0.35f};
+const glm::vec4 kKnobColor{1.0f, 1.0f, 1.0f, 0.8f};
 
 struct Walk {
     SpriteRecipes& Recipes;
@@ -78,6 +86,38 @@ struct Walk {
                 Out.push_back(quad);
             }
         }
+        for (const Text* text : object.GetComponents<Text>()) {
+            if (!visible || !text->Enabled() || text->Value.empty()) {
+                continue;
+            }
+            UiQuad quad = UiQuad::MakeText(text->Value, rect, static_cast<float>(text->FontSize) * childScale.y,
+                                           text->Color, text->Alignment);
+            quad.Font = text->Font;
+            quad.Color.a *= alpha;
+            quad.Clip = clip;
+            quad.SortingOrder = sortingOrder;
+            quad.DrawOrder = drawOrder;
+            if (quad.Color.a > 0.0f && quad.FontPixels > 0.0f) {
+                Out.push_back(std::move(quad));
+            }
+        }
+        if (const VirtualJoystick* stick = object.GetComponent<VirtualJoystick>();
+            visible && stick != nullptr && stick->Enabled() && stick->Handle == nullptr &&
+            (stick->IsPressed() || !stick->Floating)) {
+            const glm::vec2 centre = stick->IsPressed() ? stick->Center() : rect.Center();
+            const float range = stick->HandleRange * childScale.y;
+            const glm::vec2 knob = centre + stick->Direction() * range;
+            for (auto [at, radius, color] :
+                 {std::tuple{centre, range, kRingColor}, std::tuple{knob, range * kKnobShare, kKnobColor}}) {
+                UiQuad quad = UiQuad::MakeShape(UIRect{at - glm::vec2(radius), at + glm::vec2(radius)}, color,
+                                                SpriteShape::Circle);
+                quad.Color.a *= alpha;
+                quad.Clip = clip;
+                quad.SortingOrder = sortingOrder;
+                quad.DrawOrder = drawOrder;
+                Out.push_back(quad);
+            }
+        }
         for (const Transform* child : object.GetTransform().Children()) {
             Visit(child->GetGameObject(), rect, childScale, sortingOrder, clip, alpha, false);
         }
@@ -85,6 +125,27 @@ struct Walk {
 };
 
 }  // namespace
+
+UiQuad UiQuad::MakeText(std::string text, const UIRect& rect, float fontPixels, const glm::vec4& color,
+                        TextAnchor alignment) {
+    UiQuad quad;
+    quad.Kind = UiQuadKind::Text;
+    quad.Rect = rect;
+    quad.Color = color;
+    quad.Text = std::move(text);
+    quad.FontPixels = fontPixels;
+    quad.Alignment = alignment;
+    return quad;
+}
+
+UiQuad UiQuad::MakeShape(const UIRect& rect, const glm::vec4& color, SpriteShape shape, float cornerRadius) {
+    UiQuad quad;
+    quad.Rect = rect;
+    quad.Color = color;
+    quad.Shape = shape;
+    quad.CornerRadius = cornerRadius;
+    return quad;
+}
 
 std::vector<UiQuad> UiDrawListBuilder::Build(const std::vector<GameObject*>& roots, SpriteRecipes& recipes) {
     std::vector<UiQuad> quads;

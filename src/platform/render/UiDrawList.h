@@ -1,20 +1,25 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/render/SpriteRecipes.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
 namespace platform {
 
 class GameObject;
 
-// One image of the UI as it lands on screen.
+enum class UiQuadKind { Image, Text };
+
+// One image or text of the UI as it lands on screen.
 struct UiQuad {
+    UiQuadKind Kind = UiQuadKind::Image;
     UIRect Rect;
     glm::vec4 Color{1.0f};  // image colour x recipe colour, alpha x canvas groups
     SpriteShape Shape = SpriteShape::Rect;
@@ -27,11 +32,23 @@ struct UiQuad {
     std::optional<UIRect> Clip;
     int SortingOrder = 0;
     int DrawOrder = 0;
+    // Texts: the string, laid out in Rect by the renderer at FontPixels, coloured by Color.
+    std::string Text;
+    std::string Font;
+    float FontPixels = 0.0f;
+    TextAnchor Alignment = TextAnchor::MiddleCenter;
+    float WrapWidth = 0.0f;  // 0: lines break only at '\n' [Units: pixels]
+
+    static UiQuad MakeText(std::string text, const UIRect& rect, float fontPixels, const glm::vec4& color,
+                           TextAnchor alignment = TextAnchor::MiddleCenter);
+    static UiQuad MakeShape(const UIRect& rect, const glm::vec4& color, SpriteShape shape, float cornerRadius = 0.0f);
 };
 
 // The UI model flattened into drawing order: by canvas sorting order, then hierarchy order (parents first,
-// later siblings on top). Inactive nodes, disabled images, images without a RectTransform of their own, fully
-// transparent groups, world-space canvases and nodes clipped away entirely are left out.
+// later siblings on top). Inactive nodes, disabled images and texts, graphics without a RectTransform of their own,
+// empty texts, fully transparent groups, world-space canvases and nodes clipped away entirely are left out.
+// A virtual joystick without a handle of its own in the layout is drawn as a ring where the finger went down and
+// a knob at the drag offset (a fixed stick also at rest, over its own rectangle).
 class UiDrawListBuilder {
 public:
     static std::vector<UiQuad> Build(const std::vector<GameObject*>& roots, SpriteRecipes& recipes);

@@ -4,6 +4,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/TextLayout.h"
+
 namespace platform {
 
 namespace {
@@ -15,13 +18,16 @@ layout(location = 2) in vec2 aSize;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aShape;
 layout(location = 5) in vec2 aFill;
+layout(location = 6) in vec2 aUv;
 uniform vec2 uScreen;
 out vec2 vLocal;
 out vec2 vSize;
 out vec4 vColor;
 out vec4 vShape;
 out vec2 vFill;
+out vec2 vUv;
 void main() {
+    vUv = aUv;
     vLocal = aLocal;
     vSize = aSize;
     vColor = aColor;
@@ -39,6 +45,8 @@ in vec2 vSize;
 in vec4 vColor;
 in vec4 vShape;
 in vec2 vFill;
+in vec2 vUv;
+uniform sampler2D uGlyphs;
 out vec4 fragColor;
 const float PI = 3.14159265;
 float angleFrom(vec2 p, vec2 centre, float startAngle, bool clockwise) {
@@ -60,6 +68,8 @@ void main() {
     } else if (shape == 2 || shape == 3) {
         float d = length(p - halfSize) - min(halfSize.x, halfSize.y);
         coverage = shape == 2 ? clamp(0.5 - d, 0.0, 1.0) : clamp(0.5 + d, 0.0, 1.0);
+    } else if (shape == 9) {
+        coverage = texture(uGlyphs, vUv).r;
     }
     int method = int(vShape.z + 0.5) - 1;
     float amount = vShape.w;
@@ -99,6 +109,9 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
 }
 
+// The shader's shape number for glyph quads, past the sprite shapes.
+constexpr float kGlyphShape = 9.0f;
+
 bool SameClip(const std::optional<UIRect>& a, const std::optional<UIRect>& b) {
     if (a.has_value() != b.has_value()) {
         return false;
@@ -127,33 +140,115 @@ UiRenderer::UiRenderer() {
     glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, Shape)));
     glEnableVertexAttribArray(5);
     glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, Fill)));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, Uv)));
     glBindVertexArray(0);
 }
 
 UiRenderer::~UiRenderer() {
+    glDeleteTextures(static_cast<GLsizei>(m_PageTextures.size()), m_PageTextures.data());
     glDeleteBuffers(1, &m_Buffer);
     glDeleteVertexArrays(1, &m_Vao);
 }
 
-void UiRenderer::Flush(int& calls) {
-    if (m_Vertices.empty()) {
+void UiRenderer::AddQuad(const UiQuad& quad, const glm::vec4& shape, const UIRect& rect, const glm::vec2& uvMin,
+                         const glm::vec2& uvMax, int page) {
+    Batch* batch = m_Batches.empty() ? nullptr : &m_Batches.back();
+    if (batch == nullptr || !SameClip(batch->Clip, quad.Clip) ||
+        (page >= 0 && batch->Page >= 0 && batch->Page != page)) {
+        m_Batches.push_back(Batch{quad.Clip, -1, m_Vertices.size(), 0});
+        batch = &m_Batches.back();
+    }
+    if (page >= 0) {
+        batch->Page = page;
+    }
+    const glm::vec2 size = rect.Size();
+    const glm::vec2 fill(static_cast<float>(quad.FillOrigin), quad.FillClockwise ? 1.0f : 0.0f);
+    const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int index : {0, 1, 2, 0, 2, 3}) {
+        const glm::vec2 local = corners[index];
+        // Page rows run from the top, screen y from the bottom.
+        const glm::vec2 uv(uvMin.x + (uvMax.x - uvMin.x) * local.x, uvMax.y + (uvMin.y - uvMax.y) * local.y);
+        m_Vertices.push_back(Vertex{rect.Min + local * size, local, size, quad.Color, shape, fill, uv});
+    }
+    batch->Count += 6;
+}
+
+void UiRenderer::AddText(const UiQuad& quad) {
+    if (m_Atlas == nullptr) {
         return;
     }
-    glBindVertexArray(m_Vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_Vertices.size()));
-    glBindVertexArray(0);
-    m_Vertices.clear();
-    ++calls;
+    IGlyphSource* font = m_Atlas->Font(quad.Font, quad.FontPixels);
+    if (font == nullptr) {
+        return;
+    }
+    const glm::vec4 shape(kGlyphShape, 0.0f, 0.0f, 1.0f);
+    const float page = static_cast<float>(GlyphPage::Size);
+    for (const PlacedGlyph& glyph : TextLayout::Layout(quad.Text, *font, quad.Rect, quad.Alignment, quad.WrapWidth)) {
+        const glm::vec2 uvMin = glm::vec2(glyph.AtlasMin) / page;
+        const glm::vec2 uvMax = glm::vec2(glyph.AtlasMin + glyph.Size) / page;
+        AddQuad(quad, shape, glyph.Rect, uvMin, uvMax, glyph.Page);
+    }
+}
+
+void UiRenderer::SyncPages() {
+    if (m_Atlas == nullptr) {
+        return;
+    }
+    if (m_AtlasGeneration != m_Atlas->Generation()) {
+        // The atlas started over: every page is new.
+        glDeleteTextures(static_cast<GLsizei>(m_PageTextures.size()), m_PageTextures.data());
+        m_PageTextures.clear();
+        m_AtlasGeneration = m_Atlas->Generation();
+    }
+    const auto& pages = m_Atlas->Pages();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        GlyphPage& page = *pages[i];
+        if (i >= m_PageTextures.size()) {
+            GLuint texture = 0;
+            glGenTextures(1, &texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphPage::Size, GlyphPage::Size, 0, GL_RED, GL_UNSIGNED_BYTE,
+                         page.Coverage.data());
+            m_PageTextures.push_back(texture);
+            page.Dirty = false;
+        } else if (page.Dirty) {
+            glBindTexture(GL_TEXTURE_2D, m_PageTextures[i]);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphPage::Size, GlyphPage::Size, GL_RED, GL_UNSIGNED_BYTE,
+                            page.Coverage.data());
+            page.Dirty = false;
+        }
+    }
 }
 
 int UiRenderer::Draw(const std::vector<UiQuad>& quads, const glm::ivec2& drawableSize) {
     if (quads.empty() || !Valid()) {
         return 0;
     }
-    int calls = 0;
+    if (m_Atlas != nullptr) {
+        m_Atlas->BeginFrame();
+    }
+    m_Vertices.clear();
+    m_Batches.clear();
+    for (const UiQuad& quad : quads) {
+        if (quad.Kind == UiQuadKind::Text) {
+            AddText(quad);
+            continue;
+        }
+        const float method = quad.Type == ImageType::Filled ? static_cast<float>(quad.FillMethod) + 1.0f : 0.0f;
+        const glm::vec4 shape(static_cast<float>(quad.Shape), quad.CornerRadius, method, quad.FillAmount);
+        AddQuad(quad, shape, quad.Rect, glm::vec2(0.0f), glm::vec2(0.0f), -1);
+    }
+    if (m_Vertices.empty()) {
+        return 0;
+    }
+    SyncPages();
+
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -161,32 +256,32 @@ int UiRenderer::Draw(const std::vector<UiQuad>& quads, const glm::ivec2& drawabl
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_Program.Use();
     glUniform2f(m_Program.Uniform("uScreen"), static_cast<float>(drawableSize.x), static_cast<float>(drawableSize.y));
-    std::optional<UIRect> currentClip;
-    glDisable(GL_SCISSOR_TEST);
-    for (const UiQuad& quad : quads) {
-        if (!SameClip(quad.Clip, currentClip)) {
-            Flush(calls);
-            currentClip = quad.Clip;
-            if (currentClip) {
-                glEnable(GL_SCISSOR_TEST);
-                const glm::ivec2 min = glm::ivec2(glm::floor(currentClip->Min));
-                const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(currentClip->Max)) - min, glm::ivec2(0));
-                glScissor(min.x, min.y, size.x, size.y);
-            } else {
-                glDisable(GL_SCISSOR_TEST);
-            }
+    glUniform1i(m_Program.Uniform("uGlyphs"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(m_Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
+                 GL_STREAM_DRAW);
+    int calls = 0;
+    for (const Batch& batch : m_Batches) {
+        if (batch.Count == 0) {
+            continue;
         }
-        const glm::vec2 size = quad.Rect.Size();
-        const float method = quad.Type == ImageType::Filled ? static_cast<float>(quad.FillMethod) + 1.0f : 0.0f;
-        const glm::vec4 shape(static_cast<float>(quad.Shape), quad.CornerRadius, method, quad.FillAmount);
-        const glm::vec2 fill(static_cast<float>(quad.FillOrigin), quad.FillClockwise ? 1.0f : 0.0f);
-        const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int index : {0, 1, 2, 0, 2, 3}) {
-            const glm::vec2 local = corners[index];
-            m_Vertices.push_back(Vertex{quad.Rect.Min + local * size, local, size, quad.Color, shape, fill});
+        if (batch.Clip) {
+            glEnable(GL_SCISSOR_TEST);
+            const glm::ivec2 min = glm::ivec2(glm::floor(batch.Clip->Min));
+            const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(batch.Clip->Max)) - min, glm::ivec2(0));
+            glScissor(min.x, min.y, size.x, size.y);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
         }
+        if (batch.Page >= 0 && static_cast<std::size_t>(batch.Page) < m_PageTextures.size()) {
+            glBindTexture(GL_TEXTURE_2D, m_PageTextures[static_cast<std::size_t>(batch.Page)]);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.First), static_cast<GLsizei>(batch.Count));
+        ++calls;
     }
-    Flush(calls);
+    glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -9,8 +9,11 @@
 
 namespace platform {
 
-// Draws UI quads over the frame: shapes and fills come out of the fragment shader (no textures), quads that
-// share a clip rectangle go in one draw call, clipping is the scissor test.
+class GlyphAtlas;
+
+// Draws UI quads over the frame: shapes and fills come out of the fragment shader, texts are glyph quads that read
+// the atlas pages; neighbouring quads that share a clip rectangle and a page go in one draw call, clipping is the
+// scissor test.
 class UiRenderer {
 public:
     UiRenderer();
@@ -18,6 +21,9 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
     bool Valid() const { return m_Program.Valid(); }
+
+    // Texts need an atlas to draw; without one they are skipped. Not owned.
+    void SetGlyphAtlas(GlyphAtlas* atlas) { m_Atlas = atlas; }
 
     // Returns the draw calls it issued.
     int Draw(const std::vector<UiQuad>& quads, const glm::ivec2& drawableSize);
@@ -30,13 +36,27 @@ private:
         glm::vec4 Color;
         glm::vec4 Shape;  // shape, corner radius, fill method (-1 none), fill amount
         glm::vec2 Fill;   // origin, clockwise
+        glm::vec2 Uv;     // glyphs: page coordinates
     };
-    void Flush(int& calls);
+    struct Batch {
+        std::optional<UIRect> Clip;
+        int Page = -1;  // -1: no glyphs yet, any page will do
+        std::size_t First = 0;
+        std::size_t Count = 0;
+    };
+    void AddQuad(const UiQuad& quad, const glm::vec4& shape, const UIRect& rect, const glm::vec2& uvMin,
+                 const glm::vec2& uvMax, int page);
+    void AddText(const UiQuad& quad);
+    void SyncPages();
 
     GlProgram m_Program;
     GLuint m_Vao = 0;
     GLuint m_Buffer = 0;
     std::vector<Vertex> m_Vertices;
+    std::vector<Batch> m_Batches;
+    GlyphAtlas* m_Atlas = nullptr;
+    std::vector<GLuint> m_PageTextures;
+    int m_AtlasGeneration = -1;
 };
 
 }  // namespace platform

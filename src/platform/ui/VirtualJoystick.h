@@ -31,6 +31,8 @@ public:
 
     const glm::vec2& Direction() const { return m_Direction; }
     bool IsPressed() const { return m_PointerId >= 0; }
+    // Where the held stick is centred (the press point of a floating one). [Units: screen pixels]
+    const glm::vec2& Center() const { return m_Center; }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

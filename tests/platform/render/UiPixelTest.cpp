@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "TestDisplay.h"
+#include "platform/device/InputRouter.h"
 #include "platform/render/GlesRenderer.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/render/UiOverlay.h"
@@ -10,8 +11,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VirtualJoystick.h"
 
 using namespace platform;
 
@@ -156,6 +160,158 @@ TEST_F(UiPixelTest, RecipeShapesRoundTheCorners) {
     EXPECT_EQ(PixelAt(image, 2, 2).r, 0);                               // the circle leaves its corners empty
     EXPECT_EQ(PixelAt(image, 82, 2).r, 0);                              // so does a round rectangle
     EXPECT_EQ(PixelAt(image, 120, 30), glm::u8vec4(255, 128, 0, 255));  // its middle takes the recipe colour
+}
+
+struct InkCount {
+    int Inside = 0;   // pixels of the colour inside the rectangle
+    int Outside = 0;  // lit pixels outside it
+};
+
+// Pixels whose colour is (nearly) the given one inside rect, and any lit pixel outside it.
+InkCount CountInk(const ImageBuffer& image, const UIRect& rect, glm::u8vec4 color) {
+    InkCount count;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const glm::u8vec4 pixel = PixelAt(image, static_cast<float>(x), static_cast<float>(y));
+            const bool inside = rect.Contains(glm::vec2(x, y));
+            const bool lit = pixel.r > 8 || pixel.g > 8 || pixel.b > 8;
+            if (inside &&
+                glm::all(glm::lessThanEqual(glm::abs(glm::ivec3(pixel) - glm::ivec3(color)), glm::ivec3(3)))) {
+                ++count.Inside;
+            } else if (!inside && lit) {
+                ++count.Outside;
+            }
+        }
+    }
+    return count;
+}
+
+TEST_F(UiPixelTest, TextDrawsGlyphPixelsOfItsColourInsideItsRect) {
+    GameObject& canvas = AddCanvas(0);
+    GameObject& label = canvas.CreateChild("Label");
+    auto& rect = label.AddComponent<RectTransform>();
+    rect.AnchorMin = rect.AnchorMax = rect.Pivot = glm::vec2(0.0f);
+    rect.AnchoredPosition = {20, 30};
+    rect.SizeDelta = {120, 60};
+    Text& text = label.AddComponent<Text>();
+    text.SetText("HI");
+    text.FontSize = 40;
+    text.Color = {0, 1, 0, 1};
+    const InkCount ink = CountInk(Draw(), UIRect{{20, 30}, {140, 90}}, {0, 255, 0, 255});
+    EXPECT_GT(ink.Inside, 150);  // two bold capitals' worth of solid strokes
+    EXPECT_EQ(ink.Outside, 0);
+
+    // Right aligned, the ink moves to the right half; a faded group fades it.
+    text.Alignment = TextAnchor::MiddleRight;
+    const InkCount right = CountInk(Draw(), UIRect{{80, 30}, {140, 90}}, {0, 255, 0, 255});
+    EXPECT_GT(right.Inside, 150);
+    EXPECT_EQ(right.Outside, 0);
+    label.AddComponent<CanvasGroup>().Alpha = 0.0f;
+    EXPECT_EQ(CountInk(Draw(), UIRect{}, {0, 0, 0, 0}).Outside, 0);
+}
+
+TEST_F(UiPixelTest, ChineseTextDrawsThroughTheFallbackFont) {
+    GameObject& canvas = AddCanvas(0);
+    GameObject& label = canvas.CreateChild("Label");
+    label.AddComponent<RectTransform>().StretchToParent();
+    Text& text = label.AddComponent<Text>();
+    text.SetText("金币");
+    text.FontSize = 48;
+    text.Color = {1, 1, 0, 1};
+    overlay->SetLanguage("ChineseSimplified");
+    const InkCount ink = CountInk(Draw(), UIRect{{0, 0}, {kWidth, kHeight}}, {255, 255, 0, 255});
+    // The missing-glyph box of a Latin font is a thin outline; real characters have many solid strokes.
+    EXPECT_GT(ink.Inside, 300);
+}
+
+TEST_F(UiPixelTest, HeldJoystickDrawsItsRingAtThePressAndItsKnobAtTheDrag) {
+    GameObject& canvas = AddCanvas(0);
+    GameObject& area = canvas.CreateChild("Stick");
+    area.AddComponent<RectTransform>().StretchToParent();
+    auto& stick = area.AddComponent<VirtualJoystick>();
+    stick.HandleRange = 20.0f;
+    EXPECT_EQ(CountInk(Draw(), UIRect{}, {0, 0, 0, 0}).Outside, 0);  // a floating stick at rest is not drawn
+
+    PointerEventData press;
+    press.PointerId = 0;
+    press.Position = {50, 60};
+    stick.OnPointerDown(press);
+    PointerEventData drag = press;
+    drag.Position = {90, 60};  // past the range: the knob stops at its edge
+    stick.OnDrag(drag);
+    const ImageBuffer image = Draw();
+    const glm::u8vec4 ring = PixelAt(image, 50, 75);  // inside the ring, away from the knob
+    const glm::u8vec4 knob = PixelAt(image, 70, 60);  // the knob's centre: ring + knob
+    const glm::u8vec4 outside = PixelAt(image, 50, 90);
+    EXPECT_NEAR(ring.r, 89, 4);  // white at 0.35 over black
+    EXPECT_GT(knob.r, 200);
+    EXPECT_EQ(outside.r, 0);
+    stick.OnPointerUp(drag);
+    EXPECT_EQ(CountInk(Draw(), UIRect{}, {0, 0, 0, 0}).Outside, 0);
+}
+
+class TestOverlaySource : public IOverlaySource {
+public:
+    bool Showing = true;
+    int Closed = 0;
+    int Clicked = 0;
+
+    void CollectPanels(const glm::vec2& screen, std::vector<OverlayPanel>& out) override {
+        if (!Showing) {
+            return;
+        }
+        OverlayPanel panel;
+        panel.Rect = UIRect{glm::vec2(0), screen};
+        panel.Background = {0, 0, 1, 1};
+        panel.Text = "AD 3";
+        panel.FontPixels = 20;
+        panel.Modal = true;
+        panel.OnClick = [this] { ++Clicked; };
+        OverlayButton close;
+        close.Rect = UIRect{{130, 90}, {155, 115}};
+        close.Color = {1, 0, 0, 1};
+        close.Label = "X";
+        close.OnClick = [this] {
+            ++Closed;
+            Showing = false;
+        };
+        panel.Buttons.push_back(close);
+        out.push_back(panel);
+    }
+};
+
+TEST_F(UiPixelTest, OverlayPanelDrawsOnTopAndItsCloseButtonTakesTheClick) {
+    GameObject& canvas = AddCanvas(100);
+    AddImage(canvas, {0, 0}, {160, 120}, {0, 1, 0, 1});
+    TestOverlaySource ad;
+    overlay->Overlays().AddSource(&ad);
+    InputRouter input;
+    input.SetOverlayLayer(&overlay->Overlays());
+    int world = 0;
+    input.OnWorldPointerDown.Add([&world](const WorldPointerEvent&) { ++world; });
+
+    ImageBuffer image = Draw();
+    EXPECT_EQ(PixelAt(image, 10, 10), glm::u8vec4(0, 0, 255, 255));   // over the UI, whatever its order
+    EXPECT_EQ(PixelAt(image, 142, 95), glm::u8vec4(255, 0, 0, 255));  // the close button
+    EXPECT_GT(CountInk(image, UIRect{{0, 0}, {kWidth, kHeight}}, {255, 255, 255, 255}).Inside, 20);  // its text
+
+    // A press on the body is the ad's; one that slides off the button before release clicks nothing.
+    input.PointerDown(0, {40, 40});
+    input.PointerUp(0, {40, 40});
+    EXPECT_EQ(ad.Clicked, 1);
+    input.PointerDown(0, {140, 100});
+    input.PointerUp(0, {60, 60});
+    EXPECT_EQ(ad.Closed, 0);
+    input.PointerDown(0, {140, 100});
+    input.PointerUp(0, {141, 101});
+    EXPECT_EQ(ad.Closed, 1);
+    EXPECT_EQ(world, 0);  // nothing reached the game under the ad
+
+    image = Draw();
+    EXPECT_EQ(PixelAt(image, 10, 10), glm::u8vec4(0, 255, 0, 255));
+    input.PointerDown(0, {40, 40});
+    EXPECT_EQ(world, 1);  // with the ad gone, presses reach the game again
+    overlay->Overlays().RemoveSource(&ad);
 }
 
 TEST(UiDrawListTest, InactiveTransparentAndDisabledNodesAreLeftOut) {
