@@ -13,23 +13,24 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/sound/recipe/SoundRecipeParser.h"
 
 namespace arena {
 
 namespace {
 
-enum class AssetKind { Prefab, Scene, UILayout, Recipe };
+enum class AssetKind { Prefab, Scene, UILayout, SoundRecipe, Recipe };
 
 struct AssetFolder {
     const char* Folder;
     AssetKind Kind;
 };
 
-// Where each kind lives under the asset root. Sound and sprite recipes belong to their own modules; here they
-// only have to be JSON objects.
+// Where each kind lives under the asset root. Sound recipes go through the game's own parser; sprite recipes
+// belong to their own module and here only have to be JSON objects.
 constexpr AssetFolder kFolders[] = {
-    {"Prefabs", AssetKind::Prefab}, {"Scenes", AssetKind::Scene},   {"UI", AssetKind::UILayout},
-    {"Sounds", AssetKind::Recipe},  {"Sprites", AssetKind::Recipe},
+    {"Prefabs", AssetKind::Prefab},     {"Scenes", AssetKind::Scene},   {"UI", AssetKind::UILayout},
+    {"Sounds", AssetKind::SoundRecipe}, {"Sprites", AssetKind::Recipe},
 };
 
 // The table columns that name an asset, and the folder the game looks in.
@@ -175,6 +176,9 @@ private:
             case AssetKind::UILayout:
                 m_Loader.LoadUILayout(name, &errors);
                 break;
+            case AssetKind::SoundRecipe:
+                ParseSoundRecipe(relative, errors);
+                break;
             case AssetKind::Recipe:
                 ParseRecipe(relative, errors);
                 break;
@@ -203,6 +207,18 @@ private:
             }
             errors.push_back(display + ": invalid JSON: " + what);
         }
+    }
+
+    void ParseSoundRecipe(const std::string& relative, std::vector<std::string>& errors) {
+        std::string text;
+        std::string error;
+        const std::string display = m_Loader.Root().DisplayName(relative);
+        if (!m_Loader.Root().ReadText(relative, text, error)) {
+            errors.push_back(display + ": " + error);
+            return;
+        }
+        platform::SoundRecipe recipe;
+        platform::SoundRecipeParser::Parse(text, display, recipe, errors);
     }
 
     // A loader message is "<root>/<relative>: <problem>"; the report wants the relative file and a line.

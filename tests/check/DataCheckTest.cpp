@@ -316,6 +316,10 @@ TEST_F(AssetFilesTest, BrokenFilesAreReportedWithFileAndLineEvenWhenNotNamed) {
          "Scenes/Test_Level.json:1: 'roots' must be a list of nodes"},
         {"UI/Test_Form.json", "{ \"name\": \"Test_Form\" }", "UI/Test_Form.json:1: 'root' node is missing"},
         {"Sounds/Test_Beep.json", "[1, 2]", "Sounds/Test_Beep.json:1: expected a JSON object at the top"},
+        // Sound recipes go through the game's own parser, so a misspelt field is caught before anyone listens.
+        {"Sounds/Test_Chime.json",
+         R"({"layers": [{"wave": "sine", "note": "C6", "duration": 0.1, "envelope": {"atack": 0.01}}]})",
+         "Sounds/Test_Chime.json:1: layers[0].envelope.atack: unknown field"},
     };
     for (const Case& c : cases) {
         assets.Write(c.File, c.Text);

@@ -17,8 +17,11 @@ struct PlaySoundParams {
 class ISoundDevice {
 public:
     virtual ~ISoundDevice() = default;
+    // A group the manager will play in, with the number of voices it may play at once.
+    virtual void AddGroup(const std::string& /*groupName*/, int /*voices*/) {}
     // Returns false when the asset cannot be played (missing, bad recipe).
-    virtual bool Play(int serialId, const std::string& assetName, float volume, bool loop) = 0;
+    virtual bool Play(int serialId, const std::string& assetName, const std::string& groupName, float volume,
+                      bool loop) = 0;
     virtual void Stop(int serialId) = 0;
     virtual void SetVolume(int serialId, float volume) = 0;
     virtual bool IsPlaying(int serialId) const = 0;
@@ -27,7 +30,7 @@ public:
 // Headless: a one-shot sound is over at once; a looping one plays until it is stopped.
 class NullSoundDevice : public ISoundDevice {
 public:
-    bool Play(int serialId, const std::string&, float, bool loop) override {
+    bool Play(int serialId, const std::string&, const std::string&, float, bool loop) override {
         if (loop) {
             m_Loops.insert(serialId);
         }

@@ -13,6 +13,7 @@ SoundGroup& SoundManager::AddSoundGroup(const std::string& name, int agentCount)
     SoundGroup& group = m_Groups[name];
     group.Name = name;
     group.AgentCount = std::max(1, agentCount);
+    m_Device->AddGroup(name, group.AgentCount);
     return group;
 }
 
@@ -76,7 +77,8 @@ int SoundManager::PlaySound(const std::string& assetName, const std::string& gro
         m_Device->Stop(lowest->SerialId);
         m_Voices.erase(lowest);
     }
-    request.Played = m_Device->Play(serial, assetName, EffectiveVolume(*group, params.VolumeInSoundGroup), params.Loop);
+    request.Played =
+        m_Device->Play(serial, assetName, groupName, EffectiveVolume(*group, params.VolumeInSoundGroup), params.Loop);
     if (request.Played) {
         m_Voices.push_back(Voice{serial, groupName, params.Priority, params.VolumeInSoundGroup});
     }

@@ -11,12 +11,22 @@ namespace {
 class FakeDevice : public platform::ISoundDevice {
 public:
     std::map<int, float>* volumes;
+    std::map<std::string, int>* groups = nullptr;
+    std::map<int, std::string>* groupOf = nullptr;
     explicit FakeDevice(std::map<int, float>* v) : volumes(v) {}
-    bool Play(int id, const std::string& asset, float volume, bool) override {
+    void AddGroup(const std::string& name, int voices) override {
+        if (groups != nullptr) {
+            (*groups)[name] = voices;
+        }
+    }
+    bool Play(int id, const std::string& asset, const std::string& group, float volume, bool) override {
         if (asset == "missing") {
             return false;
         }
         (*volumes)[id] = volume;
+        if (groupOf != nullptr) {
+            (*groupOf)[id] = group;
+        }
         return true;
     }
     void Stop(int id) override { volumes->erase(id); }
@@ -82,4 +92,19 @@ TEST(SoundManager, NullDeviceKeepsLoopsUntilStopped) {
     EXPECT_TRUE(sound.StopSound(bgm));
     EXPECT_FALSE(sound.IsPlaying(bgm));
     EXPECT_FALSE(sound.StopSound(bgm));
+}
+
+TEST(SoundManager, TheDeviceLearnsEachGroupAndWhichGroupASoundPlaysIn) {
+    std::map<int, float> volumes;
+    std::map<std::string, int> groups;
+    std::map<int, std::string> groupOf;
+    auto device = std::make_unique<FakeDevice>(&volumes);
+    device->groups = &groups;
+    device->groupOf = &groupOf;
+    platform::SoundManager sound(std::move(device));
+    sound.AddSoundGroup("Music", 1);
+    sound.AddSoundGroup("UISound", 0);  // at least one voice
+    EXPECT_EQ(groups, (std::map<std::string, int>{{"Music", 1}, {"UISound", 1}}));
+    const int click = sound.PlaySound("Click", "UISound");
+    EXPECT_EQ(groupOf[click], "UISound");
 }
