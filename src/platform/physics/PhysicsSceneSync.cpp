@@ -114,11 +114,14 @@ void PhysicsSceneSync::Sync() {
             scenes.push_back(watched);
         }
     }
+    m_WalkCursor = 0;
+    m_NextWalkOrder.clear();
     for (Scene* scene : scenes) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             Visit(*root);
         }
     }
+    std::swap(m_WalkOrder, m_NextWalkOrder);
     // Mirrored but no longer found (moved to a scene that is not loaded here): they leave like a deactivation.
     std::vector<std::uint32_t> gone;
     for (std::uint32_t slot = 0; slot < m_Entries.size(); ++slot) {
@@ -138,12 +141,23 @@ void PhysicsSceneSync::Visit(GameObject& object) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    Rigidbody* body = object.GetComponent<Rigidbody>();
-    bool bodyUsed = false;
     const auto& components = object.Components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        auto* collider = dynamic_cast<Collider*>(components[i].get());
-        if (collider == nullptr || !collider->IsActiveAndEnabled()) {
+    Rigidbody* body = nullptr;
+    bool hasCollider = false;
+    for (const auto& component : components) {
+        const ComponentKind kind = KindOf(*component);
+        hasCollider = hasCollider || kind == ComponentKind::Collider;
+        if (body == nullptr && kind == ComponentKind::Rigidbody && !component->IsDestroyed()) {
+            body = static_cast<Rigidbody*>(component.get());
+        }
+    }
+    bool bodyUsed = false;
+    for (std::size_t i = 0; hasCollider && i < components.size(); ++i) {
+        if (KindOf(*components[i]) != ComponentKind::Collider) {
+            continue;
+        }
+        auto* collider = static_cast<Collider*>(components[i].get());
+        if (!collider->IsActiveAndEnabled()) {
             continue;
         }
         Mirror(*collider, bodyUsed ? nullptr : body);
@@ -157,19 +171,42 @@ void PhysicsSceneSync::Visit(GameObject& object) {
     }
 }
 
+PhysicsSceneSync::ComponentKind PhysicsSceneSync::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, kind] : m_Kinds) {
+        if (known == type) {
+            return kind;
+        }
+    }
+    ComponentKind kind = ComponentKind::Other;
+    if (dynamic_cast<const Collider*>(&component) != nullptr) {
+        kind = ComponentKind::Collider;
+    } else if (dynamic_cast<const Rigidbody*>(&component) != nullptr) {
+        kind = ComponentKind::Rigidbody;
+    }
+    m_Kinds.emplace_back(type, kind);
+    return kind;
+}
+
 void PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body) {
     if (collider.Listener() != nullptr && collider.Listener() != this) {
         return;  // mirrored by another world
     }
-    const auto found = m_BySource.find(&collider);
-    if (found == m_BySource.end()) {
-        Create(collider, body);
-    } else {
-        Update(found->second, body);
+    std::optional<std::uint32_t> slot;
+    if (m_WalkCursor < m_WalkOrder.size() && m_Entries[m_WalkOrder[m_WalkCursor]].Source == &collider) {
+        slot = m_WalkOrder[m_WalkCursor++];
+    } else if (const auto found = m_BySource.find(&collider); found != m_BySource.end()) {
+        slot = found->second;
     }
+    if (slot) {
+        Update(*slot, body);
+    } else {
+        slot = Create(collider, body);
+    }
+    m_NextWalkOrder.push_back(*slot);
 }
 
-void PhysicsSceneSync::Create(Collider& collider, Rigidbody* body) {
+std::uint32_t PhysicsSceneSync::Create(Collider& collider, Rigidbody* body) {
     const GameObject& object = collider.GetGameObject();
     const Transform& transform = object.GetTransform();
     ColliderDesc desc;
@@ -214,6 +251,7 @@ void PhysicsSceneSync::Create(Collider& collider, Rigidbody* body) {
         ApplyBodySettings(entry, *body, true);
         ApplyRequests(entry, *body);
     }
+    return slot;
 }
 
 void PhysicsSceneSync::Update(std::uint32_t slot, Rigidbody* body) {

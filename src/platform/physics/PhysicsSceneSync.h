@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -14,6 +16,7 @@
 namespace platform {
 
 class Collider;
+class Component;
 class GameObject;
 class Rigidbody;
 class Scene;
@@ -95,10 +98,13 @@ private:
         std::vector<std::int64_t> Partners;  // handles of the overlapping colliders, sorted
     };
 
+    enum class ComponentKind { Other, Collider, Rigidbody };
+
     void Sync();
     void Visit(GameObject& object);
+    ComponentKind KindOf(const Component& component);
     void Mirror(Collider& collider, Rigidbody* body);
-    void Create(Collider& collider, Rigidbody* body);
+    std::uint32_t Create(Collider& collider, Rigidbody* body);
     void Update(std::uint32_t slot, Rigidbody* body);
     void ApplyBodySettings(Entry& entry, Rigidbody& body, bool force);
     void ApplyRequests(Entry& entry, Rigidbody& body);
@@ -119,6 +125,13 @@ private:
     // Lookups only; nothing iterates these, so their order never shows.
     std::unordered_map<const Collider*, std::uint32_t> m_BySource;
     std::unordered_map<std::int64_t, std::uint32_t> m_ByHandle;
+    // The walk meets the colliders in the same order step after step: the slots in last step's order are tried
+    // before the lookup.
+    std::vector<std::uint32_t> m_WalkOrder;
+    std::vector<std::uint32_t> m_NextWalkOrder;
+    std::size_t m_WalkCursor = 0;
+    // Component types seen so far and what they are, so the walk needs no cast per component.
+    std::vector<std::pair<const std::type_info*, ComponentKind>> m_Kinds;
     std::int64_t m_NextHandle = 0;
     std::uint64_t m_StepCount = 0;
     bool m_Stepping = false;

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/base/Log.h"
+#include "platform/physics/ShapeOverlap.h"
 #include "platform/physics/TriggerTracker.h"
 
 namespace platform {
@@ -114,6 +115,61 @@ struct LayerAllHitsCallback : btCollisionWorld::AllHitsRayResultCallback {
     bool HitTriggers;
 };
 
+bool IsSolid(const btCollisionObject& object) {
+    return object.hasContactResponse();
+}
+
+// Layer masks as usual; besides, two solids that the simulation never moves need no pair at all.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0 ||
+            (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) {
+            return false;
+        }
+        const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        return !(IsSolid(*a) && IsSolid(*b) && a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
+    }
+};
+
+// Static and kinematic colliders refresh their bounds whenever they are posed, so each step only the bodies the
+// simulation moves need new ones.
+class SimulationWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (!body->isStaticOrKinematicObject() && body->isActive()) {
+                updateSingleAabb(body);
+            }
+        }
+    }
+
+    // The same pass as Bullet's, over the bodies that can be kinematic rather than every collision object.
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isKinematicObject() && body->getActivationState() != ISLAND_SLEEPING) {
+                body->saveKinematicState(timeStep);
+            }
+        }
+    }
+};
+
+// A cheap reject before the exact test. Bullet rounds its box bounds (it stores the extents less the margin), so
+// two boxes that exactly touch may have bounds a hair apart; the slack keeps those for the exact test.
+bool BoundsOverlap(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    constexpr btScalar kSlack = 1e-3f;
+    for (int i = 0; i < 3; ++i) {
+        if (a.m_aabbMin[i] > b.m_aabbMax[i] + kSlack || b.m_aabbMin[i] > a.m_aabbMax[i] + kSlack) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Record {
@@ -121,22 +177,110 @@ struct PhysicsWorld::Record {
     bool Alive = false;
     bool InWorld = false;
     bool PendingRelease = false;
+    std::uint64_t MovedAt = 0;  // the step that first sees the current pose and shape
     ColliderDesc Desc;
     std::unique_ptr<btCollisionShape> Shape;
     std::unique_ptr<btRigidBody> Body;
 };
 
 struct PhysicsWorld::Impl {
+    // Hands trigger pairs to our own overlap tests: they need a yes or no, never contact points for a solver.
+    struct Dispatcher : btCollisionDispatcher {
+        explicit Dispatcher(btCollisionConfiguration* configuration, Impl& owner)
+            : btCollisionDispatcher(configuration), Owner(owner) {
+            setNearCallback(&Impl::NearCallback);
+        }
+        Impl& Owner;
+    };
+
+    Impl() { World.getPairCache()->setOverlapFilterCallback(&Filter); }
+
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    bool TriggerPairOverlaps(btBroadphasePair& pair, const btCollisionObject& a, const btCollisionObject& b);
+    PlacedShape Placed(const btCollisionObject& object) const;
+
     btDefaultCollisionConfiguration Configuration;
-    btCollisionDispatcher Dispatcher{&Configuration};
+    Dispatcher Dispatch{&Configuration, *this};
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
-    btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
+    SimulationWorld World{&Dispatch, &Broadphase, &Solver, &Configuration};
+    PairFilter Filter;
     std::vector<Record> Records;
     std::vector<std::uint32_t> FreeSlots;
     TriggerTracker Tracker;
+    // Record indices of the trigger pairs found overlapping in the current step.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Overlapping;
+    std::uint64_t StepIndex = 0;
     int AliveCount = 0;
 };
+
+void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                      const btDispatcherInfo& info) {
+    Impl& impl = static_cast<Dispatcher&>(dispatcher).Owner;
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (IsSolid(*a) && IsSolid(*b)) {
+        if (!a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject()) {
+            btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        }
+        return;
+    }
+    if (impl.TriggerPairOverlaps(pair, *a, *b)) {
+        impl.Overlapping.emplace_back(static_cast<std::uint32_t>(a->getUserIndex()),
+                                      static_cast<std::uint32_t>(b->getUserIndex()));
+    }
+}
+
+bool PhysicsWorld::Impl::TriggerPairOverlaps(btBroadphasePair& pair, const btCollisionObject& a,
+                                             const btCollisionObject& b) {
+    const auto ia = static_cast<std::uint32_t>(a.getUserIndex());
+    const auto ib = static_cast<std::uint32_t>(b.getUserIndex());
+    if (ia >= Records.size() || ib >= Records.size()) {
+        return false;
+    }
+    const Record& ra = Records[ia];
+    const Record& rb = Records[ib];
+    // The pair keeps the step it was last tested in and the answer; neither changes while both sides stay put.
+    const auto memo = reinterpret_cast<std::uintptr_t>(pair.m_internalInfo1);
+    const std::uint64_t testedAt = memo >> 1u;
+    if (testedAt != 0 && ra.Desc.Body != BodyType::Dynamic && rb.Desc.Body != BodyType::Dynamic &&
+        testedAt >= ra.MovedAt && testedAt >= rb.MovedAt) {
+        return (memo & 1u) != 0;
+    }
+    bool overlaps = BoundsOverlap(*pair.m_pProxy0, *pair.m_pProxy1);
+    if (overlaps) {
+        PlacedShape pa = Placed(a);
+        PlacedShape pb = Placed(b);
+        // Against round shapes a box has always had its collision margin as rounded edges; keeping them keeps
+        // every pair entering and leaving in the same step as before.
+        if (pa.Type == ShapeType::Box && pb.Type != ShapeType::Box) {
+            pa.Rounding = static_cast<float>(a.getCollisionShape()->getMargin());
+        } else if (pb.Type == ShapeType::Box && pa.Type != ShapeType::Box) {
+            pb.Rounding = static_cast<float>(b.getCollisionShape()->getMargin());
+        }
+        overlaps = ShapeOverlap::Overlaps(pa, pb);
+    }
+    pair.m_internalInfo1 =
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>((StepIndex << 1u) | (overlaps ? 1u : 0u)));
+    return overlaps;
+}
+
+// Read from the body, whose transform already holds the shape's offset and turn.
+PlacedShape PhysicsWorld::Impl::Placed(const btCollisionObject& object) const {
+    const PhysicsShape& shape = Records[static_cast<std::uint32_t>(object.getUserIndex())].Desc.Shape;
+    const btTransform& world = object.getWorldTransform();
+    const btMatrix3x3& basis = world.getBasis();
+    PlacedShape placed;
+    placed.Type = shape.Type;
+    placed.Center = ToGlm(world.getOrigin());
+    for (int i = 0; i < 3; ++i) {
+        placed.Axes[i] = ToGlm(basis.getColumn(i));
+    }
+    placed.HalfExtents = shape.Size * 0.5f;
+    placed.Radius = shape.Radius;
+    placed.HalfSegment = shape.Type == ShapeType::Capsule ? std::max(0.0f, shape.Height * 0.5f - shape.Radius) : 0.0f;
+    return placed;
+}
 
 PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>()) {
     m_Matrix.fill(PhysicsLayers::AllLayers);
@@ -189,6 +333,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& source) {
     Record& r = m_Impl->Records[index];
     r.Alive = true;
     r.PendingRelease = false;
+    r.MovedAt = m_Impl->StepIndex + 1;
     r.Desc = desc;
     r.Shape = MakeShape(desc.Shape);
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, r.Shape.get());
@@ -231,8 +376,10 @@ void PhysicsWorld::ApplyBodyType(Record& r) {
         body.setDeactivationTime(0.0f);
     } else {
         body.setMassProps(0.0f, btVector3(0, 0, 0));
-        flags |= r.Desc.Body == BodyType::Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
-                                                    : btCollisionObject::CF_STATIC_OBJECT;
+        // A kinematic trigger pushes nothing, so the simulation may treat it as static: then it never enters the
+        // per-body passes of the step (velocity from its move, islands, activation).
+        flags |= r.Desc.Body == BodyType::Kinematic && !r.Desc.IsTrigger ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                                                         : btCollisionObject::CF_STATIC_OBJECT;
         body.setCollisionFlags(flags);
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
@@ -249,6 +396,8 @@ void PhysicsWorld::Attach(Record& r) {
     const int group = static_cast<int>(PhysicsLayers::Bit(r.Desc.Layer));
     const int mask = static_cast<int>(m_Matrix[static_cast<std::size_t>(r.Desc.Layer)]);
     m_Impl->World.addRigidBody(r.Body.get(), group, mask);
+    // Adding takes the bare bounds; posing widens them by the contact threshold, so touching shapes still pair.
+    m_Impl->World.updateSingleAabb(r.Body.get());
     // Adding resets gravity and activation; put back what this collider asked for.
     if (r.Desc.Body == BodyType::Dynamic) {
         const bool noGravity = (r.Body->getFlags() & BT_DISABLE_WORLD_GRAVITY) != 0;
@@ -324,10 +473,11 @@ bool PhysicsWorld::SetPose(ColliderId id, const glm::vec3& position, const glm::
     }
     r->Desc.Position = position;
     r->Desc.Rotation = Normalized(rotation);
+    r->MovedAt = m_Impl->StepIndex + 1;
     const btTransform pose(ToBt(r->Desc.Rotation), ToBt(position));
     const btTransform world = pose * ShapeOffset(r->Desc.Shape);
     r->Body->setWorldTransform(world);
-    if (r->Desc.Body != BodyType::Kinematic) {
+    if (!r->Body->isKinematicObject()) {
         // Kinematic bodies keep their previous transform so the step derives their velocity from the move.
         r->Body->setInterpolationWorldTransform(world);
     }
@@ -378,10 +528,15 @@ bool PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
     }
     if (r->Desc.IsTrigger != trigger) {
         r->Desc.IsTrigger = trigger;
-        int flags = r->Body->getCollisionFlags();
-        flags = trigger ? (flags | btCollisionObject::CF_NO_CONTACT_RESPONSE)
-                        : (flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        r->Body->setCollisionFlags(flags);
+        Detach(*r);
+        if (r->Desc.Body == BodyType::Dynamic) {
+            int flags = r->Body->getCollisionFlags();
+            flags = trigger ? (flags | btCollisionObject::CF_NO_CONTACT_RESPONSE)
+                            : (flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            r->Body->setCollisionFlags(flags);
+        } else {
+            ApplyBodyType(*r);  // a kinematic collider is simulated as static while it is a trigger
+        }
         Reattach(*r);
     }
     return true;
@@ -422,6 +577,7 @@ bool PhysicsWorld::SetShape(ColliderId id, const PhysicsShape& shape) {
     const bool wasInWorld = r->InWorld;
     Detach(*r);
     r->Desc.Shape = Sanitized(shape);
+    r->MovedAt = m_Impl->StepIndex + 1;
     r->Shape = MakeShape(r->Desc.Shape);
     r->Body->setCollisionShape(r->Shape.get());
     if (r->Desc.Body == BodyType::Dynamic) {
@@ -464,6 +620,7 @@ bool PhysicsWorld::SetBodyType(ColliderId id, BodyType type, float mass) {
         r->Desc.Rotation = pose->Rotation;
     }
     r->Desc.Body = type;
+    r->MovedAt = m_Impl->StepIndex + 1;
     if (type == BodyType::Dynamic) {
         r->Desc.Mass = mass;
     }
@@ -702,50 +859,17 @@ void PhysicsWorld::Step(float dt) {
         Log::Warning("PhysicsWorld.Step called from a trigger callback; the step was skipped.");
         return;
     }
-    ForgetTriggerContacts();
+    ++m_Impl->StepIndex;
+    m_Impl->Overlapping.clear();
     m_Impl->World.stepSimulation(dt, 0, dt);
     CollectOverlaps();
     Deliver(m_Impl->Tracker.EndStep());
 }
 
-void PhysicsWorld::ForgetTriggerContacts() {
-    // Persistent contact points are only refreshed, never re-tested, and a teleported box can keep a stale point
-    // that looks deeper than ever. Trigger pairs need no persistence, so they start each step from fresh points.
-    // Pairs of two resting bodies are skipped: the step does not test them again and nothing about them changed.
-    btDispatcher& dispatcher = m_Impl->Dispatcher;
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        const btCollisionObject* a = manifold->getBody0();
-        const btCollisionObject* b = manifold->getBody1();
-        if (!a->hasContactResponse() || !b->hasContactResponse()) {
-            if (a->isActive() || b->isActive()) {
-                manifold->clearManifold();
-            }
-        }
-    }
-}
-
 void PhysicsWorld::CollectOverlaps() {
     TriggerTracker& tracker = m_Impl->Tracker;
     tracker.BeginStep();
-    btDispatcher& dispatcher = m_Impl->Dispatcher;
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        const int contacts = manifold->getNumContacts();
-        bool touching = false;
-        for (int c = 0; c < contacts && !touching; ++c) {
-            touching = manifold->getContactPoint(c).getDistance() <= 0.0f;
-        }
-        if (!touching) {
-            continue;
-        }
-        const auto ia = static_cast<std::uint32_t>(manifold->getBody0()->getUserIndex());
-        const auto ib = static_cast<std::uint32_t>(manifold->getBody1()->getUserIndex());
-        if (ia >= m_Impl->Records.size() || ib >= m_Impl->Records.size()) {
-            continue;
-        }
+    for (const auto& [ia, ib] : m_Impl->Overlapping) {
         const Record& a = m_Impl->Records[ia];
         const Record& b = m_Impl->Records[ib];
         if (!a.Alive || !b.Alive || !a.InWorld || !b.InWorld || !(a.Desc.IsTrigger || b.Desc.IsTrigger)) {

@@ -16,7 +16,10 @@ namespace platform {
 // volumes with enter/exit pairs, a 32x32 layer collision matrix and ray casts. It knows nothing of scene objects:
 // owners refer to colliders by ColliderId and get their own UserHandle back in events and hits.
 //
-// Trigger events are computed after each Step and delivered to the callback inside that Step. Colliders may be
+// Trigger pairs are decided by exact shape tests (touching counts; against spheres and capsules a box keeps the
+// rounded edges of its collision margin), never by contact points; only solid pairs with a dynamic body reach
+// Bullet's narrowphase and solver. Trigger events are computed after each Step and delivered to the callback inside
+// that Step. Colliders may be
 // created, changed or destroyed from the callback; destroying one there skips its remaining enters of that step.
 // A pair whose collider is destroyed or deactivated ends with an exit in the next step, so every delivered
 // enter is matched by exactly one exit.
@@ -108,7 +111,6 @@ private:
     void Reattach(Record& record);
     void Release(std::uint32_t index);
     void ApplyBodyType(Record& record);
-    void ForgetTriggerContacts();
     void CollectOverlaps();
     void Deliver(std::vector<TriggerEvent> events);
     std::optional<RaycastHit> MakeHit(const void* object, const glm::vec3& point, const glm::vec3& normal,

@@ -28,12 +28,27 @@ private:
         ColliderId B;
         std::int64_t HandleA;
         std::int64_t HandleB;
+        // The ids packed: the sets of pairs are kept in this cheap order, only the events get the handle order.
+        std::uint64_t Indices;
+        std::uint64_t Generations;
     };
-    static bool Less(const Pair& l, const Pair& r);
+    struct ByIds {
+        bool operator()(const Pair& l, const Pair& r) const {
+            return l.Indices != r.Indices ? l.Indices < r.Indices : l.Generations < r.Generations;
+        }
+    };
+    struct ByHandles {
+        bool operator()(const Pair& l, const Pair& r) const;
+    };
     static Pair Make(ColliderId a, std::int64_t handleA, ColliderId b, std::int64_t handleB);
 
-    std::vector<Pair> m_Previous;  // sorted, unique
+    std::vector<Pair> m_Previous;  // sorted by ids, unique
     std::vector<Pair> m_Current;
+    // Kept between steps so a step allocates nothing once the counts have settled.
+    std::vector<Pair> m_Exits;
+    std::vector<Pair> m_Enters;
+    std::vector<Pair> m_Arrived;  // the last full step's pairs as they were added
+    bool m_ArrivedValid = false;
 };
 
 }  // namespace platform

@@ -474,3 +474,46 @@ TEST(PhysicsWorld, FrozenRotationIgnoresTorqueAndMassChangesKeepTheVelocity) {
     EXPECT_NEAR(world.GetVelocity(box).x, 3.0f, 1e-4f);
     EXPECT_FALSE(world.SetMass(box, 0.0f));
 }
+
+TEST(PhysicsWorld, FoodRestingExactlyOnTheGroundTouchesItUntilLifted) {
+    PhysicsWorld world;
+    world.CreateCollider(Ground());
+    ColliderId food = world.CreateCollider(Trigger(7, {3.3f, 0.2f, -1.7f}, PhysicsLayers::Foods, 0.4f));
+    world.Step();
+    EXPECT_EQ(Describe(world.LastTriggerEvents()), "enter 1-7;");
+    StepMany(world, 5);  // nothing moved: the pair goes on silently
+    EXPECT_TRUE(world.LastTriggerEvents().empty());
+    EXPECT_TRUE(world.IsOverlapping(food, ColliderId{0, 1}));
+    world.SetPose(food, {3.3f, 0.21f, -1.7f}, glm::quat(1, 0, 0, 0));
+    world.Step();
+    EXPECT_EQ(Describe(world.LastTriggerEvents()), "exit 1-7;");
+    world.SetShape(food, PhysicsShape::Box(glm::vec3(0.42f)));  // grown back down to the ground
+    world.Step();
+    EXPECT_EQ(Describe(world.LastTriggerEvents()), "enter 1-7;");
+}
+
+TEST(PhysicsWorld, KinematicTriggerTurnedSolidPushesABody) {
+    PhysicsWorld world;
+    world.SetGravity({0, 0, 0});
+    ColliderId pusher = world.CreateCollider(Trigger(1, {-2, 0, 0}));
+    ColliderDesc d;
+    d.Shape = PhysicsShape::Sphere(0.5f);
+    d.Body = BodyType::Dynamic;
+    d.UserHandle = 2;
+    ColliderId ball = world.CreateCollider(d);
+    for (int i = 1; i <= 10; ++i) {  // a trigger passes into the ball without touching its motion
+        world.SetPose(pusher, {-2.0f + 0.1f * i, 0, 0}, glm::quat(1, 0, 0, 0));
+        world.Step();
+    }
+    EXPECT_EQ(world.GetVelocity(ball), glm::vec3(0.0f));
+    world.SetPose(pusher, {-2, 0, 0}, glm::quat(1, 0, 0, 0));
+    world.Step();
+    ASSERT_TRUE(world.SetTrigger(pusher, false));
+    EXPECT_EQ(world.GetBodyType(pusher), BodyType::Kinematic);
+    for (int i = 1; i <= 15; ++i) {
+        world.SetPose(pusher, {-2.0f + 0.1f * i, 0, 0}, glm::quat(1, 0, 0, 0));
+        world.Step();
+    }
+    EXPECT_GT(world.GetVelocity(ball).x, 1.0f);  // pushed at the pusher's own speed of 5 m/s or so
+    EXPECT_LT(world.GetVelocity(ball).x, 20.0f);
+}
