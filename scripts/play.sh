@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh release >&2
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec ./build/release/src/app/window/arena_window "$@"
+  exec ./build/release/src/app/arena "$@"
 fi
 exec ./build/release/src/app/arena --headless --autoplay "$@"

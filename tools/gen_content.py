@@ -133,14 +133,27 @@ def text_mesh(text, size=1.0, colour=WHITE, font=32):
     return {"type": "TextMesh", "text": text, "characterSize": size, "fontSize": font, "color": colour}
 
 
+# The tutorial variants of the sites and the tutorial's food pile are not game types yet: until they are, the
+# sites carry their base component (without the variant's own fields) and the pile only its tag.
+GAME_COMPONENT_STAND_INS = {
+    "DinoBuildGuideComponent": "DinoBuildComponent",
+    "CannonBuildGuideComponent": "CannonBuildComponent",
+    "GuideFoodsComponent": None,
+}
+
+
 def game_component(node_dict, type_name, fields=None):
     """Marks a node as the holder of one of the game's scene components (see the module docstring)."""
     if "tag" not in node_dict:
         node_dict["tag"] = type_name
     if WITH_GAME_COMPONENTS:
-        entry = {"type": type_name}
-        entry.update(fields or {})
-        node_dict.setdefault("components", []).append(entry)
+        written = type_name
+        if type_name in GAME_COMPONENT_STAND_INS:
+            written, fields = GAME_COMPONENT_STAND_INS[type_name], None
+        if written is not None:
+            entry = {"type": written}
+            entry.update(fields or {})
+            node_dict.setdefault("components", []).append(entry)
     return node_dict
 
 
@@ -863,8 +876,14 @@ def camera_roots():
     # The rig: root (tag CameraRoot) -> arm -> camera point -> camera. The view presets move the arm and point.
     rig = node("CameraRoot", tag="CameraRoot", children=[
         node("Arm", rot=(45, 0, 0), children=[
-            node("CameraPoint", pos=(0, 0, -30), children=[node("MainCamera", tag="MainCamera")])])])
-    return [rig, node("UICamera", tag="UICamera", pos=(0, 0, -1000))]
+            node("CameraPoint", pos=(0, 0, -30), children=[
+                node("MainCamera", tag="MainCamera", comps=[
+                    {"type": "Camera", "fieldOfView": 40, "near": 0.3, "far": 400, "depth": 0}])])])])
+    # Draws nothing of the world (UI layer only) over the main camera; the HUD projects through it.
+    ui_camera = node("UICamera", tag="UICamera", pos=(0, 0, -1000), comps=[
+        {"type": "Camera", "orthographic": True, "orthographicSize": 5, "near": 0.3, "far": 100, "depth": 1,
+         "cullingMask": [5], "clearFlags": "depth"}])
+    return [rig, ui_camera]
 
 
 def gen_level_scenes():

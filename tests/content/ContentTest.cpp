@@ -15,8 +15,13 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "actors/builds/CannonBuildComponent.h"
+#include "actors/builds/DinoBuildComponent.h"
+#include "actors/enemies/EnemyProduceComppnent.h"
+#include "app/components/GameComponents.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MeshRenderer.h"
@@ -132,6 +137,9 @@ std::vector<Collider*> BoxColliders(const GameObject& root) {
 
 class ContentTest : public ::testing::Test {
 protected:
+    // The scenes and prefabs carry the game's own components: the loader knows them as the game's does.
+    ContentTest() { arena::RegisterGameComponents(m_Loader); }
+
     // A prefab built into its own scene; the scene is kept alive by the fixture.
     GameObject* Prefab(const std::string& name) {
         auto& scene = m_Scenes.emplace_back(std::make_unique<Scene>("Prefab " + name));
@@ -272,6 +280,34 @@ bool Inside(const GroundArea& area, const glm::vec3& point, float margin) {
         return glm::length(glm::vec2(point.x, point.z)) + margin <= area.Half.x;
     }
     return std::abs(point.x) + margin <= area.Half.x && std::abs(point.z) + margin <= area.Half.y;
+}
+
+TEST_F(ContentTest, LevelScenesCarryTheirSitesSpawnPointsAndCameras) {
+    const Table layouts(kAssets / "Scenes/Layouts.txt");
+    ASSERT_GT(layouts.Size(), 0u);
+    for (std::size_t row = 0; row < layouts.Size(); ++row) {
+        const std::string name = layouts.Get(row, "AssetName");
+        SCOPED_TRACE(name);
+        Scene* scene = BuiltScene(name);
+        GameObject* sites = FindInScene(*scene, "TowerBuildNodes");
+        ASSERT_NE(sites, nullptr);
+        const auto dinos = sites->GetComponentsInChildren<arena::DinoBuildComponent>(true);
+        const auto cannons = sites->GetComponentsInChildren<arena::CannonBuildComponent>(true);
+        EXPECT_EQ(static_cast<int>(dinos.size()), std::stoi(layouts.Get(row, "SiteCount")));
+        EXPECT_EQ(cannons.size(), dinos.size());
+        const int enemyCount = std::stoi(layouts.Get(row, "EnemyPointCount"));
+        if (enemyCount > 0) {
+            GameObject* points = FindInScene(*scene, "EnemyNode");
+            ASSERT_NE(points, nullptr);
+            EXPECT_EQ(static_cast<int>(points->GetComponentsInChildren<arena::EnemyProduceComppnent>(true).size()),
+                      enemyCount);
+        }
+        for (const char* tag : {"MainCamera", "UICamera"}) {
+            GameObject* camera = scene->FindWithTag(tag);
+            ASSERT_NE(camera, nullptr) << tag;
+            EXPECT_NE(camera->GetComponent<platform::Camera>(), nullptr) << tag;
+        }
+    }
 }
 
 TEST_F(ContentTest, ArenaScenesMatchTheirLayouts) {

@@ -214,6 +214,8 @@ void PlayerEntity::InitAgentCharacter() {
     AgentCharacter->AngularSpeed = 240.0f;
     AgentCharacter->MinSpeed = 0.0f;
     AgentCharacter->Speed = Data->MoveSpeed;
+    // Players are put in high above their camp and drop onto the arena.
+    AgentCharacter->Gravity = AgentGravity;
 }
 
 void PlayerEntity::InitCollect() {

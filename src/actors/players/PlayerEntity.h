@@ -46,6 +46,8 @@ public:
     static constexpr int HitEffectId = 90002;
     static constexpr int SuccessEffectId = 90001;
     static constexpr int WeaponTypeId = 300001;
+    // [Units: m/s^2]
+    static constexpr float AgentGravity = 9.81f;
 
     PlayerEntity();
     ~PlayerEntity() override;

@@ -1,5 +1,7 @@
 #include "app/components/GameComponents.h"
 
+#include "actors/builds/BuildRegistration.h"
+#include "actors/enemies/EnemyRegistration.h"
 #include "core/camera/Camerafollow.h"
 #include "core/level/GameViewPortComponent.h"
 #include "platform/assets/AssetLoader.h"
@@ -18,6 +20,9 @@ void RegisterGameComponents(platform::AssetLoader& loader) {
     if (!registry.Has("NavMeshAgent")) {
         platform::RegisterNavComponents(registry);
     }
+    // Both leave names already taken alone.
+    RegisterBuildComponents(registry);
+    RegisterEnemyComponents(registry);
     if (registry.Has("Camerafollow")) {
         return;
     }

@@ -8,9 +8,11 @@
 #include <system_error>
 
 #include "ads/ADManager.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "app/components/GameComponents.h"
 #include "app/launcher/GameSoundSetup.h"
 #include "app/launcher/GameUISetup.h"
+#include "app/launcher/MatchActorsSetup.h"
 #include "app/procedures/ProcedureLaunch.h"
 #include "app/procedures/ProcedureMain.h"
 #include "app/procedures/ProcedurePreload.h"
@@ -74,18 +76,11 @@ private:
     void (*m_PreviousTerm)(int) = SIG_DFL;
 };
 
-bool HasDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
 }  // namespace
 
-platform::ApplicationOptions ArenaApp::MakeOptions(const ArenaOptions&) {
+platform::ApplicationOptions ArenaApp::MakeOptions(const ArenaOptions& arena) {
     platform::ApplicationOptions options;
-    // No window exists yet, so every run takes the headless shape.
-    options.Headless = true;
+    options.Headless = !arena.Windowed;
     options.MaxPausedSeconds = kMaxPausedSeconds;
     return options;
 }
@@ -97,10 +92,7 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
       m_Settings(std::make_unique<platform::SettingsStore>(options.DataDir)),
       m_Loader(m_Config, m_Localization),
       m_Assets(platform::AssetRoot(options.AssetsDir.empty() ? DefaultAssetsDir() : options.AssetsDir)) {
-    m_Headless = true;
-    if (!options.Headless && HasDisplay()) {
-        Log::Info("The window comes with a later release; running headless.");
-    }
+    m_Headless = !options.Windowed;
 
     const std::uint64_t seed =
         (m_Headless || options.SeedGiven)
@@ -146,9 +138,10 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
 
 ArenaApp::~ArenaApp() {
     m_Procedures.Shutdown();
-    // The game's managers and modes hold handlers on the world below: they go first.
-    SingletonRegistry::ResetAll();
+    // The entities go while the managers they report their hide to still exist (a food's logic is owned by the
+    // food manager); the managers and modes, which hold handlers on the world below, go next.
     m_Entities.Shutdown();
+    SingletonRegistry::ResetAll();
     m_UI.Shutdown();
     m_Tweens.KillAll();
     m_Nav.Detach();
@@ -179,6 +172,10 @@ void ArenaApp::WireWorld() {
     RegisterEntityGroups(m_Entities);
     RegisterEntityLogics(m_Entities.LogicRegistry());
     RegisterFrontendEntityLogics(m_Entities.LogicRegistry());
+    if (m_Options.MatchActors) {
+        RegisterMatchActorLogics(m_Entities.LogicRegistry());
+        RegisterMatchActorManagers();
+    }
     SetUpGameUI(m_UI);
     m_User.SetFoodsDefaultIdSource([] { return DataManager::Instance().FoodsDefaultID; });
 
@@ -196,9 +193,10 @@ void ArenaApp::WireWorld() {
 }
 
 void ArenaApp::StartServices() {
-    // Headless runs play nothing but keep every request.
-    m_Sound = std::make_unique<platform::SoundManager>();
+    // Headless runs play nothing but keep every request; a window is heard.
+    m_Sound = std::make_unique<platform::SoundManager>(CreateGameSoundDevice(!m_Headless, m_Startup.AssetsDir));
     SetUpGameSound(*m_Sound, m_Settings.get());
+    StartBackgroundMusic(*m_Sound);
     GameEntry::Sound = m_Sound.get();
 
     GameServices::Options services;
@@ -258,6 +256,9 @@ void ArenaApp::AddFrameUpdates() {
                     [](float elapse, float) { TimeManager::Instance().Update(elapse); });
     m_App.AddUpdate(UpdateStage::GameManagers, "ADManager",
                     [](float elapse, float) { ADManager::Instance().Update(elapse); });
+    if (m_Options.MatchActors) {
+        AddMatchManagerUpdates(m_App);
+    }
     m_App.AddUpdate(UpdateStage::EntityLogics, "Entity", [this](float elapse, float realElapse) {
         m_Entities.Update(elapse, realElapse);
         // The components on entity objects besides their logics (animators, markers).
@@ -285,6 +286,16 @@ StartupLoadResult ArenaApp::LoadDataTable(const std::string& name, const std::st
         }
     }
     return StartupLoadResult::Success();
+}
+
+int ArenaApp::RunAutoplay() {
+    AutoplayOptions options;
+    options.Matches = m_Options.Matches;
+    options.Level = m_Options.Level;
+    options.PilotProfile = m_Options.PilotProfile;
+    options.Seed = m_Options.Seed;
+    AutoplaySession session(m_App, m_Entities, m_UI, options, m_Out);
+    return session.Run();
 }
 
 std::string ArenaApp::DefaultAssetsDir() {
@@ -322,15 +333,16 @@ bool ArenaApp::RunStartup() {
 int ArenaApp::Run() {
     SignalQuitSource signals;
     m_App.SetInput(&signals);
+    if (m_Options.Autoplay && m_Options.Level) {
+        AutoplaySession::ForceLevel(*m_Settings, *m_Options.Level);
+    }
     const bool started = RunStartup();
     int status = m_App.ExitCode();
     if (!started) {
         // A windowed run would keep showing the error; every run is headless for now.
         status = status != 0 ? status : 1;
     } else if (m_Options.Autoplay) {
-        m_Out << "Autoplay: matches come with a later release; start-up finished and there is nothing to play yet."
-              << std::endl;
-        status = 0;
+        status = RunAutoplay();
     } else if (m_Options.QuitAfter >= 0.0) {
         status = m_App.RunFor(m_Options.QuitAfter);
     } else {

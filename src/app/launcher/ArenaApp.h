@@ -70,6 +70,7 @@ private:
     void LoadHomeScene();
     void CreateSplashView();
     void AddFrameUpdates();
+    int RunAutoplay();
 
     ArenaOptions m_Options;
     std::ostream& m_Out;

@@ -32,11 +32,20 @@ bool ParseSeconds(const std::string& text, double& seconds) {
     return true;
 }
 
+bool ParseInt(const std::string& text, int& out) {
+    if (text.empty() || text[0] == '+') {
+        return false;
+    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS]\n"
-           "             [--language en|zh] [--autoplay]\n"
+           "             [--language en|zh] [--autoplay [--matches N] [--level L] [--pilot PLAYER_ID]]\n"
            "       arena check [--assets DIR] [--assets-complete]\n";
 }
 
@@ -72,6 +81,32 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             options.Headless = true;
         } else if (arg == "--autoplay") {
             options.Autoplay = true;
+        } else if (arg == "--matches") {
+            if (!value(text)) {
+                return false;
+            }
+            if (!ParseInt(text, options.Matches) || options.Matches < 1) {
+                error = platform::Format("Matches '{0}' is not a whole number of at least 1.", text);
+                return false;
+            }
+        } else if (arg == "--level") {
+            int level = 0;
+            if (!value(text)) {
+                return false;
+            }
+            if (!ParseInt(text, level) || level < -1) {
+                error = platform::Format("Level '{0}' is not a level row id (a whole number of at least -1).", text);
+                return false;
+            }
+            options.Level = level;
+        } else if (arg == "--pilot") {
+            if (!value(text)) {
+                return false;
+            }
+            if (!ParseInt(text, options.PilotProfile)) {
+                error = platform::Format("Pilot '{0}' is not a Player row id.", text);
+                return false;
+            }
         } else if (arg == "--seed") {
             if (!value(text)) {
                 return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,21 @@ struct ArenaOptions {
     double QuitAfter = -1.0;
     // "en" or "zh".
     std::string Language = "en";
+    // Set by the windowed shape once its window is open (not a command-line option): clock-seeded, measured frame
+    // times, the plug-in's realistic delays.
+    bool Windowed = false;
+    // Autoplay: matches to play, the level row every match plays (none: the record's own), and the rival
+    // profile (a Player row) the pilot decides by.
+    int Matches = 1;
+    std::optional<int> Level;
+    int PilotProfile = 1006;
+    // The match actors (players, foods, sites, enemies) and their managers; fixtures with stand-ins turn it off.
+    bool MatchActors = true;
 };
 
 // `arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS] [--language en|zh]
-// [--autoplay]` and `arena check [--assets DIR] [--assets-complete]`. Returns false with a message naming the bad
-// argument.
+// [--autoplay [--matches N] [--level L] [--pilot PLAYER_ID]]` and `arena check [--assets DIR] [--assets-complete]`.
+// Returns false with a message naming the bad argument.
 class CommandLine {
 public:
     static bool Parse(const std::vector<std::string>& args, ArenaOptions& options, std::string& error);

@@ -1,10 +1,18 @@
 #include "app/launcher/GameSoundSetup.h"
 
 #include "ads/AdComponent.h"
+#include "platform/audio/SdlMixerSoundDevice.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/sound/SoundManager.h"
 
 namespace arena {
+
+namespace {
+
+// Under the effects, so clicks and hits stay clear over it. [Limit: 0..1]
+constexpr float kBackgroundMusicVolume = 0.6f;
+
+}  // namespace
 
 void SetUpGameSound(platform::SoundManager& sound, const platform::SettingsStore* settings) {
     struct Group {
@@ -21,6 +29,20 @@ void SetUpGameSound(platform::SoundManager& sound, const platform::SettingsStore
         }
         sound.SetGroupMute(group.Name, settings != nullptr && settings->GetBool(group.MutedKey, false));
     }
+}
+
+std::unique_ptr<platform::ISoundDevice> CreateGameSoundDevice(bool windowed, const std::string& assetsDir) {
+    if (!windowed) {
+        return std::make_unique<platform::NullSoundDevice>();
+    }
+    return std::make_unique<platform::SdlMixerSoundDevice>(platform::AssetRoot(assetsDir));
+}
+
+int StartBackgroundMusic(platform::SoundManager& sound) {
+    platform::PlaySoundParams params;
+    params.Loop = true;
+    params.VolumeInSoundGroup = kBackgroundMusicVolume;
+    return sound.PlaySound(BackgroundMusicAsset, "Music", params);
 }
 
 }  // namespace arena

@@ -1,11 +1,17 @@
 #include "app/window/WindowMain.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
+#include "ads/DesktopNativeDevice.h"
 #include "app/launcher/ArenaApp.h"
 #include "app/launcher/ArenaMain.h"
 #include "app/launcher/CommandLine.h"
+#include "app/window/AdOverlaySource.h"
+#include "app/window/SplashOverlaySource.h"
+#include "app/window/ToastOverlaySource.h"
 #include "app/window/WindowArgs.h"
 #include "platform/app/FrameClock.h"
 #include "platform/base/Log.h"
@@ -17,6 +23,26 @@
 namespace arena {
 
 using platform::Log;
+
+namespace {
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// Without a window nobody steers: the computer pilot plays, as `--headless --autoplay` would.
+int RunHeadlessAutoplay(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    for (const char* flag : {"--headless", "--autoplay"}) {
+        if (std::find(args.begin(), args.end(), flag) == args.end()) {
+            args.emplace_back(flag);
+        }
+    }
+    return ArenaMain(args, out, err);
+}
+
+}  // namespace
 
 int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     WindowArgs window;
@@ -33,6 +59,14 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (options.Check || options.Headless) {
         return ArenaMain(window.Rest, out, err);
     }
+    if (!HasDisplay()) {
+        if (!window.Screenshot.empty()) {
+            err << "arena: no display for the screenshot.\n";
+            return 1;
+        }
+        Log::Info("No display; running headless autoplay.");
+        return RunHeadlessAutoplay(window.Rest, out, err);
+    }
 
     platform::WindowOptions windowOptions;
     windowOptions.Width = window.Width;
@@ -46,25 +80,41 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << "arena: no window for the screenshot.\n";
             return 1;
         }
-        Log::Warning("No window could be opened; running headless.");
-        return ArenaMain(window.Rest, out, err);
+        Log::Warning("No window could be opened; running headless autoplay.");
+        return RunHeadlessAutoplay(window.Rest, out, err);
     }
 
+    options.Windowed = true;
+    if (!window.Screenshot.empty()) {
+        // The same seed shows the same frame: no clock seed, and the fixed step below.
+        options.SeedGiven = true;
+    }
     ArenaApp app(options, out);
+    Log::Info("Window {0}x{1} on {2}.", surface->DrawableSize().x, surface->DrawableSize().y, surface->RendererName());
     platform::GlesRenderer renderer(*surface, app.Scenes());
     platform::UiOverlay ui([&app] { return std::vector<platform::GameObject*>{&app.UI().Root()}; },
                            options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir);
+    ui.SetLanguage(app.Startup().Language);
+    // Drawn in this order over the UI: the loading screen, a full-screen ad over it, toasts over everything.
+    SplashOverlaySource splash;
+    AdOverlaySource ads(app.Services().Plugin());
+    const DesktopNativeDevice* device = app.Services().NativeDevice();
+    ToastOverlaySource toasts(device != nullptr ? &device->Toasts() : nullptr);
+    ui.Overlays().AddSource(&splash);
+    ui.Overlays().AddSource(&ads);
+    ui.Overlays().AddSource(&toasts);
     renderer.AddOverlayPass([&ui](const glm::ivec2& size) { return ui.Draw(size); });
+
     platform::SdlInputSource input(*surface);
     input.Router().SetPointerRouter(&app.UI().Router());
+    input.Router().SetOverlayLayer(&ui.Overlays());
     app.UI().SetScreenSize(glm::vec2(surface->DrawableSize()));
     input.OnResized.Add([&app](const glm::ivec2& size) { app.UI().SetScreenSize(glm::vec2(size)); });
     input.Router().OnBack.Add([] { Log::Debug("Back key."); });
     app.App().SetRenderer(&renderer);
     app.App().SetInput(&input);
-    if (window.Screenshot.empty()) {
-        // Screenshots keep the fixed headless step so the same seed shows the same frame.
-        app.App().SetClock(std::make_unique<platform::SteadyFrameClock>(app.App().Options().MaxFrameSeconds));
+    if (!window.Screenshot.empty()) {
+        app.App().SetClock(std::make_unique<platform::FixedFrameClock>(app.App().Options().FixedFrameSeconds));
     }
 
     int status = 0;
@@ -86,6 +136,9 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     } else {
         status = app.App().Run();
     }
+    ui.Overlays().RemoveSource(&toasts);
+    ui.Overlays().RemoveSource(&ads);
+    ui.Overlays().RemoveSource(&splash);
     app.App().SetRenderer(nullptr);
     app.App().SetInput(nullptr);
     return status;

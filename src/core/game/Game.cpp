@@ -142,6 +142,7 @@ void Game::FinishGame(GameFinish finish) {
                        0.0f);
     FailGame = finish != GameFinish::Success;
     State = GameState::Finish;
+    GameFinished.Invoke(finish);
     if (CurrentGame != nullptr) {
         CurrentGame->OnFinish(finish);
     }

@@ -6,6 +6,7 @@
 #include "core/IGameFlow.h"
 #include "core/game/GameBase.h"
 #include "entity/SingletonMono.h"
+#include "platform/scene/CallbackList.h"
 #include "types/GameTypes.h"
 
 namespace arena {
@@ -26,6 +27,8 @@ public:
     ::arena::GameType OldGameType = ::arena::GameType::None;
     GameState State = GameState::None;
     ::arena::GuideStep GuideStep = ::arena::GuideStep::None;
+    // Told of every FinishGame with its result, once the state is Finish and before the mode's result flow.
+    platform::CallbackList<GameFinish> GameFinished;
 
     ~Game() override;
     void Awake() override;

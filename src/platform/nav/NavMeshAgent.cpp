@@ -15,6 +15,8 @@ namespace {
 // Closer than this to the arrival distance counts as arrived, so float rounding cannot leave a path unfinished.
 constexpr float ArriveEpsilon = 1e-3f;
 constexpr float Pi = 3.14159265358979f;
+// Feet this close above the mesh stand on it. [Units: m]
+constexpr float LandEpsilon = 1e-3f;
 
 }  // namespace
 
@@ -103,10 +105,12 @@ bool NavMeshAgent::ReadFields(ComponentFields& fields) {
     fields.Read("stoppingDistance", StoppingDistance);
     fields.Read("autoBraking", AutoBraking);
     fields.Read("baseOffset", BaseOffset);
+    fields.Read("gravity", Gravity);
     fields.Read("updatePosition", UpdatePosition);
     fields.Read("updateRotation", UpdateRotation);
-    if (Speed < 0.0f || MinSpeed < 0.0f || AngularSpeed < 0.0f || StoppingDistance < 0.0f) {
-        fields.Error("fields 'speed', 'minSpeed', 'angularSpeed' and 'stoppingDistance': must not be negative");
+    if (Speed < 0.0f || MinSpeed < 0.0f || AngularSpeed < 0.0f || StoppingDistance < 0.0f || Gravity < 0.0f) {
+        fields.Error(
+            "fields 'speed', 'minSpeed', 'angularSpeed', 'stoppingDistance' and 'gravity': must not be negative");
     }
     return fields.Errors().empty();
 }
@@ -169,6 +173,41 @@ void NavMeshAgent::Turn(const glm::vec3& direction, float elapseSeconds) {
     GetTransform().SetRotation(glm::angleAxis(turned, glm::vec3(0.0f, 1.0f, 0.0f)));
 }
 
+bool NavMeshAgent::Fall(const NavWorld& world, const std::optional<NavLocation>& ground, float elapseSeconds) {
+    if (!(Gravity > 0.0f) || !(elapseSeconds > 0.0f) || !(FallSearchDepth > 0.0f)) {
+        m_FallSpeed = 0.0f;
+        return false;
+    }
+    const glm::vec3 feet = GetTransform().Position() - glm::vec3(0.0f, BaseOffset, 0.0f);
+    std::optional<NavLocation> below = ground;
+    if (!below) {
+        // Straight down only: a column under the feet, as deep as the search allows.
+        const float radius = std::min(world.SearchExtents().x, 0.5f);
+        const glm::vec3 half(radius, FallSearchDepth * 0.5f, radius);
+        below = world.Locate(feet - glm::vec3(0.0f, FallSearchDepth * 0.5f, 0.0f), half, AreaMask);
+    }
+    if (!below || feet.y - below->Position.y <= LandEpsilon) {
+        m_FallSpeed = 0.0f;
+        return false;
+    }
+    m_FallSpeed += Gravity * elapseSeconds;
+    const float drop = m_FallSpeed * elapseSeconds;
+    if (feet.y - drop <= below->Position.y) {
+        // Landed: standing on the mesh from now on.
+        m_FallSpeed = 0.0f;
+        m_Velocity = glm::vec3(0.0f);
+        Place(below->Position);
+        m_OnMesh = true;
+        return true;
+    }
+    m_Velocity = glm::vec3(0.0f, -m_FallSpeed, 0.0f);
+    m_OnMesh = false;
+    if (UpdatePosition) {
+        GetTransform().SetPosition(feet + glm::vec3(0.0f, BaseOffset - drop, 0.0f));
+    }
+    return true;
+}
+
 void NavMeshAgent::Step(float elapseSeconds) {
     const std::shared_ptr<NavWorld> world = m_World.lock();
     if (!world) {
@@ -179,6 +218,12 @@ void NavMeshAgent::Step(float elapseSeconds) {
     const std::optional<NavLocation> location = LocateSelf(*world);
     if (!location) {
         m_Velocity = glm::vec3(0.0f);
+        m_CurrentSpeed = 0.0f;
+        Fall(*world, std::nullopt, elapseSeconds);
+        return;
+    }
+    // Still in the air over the mesh: no walking until the feet are down.
+    if (Fall(*world, location, elapseSeconds)) {
         m_CurrentSpeed = 0.0f;
         return;
     }

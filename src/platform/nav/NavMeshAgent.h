@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,6 +24,11 @@ public:
     float StoppingDistance = 0.0f;  // arrival distance from the goal [Limit: >= 0] [Units: m]
     bool AutoBraking = true;        // slow down towards the goal instead of arriving at full speed
     float BaseOffset = 0.0f;        // object pivot height above the mesh [Units: m]
+    // An agent above the mesh falls at this acceleration until it stands on it (a character dropped into the
+    // level); 0 leaves an agent off the mesh where it is. [Limit: >= 0] [Units: m/s^2]
+    float Gravity = 0.0f;
+    // How far below itself a falling agent looks for the mesh. [Limit: > 0] [Units: m]
+    float FallSearchDepth = 100.0f;
     NavAreaMask AreaMask = NavAllAreas;
     bool UpdatePosition = true;
     bool UpdateRotation = true;
@@ -51,6 +57,7 @@ public:
     float RemainingDistance() const;
     // Standing on a mesh (the grounded test): set by every move, Warp and SetDestination.
     bool IsOnNavMesh() const { return m_OnMesh; }
+    bool IsFalling() const { return m_FallSpeed > 0.0f; }
     const glm::vec3& Velocity() const { return m_Velocity; }
 
     bool ReadFields(ComponentFields& fields) override;
@@ -64,6 +71,9 @@ private:
     bool PlanPath(const NavWorld& world, const NavLocation& from);
     void Place(const glm::vec3& meshPosition);
     void Turn(const glm::vec3& direction, float elapseSeconds);
+    // With gravity, drops an agent whose feet are above the mesh (ground: the mesh point found, else searched
+    // below). True while it falls or when it landed this step.
+    bool Fall(const NavWorld& world, const std::optional<NavLocation>& ground, float elapseSeconds);
 
     std::weak_ptr<NavWorld> m_World;
     glm::vec3 m_Destination{0.0f};
@@ -72,6 +82,7 @@ private:
     std::uint64_t m_PathRevision = 0;
     glm::vec3 m_Velocity{0.0f};
     float m_CurrentSpeed = 0.0f;
+    float m_FallSpeed = 0.0f;  // [Units: m/s]
     bool m_Pending = false;
     bool m_Stopped = false;
     bool m_OnMesh = false;

@@ -121,16 +121,6 @@ TEST(ArenaApp, MalformedTableRowFailsStartupWithTheParseError) {
     fs::remove_all(root);
 }
 
-TEST(ArenaApp, AutoplayPrintsANoteAndSucceeds) {
-    platform::LogCapture log;
-    std::ostringstream out;
-    ArenaOptions o = Headless(-1.0);
-    o.Autoplay = true;
-    ArenaApp app(o, out);
-    EXPECT_EQ(app.Run(), 0);
-    EXPECT_NE(out.str().find("later release"), std::string::npos);
-}
-
 TEST(ArenaMain, UsageErrorsExitWithTwo) {
     std::ostringstream out;
     std::ostringstream err;

@@ -40,6 +40,32 @@ TEST(CommandLine, EveryRunOption) {
     EXPECT_EQ(o.Language, "zh");
 }
 
+TEST(CommandLine, AutoplayOptions) {
+    ArenaOptions o;
+    std::string error;
+    ASSERT_TRUE(CommandLine::Parse({"--autoplay", "--matches", "3", "--level", "-1", "--pilot", "1002"}, o, error))
+        << error;
+    EXPECT_EQ(o.Matches, 3);
+    ASSERT_TRUE(o.Level.has_value());
+    EXPECT_EQ(*o.Level, -1);
+    EXPECT_EQ(o.PilotProfile, 1002);
+
+    struct Bad {
+        std::vector<std::string> Args;
+        std::string Message;
+    };
+    const std::vector<Bad> bad = {{{"--matches", "0"}, "Matches '0'"},
+                                  {{"--matches", "2x"}, "Matches '2x'"},
+                                  {{"--level", "-2"}, "Level '-2'"},
+                                  {{"--level"}, "needs a value"},
+                                  {{"--pilot", "+5"}, "Pilot '+5'"}};
+    for (const Bad& b : bad) {
+        ArenaOptions other;
+        EXPECT_FALSE(CommandLine::Parse(b.Args, other, error)) << b.Message;
+        EXPECT_NE(error.find(b.Message), std::string::npos) << error;
+    }
+}
+
 TEST(CommandLine, CheckTakesOnlyTheAssetsOption) {
     ArenaOptions o;
     std::string error;

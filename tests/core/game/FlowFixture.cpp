@@ -45,6 +45,8 @@ FlowApp::FlowApp(std::optional<UserSetting> user, bool playerLogics) {
     options.Headless = true;
     options.AssetsDir = std::string(ARENA_SOURCE_DIR) + "/assets";
     options.DataDir = m_Dir.string();
+    // The flow is tested with its stand-in players alone; the real match actors have their own scenario tests.
+    options.MatchActors = false;
     m_App = std::make_unique<ArenaApp>(options, m_Out);
     ReportingPlayer::Shows.clear();
     ReportingPlayer::App = &m_App->App();

@@ -205,6 +205,35 @@ TEST_F(NavMeshAgentTest, GroundedOnlyOverTheMeshAndWarpSnapsOntoIt) {
     EXPECT_TRUE(agent.IsOnNavMesh());
 }
 
+TEST_F(NavMeshAgentTest, WithGravityAnAgentAboveTheMeshFallsOntoItAndThenWalks) {
+    // Cases: gravity off stays put; gravity on lands within the free-fall time; nothing below never falls.
+    NavMeshAgent& still = AddAgent({5.0f, 30.0f, 0.0f}, "Still");
+    NavMeshAgent& dropped = AddAgent({-5.0f, 30.0f, 2.0f}, "Dropped");
+    dropped.Gravity = 9.81f;
+    NavMeshAgent& outside = AddAgent({100.0f, 30.0f, 0.0f}, "Outside");
+    outside.Gravity = 9.81f;
+    nav.Update(Frame);
+    EXPECT_TRUE(dropped.IsFalling());
+    EXPECT_FALSE(dropped.IsOnNavMesh());
+    // 30 m take sqrt(2 * 30 / 9.81) = 2.47 s of free fall.
+    int frames = 0;
+    while (!dropped.IsOnNavMesh() && frames < 600) {
+        nav.Update(Frame);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * Frame, 2.47f, 0.1f);
+    EXPECT_FALSE(dropped.IsFalling());
+    EXPECT_NEAR(dropped.GetTransform().Position().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(dropped.GetTransform().Position().x, -5.0f, 0.5f);
+    EXPECT_FLOAT_EQ(still.GetTransform().Position().y, 30.0f);
+    EXPECT_FLOAT_EQ(outside.GetTransform().Position().y, 30.0f);
+    EXPECT_FALSE(outside.IsFalling());
+
+    ASSERT_TRUE(dropped.SetDestination({5.0f, 0.0f, 2.0f}));
+    EXPECT_LT(RunUntilArrived(dropped), 2000);
+    EXPECT_NEAR(dropped.GetTransform().Position().x, 5.0f, 1e-2f);
+}
+
 TEST_F(NavMeshAgentTest, DisabledAgentsStandStill) {
     NavMeshAgent& agent = AddAgent({0.0f, 0.0f, 0.0f});
     agent.SetDestination({5.0f, 0.0f, 0.0f});

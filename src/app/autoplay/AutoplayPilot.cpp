@@ -1,0 +1,58 @@
+#include "app/autoplay/AutoplayPilot.h"
+
+#include <glm/geometric.hpp>
+
+#include "actors/players/PlayerEntity.h"
+#include "actors/players/PlayerManager.h"
+#include "core/game/Game.h"
+#include "entity/PlayerEntityData.h"
+#include "platform/scene/Transform.h"
+
+namespace arena {
+
+namespace {
+
+// Closer than this the direction is too short to mean anything. [Units: m]
+constexpr float ArrivedDistance = 0.05f;
+
+}  // namespace
+
+void AutoplayPilot::Update(float dt) {
+    PlayerEntity* player = PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer);
+    if (player == nullptr) {
+        // Dead players leave the living list; a revive brings the same one back.
+        for (PlayerEntity* dead : PlayerManager::Instance().CachedDeathPlayer) {
+            if (dead->IsMyPlayer()) {
+                player = dead;
+            }
+        }
+    }
+    const bool running = Game::HasInstance() && Game::Instance().State == GameState::Start;
+    if (player == nullptr || !running) {
+        m_Joystick.Release();
+        if (player == nullptr) {
+            m_Player = nullptr;
+        }
+        return;
+    }
+    if (player != m_Player) {
+        m_Player = player;
+        m_Brain.Reset(player->Data != nullptr ? player->Data->Position() : player->CachedTransform().Position());
+    }
+    const std::optional<glm::vec3> target = m_Brain.Update(*player, dt);
+    if (!target) {
+        m_Joystick.Release();
+        return;
+    }
+    const glm::vec3 position = player->CachedTransform().Position();
+    const glm::vec2 offset(target->x - position.x, target->z - position.z);
+    const float length = glm::length(offset);
+    if (length < ArrivedDistance) {
+        m_Joystick.Release();
+        return;
+    }
+    // The stick's x is the world's x and its y the world's z, as the local player reads it.
+    m_Joystick.Steer(offset / length);
+}
+
+}  // namespace arena

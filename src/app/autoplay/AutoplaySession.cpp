@@ -1,0 +1,180 @@
+#include "app/autoplay/AutoplaySession.h"
+
+#include <chrono>
+#include <ostream>
+
+#include "core/game/Game.h"
+#include "entry/GameEntry.h"
+#include "platform/app/Application.h"
+#include "platform/base/Log.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/ui/UIForm.h"
+#include "platform/ui/UIManager.h"
+#include "user/UserComponent.h"
+#include "user/UserSettingJson.h"
+
+namespace arena {
+
+using platform::Log;
+
+namespace {
+
+// The battle button is pressed after the level has waited this long for it. [Units: s]
+constexpr double BattleButtonWait = 1.0;
+// A finished match whose result flow has not moved on after this long is shut down. [Units: s]
+constexpr double ResultFlowPatience = 30.0;
+// Loading the next match takes a few frames; this much game time means it is stuck. [Units: s]
+constexpr double LoadPatience = 60.0;
+constexpr const char* LoadFormName = "LoadForm";
+
+GameState State() {
+    return Game::Instance().State;
+}
+
+}  // namespace
+
+AutoplaySession::AutoplaySession(platform::Application& app, platform::EntityManager& entities, platform::UIManager& ui,
+                                 AutoplayOptions options, std::ostream& out)
+    : m_App(app),
+      m_Options(options),
+      m_Out(out),
+      m_UI(ui),
+      m_Recorder(entities, app.GetEventPool()),
+      m_StandIn(ui),
+      m_Pilot(PilotProfile::Load(options.PilotProfile)) {
+    m_FinishedId = Game::Instance().GameFinished.Add([this](GameFinish finish) {
+        Log::Info("Autoplay: FinishGame({0}) at {1:0.00} s of game time.", GameFinishName(finish), m_App.Time().Time);
+        m_Recorder.Finish(finish, m_App.Time().Time);
+    });
+}
+
+AutoplaySession::~AutoplaySession() {
+    if (Game::HasInstance()) {
+        Game::Instance().GameFinished.Remove(m_FinishedId);
+    }
+}
+
+void AutoplaySession::ForceLevel(platform::SettingsStore& settings, int level) {
+    const auto stored = settings.GetJson(UserComponent::SettingKey);
+    const UserSetting fresh = UserSetting::Fresh(std::chrono::system_clock::time_point{});
+    UserSetting user = stored ? UserSettingFromJson(*stored, fresh) : fresh;
+    user.LogicLevelId = level;
+    user.UILevelId = level + 1;
+    user.LevelGuide = false;
+    user.LastGameIsTournament = false;
+    settings.SetJson(UserComponent::SettingKey, UserSettingToJson(user));
+    settings.Save();
+}
+
+void AutoplaySession::Frame() {
+    m_App.RunFrame();
+    m_Recorder.Update(m_App.Time().Time);
+    m_StandIn.Update();
+    m_Pilot.Update(m_App.Time().Delta);
+}
+
+bool AutoplaySession::WaitForLoad() {
+    const double end = m_App.Time().Time + LoadPatience;
+    while (m_App.Time().Time < end && !m_App.StopRequested()) {
+        const GameState state = State();
+        if ((state == GameState::Loading || state == GameState::Loaded) && Game::Instance().CurrentGame != nullptr) {
+            return true;
+        }
+        Frame();
+    }
+    Log::Error("Autoplay: the next match did not start loading within {0} s.", LoadPatience);
+    return false;
+}
+
+bool AutoplaySession::PlayMatch(int match) {
+    m_Recorder.Begin(match, m_Options.Seed);
+    m_StandIn.Reset();
+    m_ShutdownAsked = false;
+    // Putting the players in opens the loading form, whoever asked for it (the mode itself or the button).
+    bool playersCame = false;
+    const auto loadOpened = m_UI.OpenUIFormSuccess.Add([&playersCame](const platform::OpenUIFormSuccessArgs& e) {
+        playersCame = playersCame || e.Form.UIFormAssetName() == LoadFormName;
+    });
+    const auto loadFailed = m_UI.OpenUIFormFailure.Add([&playersCame](const platform::OpenUIFormFailureArgs& e) {
+        playersCame = playersCame || e.UIFormAssetName == LoadFormName;
+    });
+    const double begin = m_App.Time().Time;
+    double loadedAt = -1.0;
+    double finishedAt = -1.0;
+    bool over = false;
+    while (!over && !m_App.StopRequested()) {
+        const double now = m_App.Time().Time;
+        if (now - begin > m_Options.MaxMatchSeconds) {
+            Log::Error("Autoplay: match {0} did not finish within {1} s of game time.", match,
+                       m_Options.MaxMatchSeconds);
+            break;
+        }
+        const GameState state = State();
+        playersCame = playersCame || m_UI.IsLoadingUIForm(LoadFormName) || m_UI.HasUIForm(LoadFormName);
+        if (state == GameState::Loaded && !playersCame) {
+            // The home's battle button, when the level waits for it.
+            loadedAt = loadedAt < 0.0 ? now : loadedAt;
+            if (now - loadedAt >= BattleButtonWait) {
+                playersCame = true;
+                Game::Instance().LoadPlayer();
+            }
+        }
+        if (m_Recorder.FinishCount() > 0) {
+            finishedAt = finishedAt < 0.0 ? now : finishedAt;
+            if (state != GameState::Finish) {
+                // The result flow shut the match down itself (tutorial, championship win).
+                over = true;
+                break;
+            }
+            if (m_StandIn.MatchOver() || now - finishedAt > ResultFlowPatience) {
+                over = true;
+                break;
+            }
+        }
+        Frame();
+    }
+    m_UI.OpenUIFormSuccess.Remove(loadOpened);
+    m_UI.OpenUIFormFailure.Remove(loadFailed);
+    ++m_Played;
+    m_Out << m_Recorder.Report().ToJson() << std::endl;
+    return over;
+}
+
+void AutoplaySession::EndMatch(bool last) {
+    if (m_Options.Level && GameEntry::Setting != nullptr && GameEntry::User != nullptr) {
+        ForceLevel(*GameEntry::Setting, *m_Options.Level);
+        GameEntry::User->Init();
+    }
+    if (last) {
+        return;
+    }
+    if (State() == GameState::Finish || State() == GameState::Start || State() == GameState::Loaded) {
+        // What the result form's button does.
+        Game::Instance().ShutdownGame();
+    }
+    // Through the mask and the tear-down, to the next mode's load.
+    const double end = m_App.Time().Time + LoadPatience;
+    while (m_App.Time().Time < end && !m_App.StopRequested()) {
+        const GameState state = State();
+        if (state == GameState::Loading || state == GameState::Loaded) {
+            return;
+        }
+        Frame();
+    }
+}
+
+int AutoplaySession::Run() {
+    int status = 0;
+    for (int match = 1; match <= m_Options.Matches && !m_App.StopRequested(); ++match) {
+        if (!WaitForLoad()) {
+            return 1;
+        }
+        if (!PlayMatch(match)) {
+            status = 1;
+        }
+        EndMatch(match == m_Options.Matches);
+    }
+    return m_App.StopRequested() && m_App.ExitCode() != 0 ? m_App.ExitCode() : status;
+}
+
+}  // namespace arena

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include "app/autoplay/JoystickDriver.h"
+#include "app/launcher/ArenaApp.h"
+#include "platform/base/Log.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/ui/VirtualJoystick.h"
+#include "user/UserComponent.h"
+#include "user/UserSettingJson.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct AutoplayRun {
+    int Status = -1;
+    std::string Out;
+    std::vector<json> Reports;
+    int Finishes = 0;
+    std::optional<arena::UserSetting> UserAfter;
+};
+
+arena::UserSetting OldUser(int logicLevel) {
+    arena::UserSetting user = arena::UserSetting::Fresh(std::chrono::system_clock::time_point{});
+    user.LogicLevelId = logicLevel;
+    user.UILevelId = logicLevel + 1;
+    user.LevelGuide = false;
+    return user;
+}
+
+// One autoplay process, in-process, on a fresh data folder holding the given record.
+AutoplayRun Autoplay(std::optional<arena::UserSetting> user, int matches, std::uint64_t seed,
+                     std::optional<int> level = std::nullopt) {
+    static std::atomic<int> counter{0};
+    const fs::path dir = fs::temp_directory_path() /
+                         ("arena-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (user) {
+        platform::SettingsStore store(dir);
+        store.SetJson(arena::UserComponent::SettingKey, arena::UserSettingToJson(*user));
+        store.Save();
+    }
+    AutoplayRun run;
+    {
+        platform::LogCapture log;
+        arena::ArenaOptions options;
+        options.Headless = true;
+        options.Autoplay = true;
+        options.Matches = matches;
+        options.Seed = seed;
+        options.SeedGiven = true;
+        options.Level = level;
+        options.AssetsDir = std::string(ARENA_SOURCE_DIR) + "/assets";
+        options.DataDir = dir.string();
+        std::ostringstream out;
+        arena::ArenaApp app(options, out);
+        run.Status = app.Run();
+        run.Out = out.str();
+        for (const platform::LogEntry& entry : log.Entries()) {
+            if (entry.Text.rfind("Autoplay: FinishGame(", 0) == 0) {
+                ++run.Finishes;
+            }
+        }
+        run.UserAfter = app.User().Data();
+    }
+    std::istringstream lines(run.Out);
+    for (std::string line; std::getline(lines, line);) {
+        run.Reports.push_back(json::parse(line));
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return run;
+}
+
+// A finished level: one result, the winner is the one camp still standing, a win moved the record on.
+void ExpectPlausibleLevel(const AutoplayRun& run, const arena::UserSetting& before, std::size_t camps, int gameTime) {
+    ASSERT_EQ(run.Status, 0);
+    ASSERT_EQ(run.Reports.size(), 1u) << run.Out;
+    EXPECT_EQ(run.Finishes, 1);
+    const json& report = run.Reports.front();
+    EXPECT_EQ(report["mode"], "Level");
+    EXPECT_EQ(report["logicLevel"], before.LogicLevelId);
+    ASSERT_EQ(report["camps"].size(), camps);
+    EXPECT_GT(report["foodsProduced"].get<int>(), 0);
+    EXPECT_GT(report["matchSeconds"].get<double>(), 1.0);
+    // The match timer runs a little slow (its accumulator drops each second's remainder).
+    EXPECT_LE(report["matchSeconds"].get<double>(), gameTime * 1.05 + 1.0);
+    const std::string result = report["result"];
+    int standing = 0;
+    for (const json& camp : report["camps"]) {
+        standing += camp["eliminated"].get<bool>() ? 0 : 1;
+    }
+    if (result == "Success") {
+        EXPECT_EQ(report["winnerCamp"], "Camp1");
+        EXPECT_EQ(standing, 1);
+        EXPECT_FALSE(report["camps"][0]["eliminated"].get<bool>());
+        EXPECT_GE(report["camps"][0]["highestTowerLevel"].get<int>(), 1);
+        ASSERT_TRUE(run.UserAfter);
+        EXPECT_EQ(run.UserAfter->LogicLevelId, before.LogicLevelId + 1);
+        EXPECT_EQ(run.UserAfter->UILevelId, before.UILevelId + 1);
+    } else if (result == "Fail") {
+        EXPECT_TRUE(report["camps"][0]["eliminated"].get<bool>());
+        EXPECT_EQ(run.UserAfter->LogicLevelId, before.LogicLevelId);
+    } else {
+        EXPECT_EQ(result, "Tied");
+        EXPECT_TRUE(report["winnerCamp"].is_null());
+        EXPECT_GE(report["matchSeconds"].get<double>(), gameTime - 1.0);
+    }
+}
+
+TEST(Autoplay, TwoCampLevelPlaysToOneFinish) {
+    const arena::UserSetting before = OldUser(0);
+    ExpectPlausibleLevel(Autoplay(before, 1, 3), before, 2, 150);
+}
+
+TEST(Autoplay, SixCampLevelPlaysToOneFinish) {
+    const arena::UserSetting before = OldUser(23);
+    const AutoplayRun run = Autoplay(before, 1, 5);
+    ExpectPlausibleLevel(run, before, 6, 240);
+    ASSERT_EQ(run.Reports.size(), 1u);
+    // Six camps bump and shoot.
+    EXPECT_GT(run.Reports[0]["knockOvers"].get<int>(), 0);
+    EXPECT_GT(run.Reports[0]["bulletsFired"].get<int>(), 0);
+}
+
+TEST(Autoplay, ChampionshipPlaysItsWavesToOneFinish) {
+    arena::UserSetting before = OldUser(4);
+    before.LastGameIsTournament = true;
+    const AutoplayRun run = Autoplay(before, 1, 2);
+    ASSERT_EQ(run.Status, 0);
+    ASSERT_EQ(run.Reports.size(), 1u) << run.Out;
+    EXPECT_EQ(run.Finishes, 1);
+    const json& report = run.Reports[0];
+    EXPECT_EQ(report["mode"], "Championships");
+    EXPECT_EQ(report["champLevel"], 0);
+    EXPECT_GT(report["enemiesProduced"].get<int>(), 0);
+    // The local player shoots at the soldiers.
+    EXPECT_GT(report["bulletsFired"].get<int>(), 0);
+    ASSERT_EQ(report["camps"].size(), 1u);
+    const std::string result = report["result"];
+    EXPECT_TRUE(result == "Success" || result == "Fail" || result == "Tied") << result;
+    // The finish recorded the championship and returns the record to levels.
+    ASSERT_TRUE(run.UserAfter);
+    EXPECT_FALSE(run.UserAfter->LastGameIsTournament);
+    EXPECT_EQ(run.UserAfter->ChampLevelId, 1);
+    EXPECT_EQ(run.UserAfter->TournamentRecords.size(), 1u);
+}
+
+TEST(Autoplay, SameSeedGivesTheSameReports) {
+    const AutoplayRun first = Autoplay(OldUser(0), 2, 11, 0);
+    const AutoplayRun second = Autoplay(OldUser(0), 2, 11, 0);
+    ASSERT_EQ(first.Reports.size(), 2u) << first.Out;
+    EXPECT_EQ(first.Out, second.Out);
+    // The forced level is played again after a win.
+    EXPECT_EQ(first.Reports[1]["logicLevel"], 0);
+}
+
+TEST(Autoplay, FreshUserPlaysTheTutorialThenTheFirstLevel) {
+    const AutoplayRun run = Autoplay(std::nullopt, 2, 1);
+    ASSERT_EQ(run.Reports.size(), 2u) << run.Out;
+    EXPECT_EQ(run.Reports[0]["mode"], "Guide");
+    EXPECT_EQ(run.Reports[0]["scene"], "Level_Guide");
+    const bool won = run.Reports[0]["result"] == "Success";
+    EXPECT_EQ(run.Reports[1]["mode"], won ? "Level" : "Guide");
+    EXPECT_EQ(run.Finishes, 2);
+}
+
+TEST(JoystickDriver, PressesAtTheCentreDragsAndReleases) {
+    std::vector<std::string> events;
+    const auto pressed = platform::VirtualJoystick::OnPressed.Add(
+        [&](const glm::vec2& d) { events.push_back("press " + std::to_string(d.x) + "," + std::to_string(d.y)); });
+    const auto dragged = platform::VirtualJoystick::OnDragged.Add(
+        [&](const glm::vec2& d) { events.push_back("drag " + std::to_string(d.x) + "," + std::to_string(d.y)); });
+    const auto released = platform::VirtualJoystick::OnReleased.Add(
+        [&](const glm::vec2& d) { events.push_back("release " + std::to_string(d.x) + "," + std::to_string(d.y)); });
+    {
+        arena::JoystickDriver driver;
+        driver.Steer(glm::vec2(1.0f, 0.0f));
+        driver.Steer(glm::vec2(0.0f, 1.0f));
+        driver.Steer(std::nullopt);
+        driver.Release();
+        driver.Steer(glm::vec2(-1.0f, 0.0f));
+        EXPECT_EQ(driver.Presses(), 2);
+    }
+    platform::VirtualJoystick::OnPressed.Remove(pressed);
+    platform::VirtualJoystick::OnDragged.Remove(dragged);
+    platform::VirtualJoystick::OnReleased.Remove(released);
+    const std::vector<std::string> expected = {"press 0.000000,0.000000", "drag 1.000000,0.000000",
+                                               "drag 0.000000,1.000000", "release 0.000000,0.000000",
+                                               "press 0.000000,0.000000", "drag -1.000000,0.000000",
+                                               // Going out of scope lets go of the stick.
+                                               "release 0.000000,0.000000"};
+    EXPECT_EQ(events, expected);
+}
+
+}  // namespace
