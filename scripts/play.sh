@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/release/src/app/arena "$@"
 fi
-exec ./build/release/src/app/arena --headless --autoplay "$@"
+exec ./build/release/src/app/arena --headless --autoplay --matches 3 "$@"
