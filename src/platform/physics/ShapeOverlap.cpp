@@ -184,7 +184,15 @@ float ShapeOverlap::SegmentBoxDistanceSquared(const PlacedShape& box, const glm:
         }
     }
     cuts[count++] = 1.0f;
-    std::sort(cuts.begin(), cuts.begin() + count);
+    // At most eight cuts: an insertion sort, which also spares g++ 12 a false -Warray-bounds inside std::sort.
+    for (int a = 1; a < count; ++a) {
+        const float value = cuts[a];
+        int b = a;
+        for (; b > 0 && cuts[b - 1] > value; --b) {
+            cuts[b] = cuts[b - 1];
+        }
+        cuts[b] = value;
+    }
 
     float best = std::min(distanceAt(0.0f), distanceAt(1.0f));
     for (int k = 0; k + 1 < count && best > 0.0f; ++k) {
