@@ -21,26 +21,6 @@ constexpr float MoveThreshold = 0.1f;     // [Units: m]
 constexpr float ResizeThreshold = 0.01f;  // [Units: m]
 constexpr float TurnThreshold = 0.01f;    // [Units: radians]
 
-void CollectLive(const GameObject& object, std::vector<NavMeshAgent*>& agents,
-                 std::vector<NavMeshObstacle*>& obstacles) {
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    for (const auto& component : object.Components()) {
-        if (component->IsDestroyed() || !component->Enabled()) {
-            continue;
-        }
-        if (auto* agent = dynamic_cast<NavMeshAgent*>(component.get())) {
-            agents.push_back(agent);
-        } else if (auto* obstacle = dynamic_cast<NavMeshObstacle*>(component.get())) {
-            obstacles.push_back(obstacle);
-        }
-    }
-    for (const Transform* child : object.GetTransform().Children()) {
-        CollectLive(child->GetGameObject(), agents, obstacles);
-    }
-}
-
 NavObstacleDesc Describe(const NavMeshObstacle& obstacle) {
     const Transform& transform = obstacle.GetTransform();
     const glm::vec3 scale = glm::abs(transform.LossyScale());
@@ -168,14 +148,8 @@ bool NavSystem::BuildFrom(const std::string& sceneName, const NavGeometry& geome
     m_ActiveScene = sceneName;
     ++m_Revision;
     // Obstacles already standing carve at once, so the first queries after the load see them.
-    std::vector<NavMeshAgent*> agents;
-    std::vector<NavMeshObstacle*> obstacles;
-    for (Scene* scene : WatchedScenes()) {
-        for (const GameObject* root : scene->GetRootGameObjects()) {
-            CollectLive(*root, agents, obstacles);
-        }
-    }
-    SyncObstacles(obstacles);
+    CollectLive();
+    SyncObstacles(m_LiveObstacles);
     if (m_World->Update()) {
         ++m_Revision;
     }
@@ -205,20 +179,73 @@ std::vector<Scene*> NavSystem::WatchedScenes() const {
     return scenes;
 }
 
-void NavSystem::Update(float elapseSeconds) {
-    std::vector<NavMeshAgent*> agents;
-    std::vector<NavMeshObstacle*> obstacles;
-    for (Scene* scene : WatchedScenes()) {
-        for (const GameObject* root : scene->GetRootGameObjects()) {
-            CollectLive(*root, agents, obstacles);
+NavSystem::ComponentKind NavSystem::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, kind] : m_Kinds) {
+        if (known == type) {
+            return kind;
         }
     }
+    ComponentKind kind = ComponentKind::Other;
+    if (dynamic_cast<const NavMeshAgent*>(&component) != nullptr) {
+        kind = ComponentKind::Agent;
+    } else if (dynamic_cast<const NavMeshObstacle*>(&component) != nullptr) {
+        kind = ComponentKind::Obstacle;
+    }
+    m_Kinds.emplace_back(type, kind);
+    return kind;
+}
+
+void NavSystem::Filter(const std::vector<Component*>& live, SceneMembers& members) {
+    members.Agents.clear();
+    members.Obstacles.clear();
+    for (Component* component : live) {
+        const ComponentKind kind = KindOf(*component);
+        if (kind == ComponentKind::Agent) {
+            members.Agents.push_back(static_cast<NavMeshAgent*>(component));
+        } else if (kind == ComponentKind::Obstacle) {
+            members.Obstacles.push_back(static_cast<NavMeshObstacle*>(component));
+        }
+    }
+}
+
+void NavSystem::CollectLive() {
+    const std::vector<Scene*> scenes = WatchedScenes();
+    std::vector<SceneMembers> members;
+    members.reserve(scenes.size());
+    for (Scene* scene : scenes) {
+        auto cached = std::find_if(m_Members.begin(), m_Members.end(),
+                                   [&](const SceneMembers& entry) { return entry.Source == scene; });
+        SceneMembers entry;
+        if (cached != m_Members.end()) {
+            entry = std::move(*cached);
+        }
+        if (entry.Source != scene || entry.Version != scene->StructureVersion()) {
+            Filter(scene->LiveComponents(), entry);
+            entry.Source = scene;
+            entry.Version = scene->StructureVersion();
+        }
+        members.push_back(std::move(entry));
+    }
+    m_Members = std::move(members);
+    m_LiveAgents.clear();
+    m_LiveObstacles.clear();
+    for (const SceneMembers& entry : m_Members) {
+        m_LiveAgents.insert(m_LiveAgents.end(), entry.Agents.begin(), entry.Agents.end());
+        m_LiveObstacles.insert(m_LiveObstacles.end(), entry.Obstacles.begin(), entry.Obstacles.end());
+    }
+}
+
+void NavSystem::Update(float elapseSeconds) {
+    CollectLive();
     if (m_World) {
-        SyncObstacles(obstacles);
+        SyncObstacles(m_LiveObstacles);
         if (m_World->Update()) {
             ++m_Revision;
         }
     }
+    // A copy: a step may reach game code that changes the scenes.
+    const std::vector<NavMeshAgent*> agents = m_LiveAgents;
     for (NavMeshAgent* agent : agents) {
         agent->Bind(m_World);
         agent->Step(elapseSeconds);
@@ -226,11 +253,24 @@ void NavSystem::Update(float elapseSeconds) {
 }
 
 void NavSystem::SyncObstacles(const std::vector<NavMeshObstacle*>& live) {
-    std::vector<NavMeshObstacle*> carving;
+    std::vector<NavMeshObstacle*>& carving = m_Carving;
+    carving.clear();
     for (NavMeshObstacle* obstacle : live) {
         if (obstacle->Carve) {
             carving.push_back(obstacle);
         }
+    }
+    // Usually the same obstacles as last frame, in the same order: only their shapes need a look.
+    const bool sameSet = carving.size() == m_Obstacles.size() &&
+                         std::equal(carving.begin(), carving.end(), m_Obstacles.begin(),
+                                    [](const NavMeshObstacle* obstacle, const ObstacleRecord& record) {
+                                        return obstacle == record.Component;
+                                    });
+    if (sameSet) {
+        for (ObstacleRecord& record : m_Obstacles) {
+            Refresh(record);
+        }
+        return;
     }
     // Look-ups only; every change below runs in record or hierarchy order.
     const std::set<const NavMeshObstacle*> alive(carving.begin(), carving.end());
@@ -249,28 +289,33 @@ void NavSystem::SyncObstacles(const std::vector<NavMeshObstacle*>& live) {
     std::vector<ObstacleRecord> next;
     next.reserve(carving.size());
     for (NavMeshObstacle* obstacle : carving) {
-        const NavObstacleDesc desc = Describe(*obstacle);
         ObstacleRecord record;
         if (const auto it = index.find(obstacle); it != index.end()) {
             record = kept[it->second];
         } else {
             record.Component = obstacle;
         }
-        if (record.Id == 0 || Differs(record.Desc, desc)) {
-            if (record.Id != 0) {
-                m_World->RemoveObstacle(record.Id);
-            }
-            record.Desc = desc;
-            record.Id = m_World->AddObstacle(desc);
-            if (record.Id == 0 && !record.Warned) {
-                record.Warned = true;
-                Log::Warning("Navigation obstacle '{0}' does not carve: more than {1} obstacles.",
-                             obstacle->GetGameObject().Name(), m_Settings.MaxObstacles);
-            }
-        }
+        Refresh(record);
         next.push_back(record);
     }
     m_Obstacles = std::move(next);
+}
+
+void NavSystem::Refresh(ObstacleRecord& record) {
+    const NavObstacleDesc desc = Describe(*record.Component);
+    if (record.Id != 0 && !Differs(record.Desc, desc)) {
+        return;
+    }
+    if (record.Id != 0) {
+        m_World->RemoveObstacle(record.Id);
+    }
+    record.Desc = desc;
+    record.Id = m_World->AddObstacle(desc);
+    if (record.Id == 0 && !record.Warned) {
+        record.Warned = true;
+        Log::Warning("Navigation obstacle '{0}' does not carve: more than {1} obstacles.",
+                     record.Component->GetGameObject().Name(), m_Settings.MaxObstacles);
+    }
 }
 
 bool NavSystem::HasNavMesh() const {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/nav/INavQuery.h"
@@ -13,6 +15,7 @@
 
 namespace platform {
 
+class Component;
 class NavMeshAgent;
 class NavMeshObstacle;
 class NavWorld;
@@ -69,11 +72,25 @@ public:
 
 private:
     struct ObstacleRecord;
+    // The agents and obstacles of one watched scene, as of a structure version of that scene.
+    struct SceneMembers {
+        Scene* Source = nullptr;
+        std::uint64_t Version = 0;
+        std::vector<NavMeshAgent*> Agents;
+        std::vector<NavMeshObstacle*> Obstacles;
+    };
 
     void OnSceneLoaded(const std::string& sceneName);
     void OnSceneUnloaded(const std::string& sceneName);
     std::vector<Scene*> WatchedScenes() const;
+    enum class ComponentKind { Other, Agent, Obstacle };
+    ComponentKind KindOf(const Component& component);
+    void Filter(const std::vector<Component*>& live, SceneMembers& members);
+    // Fills m_LiveAgents and m_LiveObstacles in scene, then hierarchy order.
+    void CollectLive();
     void SyncObstacles(const std::vector<NavMeshObstacle*>& live);
+    // Carves the record's obstacle anew when it moved, turned or changed size enough.
+    void Refresh(ObstacleRecord& record);
     bool BuildFrom(const std::string& sceneName, const struct NavGeometry& geometry);
     void DropWorld();
 
@@ -85,6 +102,12 @@ private:
     std::shared_ptr<NavWorld> m_World;
     std::string m_ActiveScene;
     std::vector<ObstacleRecord> m_Obstacles;
+    std::vector<SceneMembers> m_Members;  // in watched order; a scene's lists are refiltered only when it changed
+    std::vector<NavMeshAgent*> m_LiveAgents;
+    std::vector<NavMeshObstacle*> m_LiveObstacles;
+    std::vector<NavMeshObstacle*> m_Carving;
+    // Component types seen so far and what they are, so filtering needs no cast per component.
+    std::vector<std::pair<const std::type_info*, ComponentKind>> m_Kinds;
     std::uint64_t m_Revision = 1;  // rises with every build, carve and drop
 };
 

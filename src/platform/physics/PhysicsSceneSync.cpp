@@ -114,11 +114,33 @@ void PhysicsSceneSync::Sync() {
             scenes.push_back(watched);
         }
     }
+    std::vector<SceneMembers> members;
+    members.reserve(scenes.size());
+    for (Scene* scene : scenes) {
+        auto cached = std::find_if(m_Members.begin(), m_Members.end(),
+                                   [&](const SceneMembers& entry) { return entry.Source == scene; });
+        SceneMembers entry;
+        if (cached != m_Members.end()) {
+            entry = std::move(*cached);
+        }
+        if (entry.Source != scene || entry.Version != scene->StructureVersion()) {
+            entry.Objects.clear();
+            entry.Colliders.clear();
+            for (GameObject* object : scene->ActiveObjects()) {
+                Collect(*object, entry);
+            }
+            entry.Source = scene;
+            entry.Version = scene->StructureVersion();
+        }
+        members.push_back(std::move(entry));
+    }
+    m_Members = std::move(members);
     m_WalkCursor = 0;
     m_NextWalkOrder.clear();
-    for (Scene* scene : scenes) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            Visit(*root);
+    // Nothing below reaches game code, so the scenes keep their structure during the walk.
+    for (const SceneMembers& entry : m_Members) {
+        for (const PhysicsObject& object : entry.Objects) {
+            Visit(object, entry.Colliders);
         }
     }
     std::swap(m_WalkOrder, m_NextWalkOrder);
@@ -137,26 +159,33 @@ void PhysicsSceneSync::Sync() {
     }
 }
 
-void PhysicsSceneSync::Visit(GameObject& object) {
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    const auto& components = object.Components();
-    Rigidbody* body = nullptr;
-    bool hasCollider = false;
-    for (const auto& component : components) {
+void PhysicsSceneSync::Collect(GameObject& object, SceneMembers& members) {
+    PhysicsObject found;
+    found.FirstCollider = static_cast<std::uint32_t>(members.Colliders.size());
+    bool any = false;
+    for (const auto& component : object.Components()) {
         const ComponentKind kind = KindOf(*component);
-        hasCollider = hasCollider || kind == ComponentKind::Collider;
-        if (body == nullptr && kind == ComponentKind::Rigidbody && !component->IsDestroyed()) {
-            body = static_cast<Rigidbody*>(component.get());
+        if (kind == ComponentKind::Collider) {
+            members.Colliders.push_back(static_cast<Collider*>(component.get()));
+            ++found.ColliderCount;
+            any = true;
+        } else if (kind == ComponentKind::Rigidbody) {
+            any = true;
+            if (found.Body == nullptr && !component->IsDestroyed()) {
+                found.Body = static_cast<Rigidbody*>(component.get());
+            }
         }
     }
+    if (any) {
+        members.Objects.push_back(found);
+    }
+}
+
+void PhysicsSceneSync::Visit(const PhysicsObject& object, const std::vector<Collider*>& colliders) {
+    Rigidbody* body = object.Body;
     bool bodyUsed = false;
-    for (std::size_t i = 0; hasCollider && i < components.size(); ++i) {
-        if (KindOf(*components[i]) != ComponentKind::Collider) {
-            continue;
-        }
-        auto* collider = static_cast<Collider*>(components[i].get());
+    for (std::uint32_t i = 0; i < object.ColliderCount; ++i) {
+        Collider* collider = colliders[object.FirstCollider + i];
         if (!collider->IsActiveAndEnabled()) {
             continue;
         }
@@ -165,9 +194,6 @@ void PhysicsSceneSync::Visit(GameObject& object) {
     }
     if (body != nullptr && (!bodyUsed || body->IsKinematic)) {
         body->m_Requests.clear();  // nothing simulated acts on them
-    }
-    for (Transform* child : object.GetTransform().Children()) {
-        Visit(child->GetGameObject());
     }
 }
 

@@ -100,8 +100,24 @@ private:
 
     enum class ComponentKind { Other, Collider, Rigidbody };
 
+    // An active object with a collider or a rigid body. Its components stay put until the scene's structure
+    // changes, so only their enabled flags need a look each step.
+    struct PhysicsObject {
+        Rigidbody* Body = nullptr;  // the first one not destroyed
+        std::uint32_t FirstCollider = 0;
+        std::uint32_t ColliderCount = 0;  // in component order, in the members' Colliders
+    };
+    // The physics objects of one scene in hierarchy order, as of a structure version of the scene.
+    struct SceneMembers {
+        Scene* Source = nullptr;
+        std::uint64_t Version = 0;
+        std::vector<PhysicsObject> Objects;
+        std::vector<Collider*> Colliders;
+    };
+
     void Sync();
-    void Visit(GameObject& object);
+    void Visit(const PhysicsObject& object, const std::vector<Collider*>& colliders);
+    void Collect(GameObject& object, SceneMembers& members);
     ComponentKind KindOf(const Component& component);
     void Mirror(Collider& collider, Rigidbody* body);
     std::uint32_t Create(Collider& collider, Rigidbody* body);
@@ -121,6 +137,7 @@ private:
     SceneManager& m_Scenes;
     std::vector<Entry> m_Entries;
     std::vector<Scene*> m_Watched;
+    std::vector<SceneMembers> m_Members;  // in walk order; a scene's list is refiltered only when it changed
     std::vector<std::uint32_t> m_FreeSlots;
     // Lookups only; nothing iterates these, so their order never shows.
     std::unordered_map<const Collider*, std::uint32_t> m_BySource;

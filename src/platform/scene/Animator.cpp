@@ -30,6 +30,8 @@ bool Animator::Play(std::string_view name, float normalizedTime) {
     m_Current = std::string(name);
     m_NormalizedTime = normalizedTime;
     m_TransitionLeft = 0.0f;
+    m_TransitionDuration = 0.0f;
+    ++m_PlayCount;
     return true;
 }
 
@@ -38,6 +40,7 @@ bool Animator::CrossFade(std::string_view name, float transitionSeconds, float n
         return false;
     }
     m_TransitionLeft = transitionSeconds > 0.0f ? transitionSeconds : 0.0f;
+    m_TransitionDuration = m_TransitionLeft;
     return true;
 }
 

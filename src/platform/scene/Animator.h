@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     float NormalizedTime() const { return m_NormalizedTime; }
     bool IsInTransition() const { return m_TransitionLeft > 0.0f; }
     const std::string& PreviousState() const { return m_Previous; }
+    // The running cross-fade as requested and what is left of it, in scaled seconds; both 0 after Play.
+    float TransitionDuration() const { return m_TransitionDuration; }
+    float TransitionLeft() const { return m_TransitionLeft; }
+    // Rises with every accepted Play or CrossFade, so a pose system sees a state restarted over itself.
+    std::uint32_t PlayCount() const { return m_PlayCount; }
     // Advances by elapsed seconds times Speed. Called by the scene every frame; public so owners may drive it.
     void Advance(float elapseSeconds);
 
@@ -47,6 +53,8 @@ private:
     std::string m_Previous;
     float m_NormalizedTime = 0.0f;
     float m_TransitionLeft = 0.0f;
+    float m_TransitionDuration = 0.0f;
+    std::uint32_t m_PlayCount = 0;
 };
 
 }  // namespace platform

@@ -14,6 +14,9 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     m_Enabled = enabled;
+    if (m_GameObject != nullptr) {
+        m_GameObject->MarkStructureChanged();
+    }
     RefreshLiveState();
 }
 
@@ -53,6 +56,9 @@ void Component::RunDestroy() {
         OnDisable();
     }
     m_Destroyed = true;
+    if (m_GameObject != nullptr) {
+        m_GameObject->MarkStructureChanged();
+    }
     if (m_Awoken) {
         OnDestroy();
     }

@@ -39,9 +39,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*elapseSeconds*/) {}
-    virtual void LateUpdate(float /*elapseSeconds*/) {}
-    virtual void FixedUpdate(float /*stepSeconds*/) {}
+    // The defaults note that the type leaves the hook alone, so the scene's passes stop calling it.
+    virtual void Update(float /*elapseSeconds*/) { m_DefaultHooks |= UpdateHook; }
+    virtual void LateUpdate(float /*elapseSeconds*/) { m_DefaultHooks |= LateUpdateHook; }
+    virtual void FixedUpdate(float /*stepSeconds*/) { m_DefaultHooks |= FixedUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Framework hook after OnDestroy, for owners that must forget the component (the entity manager).
@@ -55,7 +56,12 @@ private:
     void RefreshLiveState();
     void RunDestroy();
 
+    enum Hook : unsigned char { UpdateHook = 1, LateUpdateHook = 2, FixedUpdateHook = 4 };
+    // Whether the hook is skipped after its first call; Start still runs from the update pass.
+    bool SkipsHook(Hook hook) const { return m_Started && (m_DefaultHooks & hook) != 0; }
+
     GameObject* m_GameObject = nullptr;
+    unsigned char m_DefaultHooks = 0;  // Hook bits whose default ran
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;

@@ -37,6 +37,7 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool changed = inHierarchy != m_ActiveInHierarchy;
     m_ActiveInHierarchy = inHierarchy;
     if (changed) {
+        MarkStructureChanged();
         // Hooks may add components; walk by index.
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
             m_Components[i]->RefreshLiveState();
@@ -61,12 +62,22 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.m_GameObject = this;
     m_Components.push_back(std::move(component));
+    MarkStructureChanged();
     ref.RefreshLiveState();
     return ref;
 }
 
+void GameObject::MarkStructureChanged() {
+    if (m_Scene != nullptr) {
+        m_Scene->MarkStructureChanged();
+    }
+}
+
 void GameObject::SetSceneRecursively(Scene* scene) {
+    // Both the scene it leaves and the one it joins.
+    MarkStructureChanged();
     m_Scene = scene;
+    MarkStructureChanged();
     for (Transform* child : m_Transform.m_Children) {
         child->GetGameObject().SetSceneRecursively(scene);
     }
@@ -83,6 +94,7 @@ std::unique_ptr<GameObject> GameObject::TakeChild(GameObject& child) {
     auto& order = m_Transform.m_Children;
     order.erase(std::find(order.begin(), order.end(), &child.m_Transform));
     child.m_Transform.m_Parent = nullptr;
+    MarkStructureChanged();
     return owned;
 }
 
@@ -96,6 +108,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
         order.insert(order.begin() + index, &ref.m_Transform);
     }
     m_OwnedChildren.push_back(std::move(child));
+    MarkStructureChanged();
     if (ref.m_Scene != m_Scene) {
         ref.SetSceneRecursively(m_Scene);
     }
@@ -152,6 +165,7 @@ void GameObject::DestroyImmediate(Component* component) {
     }
     component->RunDestroy();
     std::erase_if(owner->m_Components, [&](const auto& owned) { return owned.get() == component; });
+    owner->MarkStructureChanged();
 }
 
 void GameObject::DestroyImmediate(GameObject* object) {

@@ -146,6 +146,8 @@ private:
     // Recomputes the hierarchy flag below this object and runs enable/disable hooks where it changed.
     void RefreshActiveInHierarchy();
     void SetSceneRecursively(Scene* scene);
+    // Tells the owning scene that its index of live components and active objects is stale.
+    void MarkStructureChanged();
     void RunDestroyHooks();
     std::unique_ptr<GameObject> TakeChild(GameObject& child);
     void AdoptChild(std::unique_ptr<GameObject> child, int index = -1);

@@ -6,7 +6,12 @@
 
 namespace platform {
 
-Scene::Scene(std::string name) : m_Name(std::move(name)) {}
+namespace {
+// Shared by every scene, so a version is never seen twice even when a scene reuses a freed one's address.
+std::uint64_t g_StructureVersions = 0;
+}  // namespace
+
+Scene::Scene(std::string name) : m_Name(std::move(name)), m_StructureVersion(++g_StructureVersions) {}
 
 Scene::~Scene() {
     Clear();
@@ -51,6 +56,7 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& root) {
     }
     std::unique_ptr<GameObject> owned = std::move(*it);
     m_Roots.erase(it);
+    MarkStructureChanged();
     return owned;
 }
 
@@ -58,6 +64,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
     GameObject& ref = *root;
     ref.m_Transform.m_Parent = nullptr;
     m_Roots.push_back(std::move(root));
+    MarkStructureChanged();
     if (ref.m_Scene != this) {
         ref.SetSceneRecursively(this);
     }
@@ -91,17 +98,18 @@ GameObject* FindTagIn(GameObject& object, std::string_view tag) {
     return nullptr;
 }
 
-void CollectFrom(const GameObject& object, std::vector<Component*>& out) {
+void CollectFrom(GameObject& object, std::vector<GameObject*>& objects, std::vector<Component*>& components) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
+    objects.push_back(&object);
     for (const auto& component : object.Components()) {
         if (component->IsActiveAndEnabled()) {
-            out.push_back(component.get());
+            components.push_back(component.get());
         }
     }
-    for (const Transform* child : object.GetTransform().Children()) {
-        CollectFrom(child->GetGameObject(), out);
+    for (Transform* child : object.GetTransform().Children()) {
+        CollectFrom(child->GetGameObject(), objects, components);
     }
 }
 }  // namespace
@@ -115,19 +123,59 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-void Scene::CollectLive(std::vector<Component*>& out) const {
-    out.clear();
-    for (const auto& root : m_Roots) {
-        CollectFrom(*root, out);
+void Scene::MarkStructureChanged() {
+    m_StructureVersion = ++g_StructureVersions;
+}
+
+void Scene::RebuildIndex() {
+    if (m_IndexVersion == m_StructureVersion) {
+        return;
     }
+    m_LiveComponents.clear();
+    m_ActiveObjects.clear();
+    for (const auto& root : m_Roots) {
+        CollectFrom(*root, m_ActiveObjects, m_LiveComponents);
+    }
+    m_IndexVersion = m_StructureVersion;
+}
+
+const std::vector<Component*>& Scene::LiveComponents() {
+    RebuildIndex();
+    return m_LiveComponents;
+}
+
+const std::vector<GameObject*>& Scene::ActiveObjects() {
+    RebuildIndex();
+    return m_ActiveObjects;
+}
+
+const std::vector<Component*>& Scene::HookList(int hook) {
+    RebuildIndex();
+    const int slot = hook == Component::UpdateHook ? 0 : hook == Component::LateUpdateHook ? 1 : 2;
+    std::vector<Component*>& list = m_HookLists[slot];
+    if (m_HookVersions[slot] != m_IndexVersion) {
+        list.clear();
+        for (Component* component : m_LiveComponents) {
+            if (!component->SkipsHook(static_cast<Component::Hook>(hook))) {
+                list.push_back(component);
+            }
+        }
+        m_HookVersions[slot] = m_IndexVersion;
+    }
+    return list;
 }
 
 template <typename Fn>
-void Scene::ForEachLive(Fn&& fn) {
+void Scene::ForEachLive(int hook, Fn&& fn) {
+    // A copy: hooks may change the structure, which rebuilds the lists.
     std::vector<Component*> live;
     live.swap(m_Scratch);
-    CollectLive(live);
+    const std::vector<Component*>& list = HookList(hook);
+    live.assign(list.begin(), list.end());
     for (Component* component : live) {
+        if (component->SkipsHook(static_cast<Component::Hook>(hook))) {
+            continue;
+        }
         // Objects destroyed during the pass are only marked, so the pointers stay valid; skip what went dark.
         if (component->IsActiveAndEnabled() && !component->m_DestroyPending) {
             fn(*component);
@@ -137,7 +185,7 @@ void Scene::ForEachLive(Fn&& fn) {
 }
 
 void Scene::Update(float elapseSeconds) {
-    ForEachLive([&](Component& component) {
+    ForEachLive(Component::UpdateHook, [&](Component& component) {
         if (!component.m_Started) {
             component.m_Started = true;
             component.Start();
@@ -150,7 +198,7 @@ void Scene::Update(float elapseSeconds) {
 }
 
 void Scene::LateUpdate(float elapseSeconds) {
-    ForEachLive([&](Component& component) {
+    ForEachLive(Component::LateUpdateHook, [&](Component& component) {
         if (component.m_Started) {
             component.LateUpdate(elapseSeconds);
         }
@@ -158,7 +206,7 @@ void Scene::LateUpdate(float elapseSeconds) {
 }
 
 void Scene::FixedUpdate(float stepSeconds) {
-    ForEachLive([&](Component& component) {
+    ForEachLive(Component::FixedUpdateHook, [&](Component& component) {
         if (component.m_Started) {
             component.FixedUpdate(stepSeconds);
         }
@@ -184,6 +232,7 @@ void Scene::FlushDestroyed() {
             }
             component->RunDestroy();
             std::erase_if(owner->m_Components, [&](const auto& owned) { return owned.get() == component; });
+            owner->MarkStructureChanged();
         }
         // Only the topmost marked objects are freed directly; their subtrees go with them.
         std::vector<GameObject*> topmost;

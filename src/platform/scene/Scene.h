@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,14 @@ public:
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
 
+    // Changes whenever the set of live components or active objects, or their hierarchy order, may have changed.
+    // Values never repeat, not even across scenes, so (scene, version) identifies one state for a system's cache.
+    std::uint64_t StructureVersion() const { return m_StructureVersion; }
+    // Enabled components of objects active in the hierarchy, in hierarchy order; kept until the structure changes.
+    const std::vector<Component*>& LiveComponents();
+    // Objects active in the hierarchy, in hierarchy order; kept until the structure changes.
+    const std::vector<GameObject*>& ActiveObjects();
+
     // Per-frame hooks of every live component, in hierarchy order. Components added during the pass wait.
     void Update(float elapseSeconds);
     void LateUpdate(float elapseSeconds);
@@ -48,15 +57,25 @@ private:
 
     std::unique_ptr<GameObject> TakeRoot(GameObject& root);
     void AdoptRoot(std::unique_ptr<GameObject> root);
-    void CollectLive(std::vector<Component*>& out) const;
+    void MarkStructureChanged();
+    void RebuildIndex();
+    // The live components that may still do something in one hook, as of the current structure.
+    const std::vector<Component*>& HookList(int hook);
     template <typename Fn>
-    void ForEachLive(Fn&& fn);
+    void ForEachLive(int hook, Fn&& fn);
 
     std::string m_Name;
     std::vector<std::unique_ptr<GameObject>> m_Roots;
     std::vector<GameObject*> m_PendingObjects;
     std::vector<Component*> m_PendingComponents;
     std::vector<Component*> m_Scratch;
+    std::uint64_t m_StructureVersion = 0;
+    std::uint64_t m_IndexVersion = 0;  // the structure version the index below was built at
+    std::vector<Component*> m_LiveComponents;
+    std::vector<GameObject*> m_ActiveObjects;
+    static constexpr int HookCount = 3;
+    std::vector<Component*> m_HookLists[HookCount];
+    std::uint64_t m_HookVersions[HookCount] = {};
 };
 
 }  // namespace platform

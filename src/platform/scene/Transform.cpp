@@ -40,6 +40,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    m_GameObject->MarkStructureChanged();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

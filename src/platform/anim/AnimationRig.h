@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/ClipSet.h"
+#include "platform/anim/PartPose.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class Animator;
+class Transform;
+
+// What the animation system keeps on an animated object: the rest pose of every part, captured the first time the
+// object is posed and never again (so poses never drift), and the cross-fade between the clips the animator played.
+// Added by AnimationSystem beside the Animator; it lives and dies with the object, pooled or not.
+//
+// Parts are found by walking child indices from the animator's object and checking the name at the end, every
+// frame: a part destroyed, moved or renamed is simply not posed, and nothing dangles.
+class AnimationRig : public Component {
+public:
+    // Uses set for the clips (nullptr: poses nothing). Rest poses captured before are kept.
+    void Bind(const std::vector<ClipSet>* library, const ClipSet* set, const Animator& animator);
+    const std::vector<ClipSet>* Library() const { return m_Library; }
+    const ClipSet* BoundSet() const { return m_Set; }
+    std::size_t BoundStateCount() const { return m_StateCount; }
+
+    // Samples the animator's current and previous clip and writes the parts' local transforms.
+    void Pose(const Animator& animator);
+
+    // Parts named by the clips of the animator's states that the model does not have, in clip order.
+    const std::vector<std::string>& MissingParts() const { return m_Missing; }
+    // Weight of the current clip in the last pose: below 1 while a cross-fade runs.
+    float CurrentWeight() const { return m_Weight; }
+
+private:
+    struct Slot {
+        std::string Name;                  // the child's name, or a path "a/b"
+        std::string Leaf;                  // the last name of the path
+        std::vector<std::size_t> Indices;  // child indices from the animator's object
+        bool RootChild = false;
+        glm::vec3 RestPosition{0.0f};
+        glm::quat RestRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 RestScale{1.0f};
+        glm::vec3 Pivot{0.0f};
+        int Leader = -1;
+    };
+    struct Local {
+        glm::vec3 Position{0.0f};
+        glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 Scale{1.0f};
+        bool Valid = false;
+    };
+    enum class FadeSource { None, Clip, Frozen };
+
+    void Rescan();
+    int AddSlot(Transform& part, std::string name, std::vector<std::size_t> indices);
+    int FindSlot(std::string_view name) const;
+    Transform* Resolve(Slot& slot);
+    void LinkSlots(const Animator& animator);
+    void StartPlay(const Animator& animator);
+    void Sample(int clip, float phase, std::vector<PartPose>& poses) const;
+    void Apply();
+
+    const std::vector<ClipSet>* m_Library = nullptr;
+    const ClipSet* m_Set = nullptr;
+    std::size_t m_StateCount = 0;
+    std::size_t m_ChildCount = 0;
+    std::vector<Slot> m_Slots;
+    std::vector<int> m_Order;                      // leaders before their followers
+    std::vector<std::vector<int>> m_ChannelSlots;  // per clip of the set, per channel: slot, figure or -1
+    std::vector<std::string> m_Missing;
+    std::vector<PartPose> m_Poses;  // one per slot, then the figure
+    std::vector<PartPose> m_From;
+    std::vector<Local> m_Locals;
+
+    bool m_Started = false;
+    std::uint32_t m_PlayCount = 0;
+    int m_Clip = -1;
+    bool m_Loop = true;
+    float m_Time = 0.0f;  // the current state's normalised time at the last pose
+    FadeSource m_FadeSource = FadeSource::None;
+    int m_FromClip = -1;
+    bool m_FromLoop = true;
+    float m_FromStart = 0.0f;   // normalised time of the previous state when the fade began
+    float m_Length = 1.0f;      // [Units: s] of the current state
+    float m_FromLength = 1.0f;  // [Units: s]
+    float m_Weight = 1.0f;
+    float m_LastTransitionLeft = -1.0f;
+    bool m_Dirty = true;
+};
+
+}  // namespace platform

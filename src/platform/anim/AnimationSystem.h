@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/ClipSet.h"
+
+namespace platform {
+
+class Animator;
+class GameObject;
+class Scene;
+class SceneManager;
+
+// Poses every live Animator of the watched scenes from the clip library, once per frame. Watched scenes are the
+// scene manager's loaded scenes plus those given to WatchScene (the entity manager's instance scene).
+//
+// The animators keep the clock (the scene advances them with the scaled frame time and their Speed); Update only
+// reads their state, normalised time and cross-fade and writes the parts' local transforms, so a pose always
+// matches what the game asks the animator. Each animated object gets an AnimationRig that holds its rest pose.
+// Pure scene-model code: headless runs pose exactly as windowed ones.
+class AnimationSystem {
+public:
+    // The sets must outlive the system and every rig it binds.
+    explicit AnimationSystem(const std::vector<ClipSet>& sets = ClipLibrary::Sets());
+    AnimationSystem(const AnimationSystem&) = delete;
+    AnimationSystem& operator=(const AnimationSystem&) = delete;
+
+    void Attach(SceneManager& scenes);
+    void Detach();
+    void WatchScene(Scene& scene);
+    void UnwatchScene(Scene& scene);
+
+    void Update();
+
+    // Animators posed (or found unchanged) by the last Update.
+    std::size_t AnimatedCount() const { return m_Animated; }
+
+    // A one-shot state that has reached its end: its last pose is held from here on.
+    static bool IsClipFinished(const Animator& animator);
+
+private:
+    void Visit(GameObject& object);
+
+    const std::vector<ClipSet>* m_Sets;
+    SceneManager* m_Scenes = nullptr;
+    std::vector<Scene*> m_ExtraScenes;
+    std::size_t m_Animated = 0;
+};
+
+}  // namespace platform

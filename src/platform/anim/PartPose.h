@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace platform {
+
+// How far a part stands from its rest pose. Identity everywhere means "at rest".
+struct PartPose {
+    glm::vec3 Offset{0.0f};                      // [Units: m] added to the rest position, in the parent's space
+    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};  // about the part's pivot, in the parent's space
+    glm::vec3 Scale{1.0f};                       // along the part's own axes, about its pivot
+};
+
+// weight 0 gives from, 1 gives to. Normalised lerp on the shorter arc: cheap and close enough for short fades.
+inline PartPose BlendPoses(const PartPose& from, const PartPose& to, float weight) {
+    if (weight <= 0.0f) {
+        return from;
+    }
+    if (weight >= 1.0f) {
+        return to;
+    }
+    const glm::quat target = glm::dot(from.Rotation, to.Rotation) < 0.0f ? -to.Rotation : to.Rotation;
+    PartPose pose;
+    pose.Offset = glm::mix(from.Offset, to.Offset, weight);
+    pose.Rotation = glm::normalize(from.Rotation * (1.0f - weight) + target * weight);
+    pose.Scale = glm::mix(from.Scale, to.Scale, weight);
+    return pose;
+}
+
+}  // namespace platform

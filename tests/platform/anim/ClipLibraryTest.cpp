@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AnimTestFigures.h"
+#include "platform/anim/AnimationRig.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/ClipLibrary.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Animator.h"
+
+using namespace platform;
+
+namespace {
+
+float PoseDistance(const PartPose& a, const PartPose& b) {
+    return std::max({glm::length(a.Offset - b.Offset), 1.0f - std::abs(glm::dot(a.Rotation, b.Rotation)),
+                     glm::length(a.Scale - b.Scale)});
+}
+
+TEST(ClipLibraryTest, LoopingClipsAreSeamless) {
+    for (const ClipSet& set : ClipLibrary::Sets()) {
+        for (const AnimationClip& clip : set.Clips) {
+            if (!clip.Loop) {
+                continue;
+            }
+            for (const ClipChannel& channel : clip.Channels) {
+                EXPECT_LT(PoseDistance(channel.Pose(0.0f), channel.Pose(1.0f)), 1e-5f)
+                    << set.Name << " " << clip.State << " " << channel.Part;
+            }
+        }
+    }
+}
+
+TEST(ClipLibraryTest, ActionsThatTheGameMayLeaveStandingEndAtRest) {
+    // The game leaves a soldier or an archer in these states after the action: the held pose must be neutral.
+    const std::vector<std::string_view> actions = {"Ani_Hit", "Ani_Attack", "Ani_Shoot"};
+    const ClipSet& character = ClipLibrary::Sets().front();
+    for (std::string_view state : actions) {
+        const AnimationClip* clip = character.FindClip(state);
+        ASSERT_NE(clip, nullptr) << state;
+        for (const ClipChannel& channel : clip->Channels) {
+            EXPECT_LT(PoseDistance(channel.Pose(1.0f), PartPose{}), 1e-5f) << state << " " << channel.Part;
+        }
+    }
+}
+
+TEST(ClipLibraryTest, EveryClipNamesOnlyPartsOfItsSet) {
+    for (const ClipSet& set : ClipLibrary::Sets()) {
+        for (const AnimationClip& clip : set.Clips) {
+            EXPECT_GT(clip.Length, 0.0f);
+            for (const ClipChannel& channel : clip.Channels) {
+                EXPECT_TRUE(channel.Part == ClipSet::FigurePart || set.FindPart(channel.Part) != nullptr)
+                    << set.Name << " " << clip.State << " " << channel.Part;
+                EXPECT_NE(channel.Pose, nullptr);
+            }
+        }
+    }
+}
+
+TEST(ClipLibraryTest, TheSetIsChosenByTheStatesItKnows) {
+    struct Case {
+        std::vector<AnimatorState> States;
+        const char* Set;
+    };
+    const std::vector<Case> cases = {
+        {{{"Ani_Idle", 1.2f, true}, {"Ani_Open", 0.8f, false}, {"Ani_Stop", 1.0f, true}}, "Box"},
+        {{{"Ani_Idle", 1.2f, true}, {"Ani_Run", 0.6f, true}, {"Ani_Death2", 1.2f, false}}, "Character"},
+        {{{"Ani_IdelArrow", 1.0f, true}, {"Ani_Shoot", 0.5f, false}}, "Character"},
+        {{{"Ani_Idle", 1.0f, true}}, "Character"},
+        {{{"Dance", 1.0f, true}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const ClipSet* set = ClipLibrary::ChooseSet(ClipLibrary::Sets(), c.States);
+        if (c.Set == nullptr) {
+            EXPECT_EQ(set, nullptr);
+        } else {
+            ASSERT_NE(set, nullptr);
+            EXPECT_EQ(set->Name, c.Set);
+        }
+    }
+}
+
+// The generated models, posed through every one of their states.
+TEST(ClipLibraryTest, TheGameModelsAnimateEveryState) {
+    struct Model {
+        const char* Prefab;
+        const char* Set;
+        std::vector<const char*> MustHave;  // parts the clips cannot do without
+    };
+    const std::vector<Model> models = {
+        {"Skin_10001", "Character", {"Body", "Head", "ArmL", "ArmR", "LegL", "LegR"}},
+        {"Archer", "Character", {"Body", "Head", "Bow"}},
+        {"ArcherElite", "Character", {"Body", "Head", "Bow"}},
+        {"Enemy_Melee", "Character", {"Body", "Head", "LegL", "LegR", "WeaponPoint"}},
+        {"Enemy_Archer", "Character", {"Body", "Head", "LegL", "LegR", "WeaponPoint"}},
+        {"MapRewardBox", "Box", {"Chest", "Lid", "Lock"}},
+    };
+    LogCapture log;
+    AssetLoader loader{AssetRoot(std::filesystem::path(ARENA_SOURCE_DIR) / "assets")};
+    Scene scene("Models");
+    AnimationSystem system;
+    system.WatchScene(scene);
+    for (const Model& model : models) {
+        SCOPED_TRACE(model.Prefab);
+        std::string error;
+        GameObject* object = loader.Instantiate(model.Prefab, scene, &error);
+        ASSERT_NE(object, nullptr) << error;
+        Animator* animator = object->GetComponentInChildren<Animator>(true);
+        ASSERT_NE(animator, nullptr);
+        system.Update();
+        const AnimationRig* rig = animator->GetGameObject().GetComponent<AnimationRig>();
+        ASSERT_NE(rig, nullptr);
+        ASSERT_NE(rig->BoundSet(), nullptr);
+        EXPECT_EQ(rig->BoundSet()->Name, model.Set);
+        for (const char* part : model.MustHave) {
+            EXPECT_EQ(std::find(rig->MissingParts().begin(), rig->MissingParts().end(), part),
+                      rig->MissingParts().end())
+                << part;
+        }
+        const std::vector<animtest::LocalPose> rest = animtest::Snapshot(*object);
+        for (const AnimatorState& state : animator->States) {
+            const AnimationClip* clip = rig->BoundSet()->FindClip(state.Name);
+            ASSERT_NE(clip, nullptr) << state.Name;
+            EXPECT_EQ(clip->Loop, state.Loop) << state.Name << ": the content and the clip disagree on looping";
+            // Somewhere in the clip the model is off its rest pose.
+            float furthest = 0.0f;
+            for (float t : {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}) {
+                animator->Play(state.Name, t);
+                system.Update();
+                furthest = std::max(furthest, animtest::Distance(rest, animtest::Snapshot(*object)));
+            }
+            EXPECT_GT(furthest, 1e-3f) << state.Name << " does not move the model";
+        }
+    }
+}
+
+}  // namespace
