@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace arena {
@@ -14,7 +16,8 @@ public:
     virtual void RumblePattern(const std::vector<std::int64_t>& pattern, int repeat) = 0;
 };
 
-// Keeps what was asked, for a desktop without a gamepad and for tests.
+// Keeps what was asked, for a desktop without a gamepad and for tests: the latest requests, oldest first, at
+// least the last `KeptRequests` (every knock-over vibrates, and a long run must not grow with them).
 class RecordingGamepadRumble final : public IGamepadRumble {
 public:
     struct Request {
@@ -22,12 +25,21 @@ public:
         int Repeat = -1;
     };
 
-    void Rumble(std::int64_t milliseconds) override { Requests.push_back({{milliseconds}, -1}); }
-    void RumblePattern(const std::vector<std::int64_t>& pattern, int repeat) override {
-        Requests.push_back({pattern, repeat});
-    }
+    static constexpr std::size_t KeptRequests = 256;
+
+    void Rumble(std::int64_t milliseconds) override { Keep({{milliseconds}, -1}); }
+    void RumblePattern(const std::vector<std::int64_t>& pattern, int repeat) override { Keep({pattern, repeat}); }
 
     std::vector<Request> Requests;
+
+private:
+    void Keep(Request request) {
+        // Dropped in halves, so keeping one stays constant time on average.
+        if (Requests.size() >= 2 * KeptRequests) {
+            Requests.erase(Requests.begin(), Requests.begin() + static_cast<std::ptrdiff_t>(KeptRequests));
+        }
+        Requests.push_back(std::move(request));
+    }
 };
 
 }  // namespace arena

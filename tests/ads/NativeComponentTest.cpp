@@ -142,6 +142,20 @@ TEST(DesktopNativeDevice, ToastsQueueAndVibrationsRumble) {
     EXPECT_EQ(rumble.Requests[1].Pattern, (std::vector<std::int64_t>{0, 10, 5, 10}));
 }
 
+TEST(RecordingGamepadRumble, AHoursLongRunKeepsOnlyTheLatestVibrations) {
+    RecordingGamepadRumble rumble;
+    constexpr std::size_t kept = RecordingGamepadRumble::KeptRequests;
+    for (std::int64_t i = 0; i < static_cast<std::int64_t>(10 * kept + 3); ++i) {
+        rumble.Rumble(i);
+        ASSERT_LE(rumble.Requests.size(), 2 * kept);
+    }
+    ASSERT_GE(rumble.Requests.size(), kept);
+    EXPECT_EQ(rumble.Requests.back().Pattern, std::vector<std::int64_t>{static_cast<std::int64_t>(10 * kept + 2)});
+    for (std::size_t i = 1; i < rumble.Requests.size(); ++i) {
+        EXPECT_EQ(rumble.Requests[i].Pattern[0], rumble.Requests[i - 1].Pattern[0] + 1);
+    }
+}
+
 TEST(DesktopToastModel, ABacklogIsCapped) {
     DesktopToastModel model;
     for (int i = 0; i < 20; ++i) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ostream>
 
+#include "app/autoplay/ResidentMemory.h"
 #include "core/game/Game.h"
 #include "entry/GameEntry.h"
 #include "platform/app/Application.h"
@@ -54,10 +55,27 @@ AutoplaySession::~AutoplaySession() {
     }
 }
 
-void AutoplaySession::ForceLevel(platform::SettingsStore& settings, int level) {
+namespace {
+
+UserSetting StoredUser(const platform::SettingsStore& settings) {
     const auto stored = settings.GetJson(UserComponent::SettingKey);
     const UserSetting fresh = UserSetting::Fresh(std::chrono::system_clock::time_point{});
-    UserSetting user = stored ? UserSettingFromJson(*stored, fresh) : fresh;
+    return stored ? UserSettingFromJson(*stored, fresh) : fresh;
+}
+
+}  // namespace
+
+void AutoplaySession::ForceChamp(platform::SettingsStore& settings, int champ) {
+    UserSetting user = StoredUser(settings);
+    user.ChampLevelId = champ;
+    user.LevelGuide = false;
+    user.LastGameIsTournament = true;
+    settings.SetJson(UserComponent::SettingKey, UserSettingToJson(user));
+    settings.Save();
+}
+
+void AutoplaySession::ForceLevel(platform::SettingsStore& settings, int level) {
+    UserSetting user = StoredUser(settings);
     user.LogicLevelId = level;
     user.UILevelId = level + 1;
     user.LevelGuide = false;
@@ -136,15 +154,30 @@ bool AutoplaySession::PlayMatch(int match) {
     m_UI.OpenUIFormSuccess.Remove(loadOpened);
     m_UI.OpenUIFormFailure.Remove(loadFailed);
     ++m_Played;
-    m_Out << m_Recorder.Report().ToJson() << std::endl;
+    MatchReport report = m_Recorder.Report();
+    if (m_Options.ReportMemory) {
+        report.ResidentKiB = ReadResidentKiB();
+    }
+    m_Out << report.ToJson() << std::endl;
     return over;
 }
 
-void AutoplaySession::EndMatch(bool last) {
-    if (m_Options.Level && GameEntry::Setting != nullptr && GameEntry::User != nullptr) {
-        ForceLevel(*GameEntry::Setting, *m_Options.Level);
-        GameEntry::User->Init();
+void AutoplaySession::ForceNextMatch() {
+    if (GameEntry::Setting == nullptr || GameEntry::User == nullptr) {
+        return;
     }
+    if (m_Options.Level) {
+        ForceLevel(*GameEntry::Setting, *m_Options.Level);
+    } else if (m_Options.Champ) {
+        ForceChamp(*GameEntry::Setting, *m_Options.Champ);
+    } else {
+        return;
+    }
+    GameEntry::User->Init();
+}
+
+void AutoplaySession::EndMatch(bool last) {
+    ForceNextMatch();
     if (last) {
         return;
     }

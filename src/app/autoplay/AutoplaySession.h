@@ -22,6 +22,10 @@ struct AutoplayOptions {
     int Matches = 1;
     // Every match plays this level row; none plays what the user record says.
     std::optional<int> Level;
+    // Every match plays this championship row; excludes `Level`.
+    std::optional<int> Champ;
+    // Each report carries the resident memory after its match.
+    bool ReportMemory = false;
     // The Player row the pilot decides by.
     int PilotProfile = 1006;
     std::uint64_t Seed = 1;
@@ -42,6 +46,8 @@ public:
 
     // Puts the forced level into the stored user record, before start-up reads it.
     static void ForceLevel(platform::SettingsStore& settings, int level);
+    // Puts the forced championship row into the stored user record, so the next mode is that championship.
+    static void ForceChamp(platform::SettingsStore& settings, int champ);
 
     // Plays the matches; the process exit status (1 when a match could not be played to its end).
     int Run();
@@ -53,6 +59,7 @@ private:
     bool PlayMatch(int match);
     void Frame();
     void EndMatch(bool last);
+    void ForceNextMatch();
 
     platform::Application& m_App;
     AutoplayOptions m_Options;

@@ -85,6 +85,9 @@ std::string MatchReport::ToJson() const {
     json["bulletsFired"] = BulletsFired;
     json["revives"] = Revives;
     json["enemiesProduced"] = EnemiesProduced;
+    if (ResidentKiB) {
+        json["residentKiB"] = *ResidentKiB;
+    }
     return json.dump();
 }
 

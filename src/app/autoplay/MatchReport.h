@@ -36,6 +36,8 @@ struct MatchReport {
     int BulletsFired = 0;
     int Revives = 0;
     int EnemiesProduced = 0;
+    // Resident memory of the process once the match is over, when asked for. [Units: KiB]
+    std::optional<long long> ResidentKiB;
 
     // One line of JSON, keys in a fixed order.
     std::string ToJson() const;

@@ -8,6 +8,7 @@
 #include "platform/nav/NavComponents.h"
 #include "platform/ui/UIComponents.h"
 #include "ui/frontend/FrontendComponents.h"
+#include "ui/match/MatchUIComponents.h"
 
 namespace arena {
 
@@ -20,9 +21,10 @@ void RegisterGameComponents(platform::AssetLoader& loader) {
     if (!registry.Has("NavMeshAgent")) {
         platform::RegisterNavComponents(registry);
     }
-    // Both leave names already taken alone.
+    // Each leaves names already taken alone.
     RegisterBuildComponents(registry);
     RegisterEnemyComponents(registry);
+    RegisterMatchUIComponents(registry);
     if (registry.Has("Camerafollow")) {
         return;
     }

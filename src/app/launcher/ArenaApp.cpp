@@ -38,6 +38,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/frontend/FrontendComponents.h"
+#include "ui/match/HUDComponent.h"
 
 namespace arena {
 
@@ -177,6 +178,7 @@ void ArenaApp::WireWorld() {
         RegisterMatchActorManagers();
     }
     SetUpGameUI(m_UI);
+    HUDComponent::Create(m_UI);
     m_User.SetFoodsDefaultIdSource([] { return DataManager::Instance().FoodsDefaultID; });
 
     GameEntry::Scene = &m_Scenes;
@@ -273,6 +275,12 @@ void ArenaApp::AddFrameUpdates() {
         m_Entities.InstanceScene().FlushDestroyed();
         m_DebugKeys.EndFrame();
     });
+    // After the camera has followed its target, so the bars sit where this frame draws the towers and players.
+    m_App.AddUpdate(UpdateStage::LateUpdate, "HUD", [](float, float) {
+        if (GameEntry::HUD != nullptr) {
+            GameEntry::HUD->RefreshHUD();
+        }
+    });
 }
 
 StartupLoadResult ArenaApp::LoadDataTable(const std::string& name, const std::string& assetPath) {
@@ -292,6 +300,8 @@ int ArenaApp::RunAutoplay() {
     AutoplayOptions options;
     options.Matches = m_Options.Matches;
     options.Level = m_Options.Level;
+    options.Champ = m_Options.Champ;
+    options.ReportMemory = m_Options.ReportMemory;
     options.PilotProfile = m_Options.PilotProfile;
     options.Seed = m_Options.Seed;
     AutoplaySession session(m_App, m_Entities, m_UI, options, m_Out);
@@ -335,6 +345,8 @@ int ArenaApp::Run() {
     m_App.SetInput(&signals);
     if (m_Options.Autoplay && m_Options.Level) {
         AutoplaySession::ForceLevel(*m_Settings, *m_Options.Level);
+    } else if (m_Options.Autoplay && m_Options.Champ) {
+        AutoplaySession::ForceChamp(*m_Settings, *m_Options.Champ);
     }
     const bool started = RunStartup();
     int status = m_App.ExitCode();

@@ -45,7 +45,8 @@ bool ParseInt(const std::string& text, int& out) {
 
 const char* CommandLine::Usage() {
     return "usage: arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS]\n"
-           "             [--language en|zh] [--autoplay [--matches N] [--level L] [--pilot PLAYER_ID]]\n"
+           "             [--language en|zh]\n"
+           "             [--autoplay [--matches N] [--level L | --champ C] [--pilot PLAYER_ID] [--report-memory]]\n"
            "       arena check [--assets DIR] [--assets-complete]\n";
 }
 
@@ -99,6 +100,19 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
                 return false;
             }
             options.Level = level;
+        } else if (arg == "--champ") {
+            int champ = 0;
+            if (!value(text)) {
+                return false;
+            }
+            if (!ParseInt(text, champ) || champ < 0) {
+                error =
+                    platform::Format("Champ '{0}' is not a championship row id (a whole number of at least 0).", text);
+                return false;
+            }
+            options.Champ = champ;
+        } else if (arg == "--report-memory") {
+            options.ReportMemory = true;
         } else if (arg == "--pilot") {
             if (!value(text)) {
                 return false;
@@ -141,6 +155,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             error = platform::Format("Unknown option '{0}'.", arg);
             return false;
         }
+    }
+    if (options.Level && options.Champ) {
+        error = "Options '--level' and '--champ' cannot be given together.";
+        return false;
     }
     return true;
 }

@@ -30,14 +30,18 @@ struct ArenaOptions {
     // profile (a Player row) the pilot decides by.
     int Matches = 1;
     std::optional<int> Level;
+    // The championship row every match plays (none: the record's own); excludes `Level`.
+    std::optional<int> Champ;
     int PilotProfile = 1006;
+    // Autoplay: each report carries the process's resident memory after its match.
+    bool ReportMemory = false;
     // The match actors (players, foods, sites, enemies) and their managers; fixtures with stand-ins turn it off.
     bool MatchActors = true;
 };
 
 // `arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS] [--language en|zh]
-// [--autoplay [--matches N] [--level L] [--pilot PLAYER_ID]]` and `arena check [--assets DIR] [--assets-complete]`.
-// Returns false with a message naming the bad argument.
+// [--autoplay [--matches N] [--level L | --champ C] [--pilot PLAYER_ID] [--report-memory]]` and `arena check [--assets
+// DIR] [--assets-complete]`. Returns false with a message naming the bad argument.
 class CommandLine {
 public:
     static bool Parse(const std::vector<std::string>& args, ArenaOptions& options, std::string& error);

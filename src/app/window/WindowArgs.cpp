@@ -28,7 +28,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* WindowArgs::Usage() {
-    return "window options: [--screenshot FILE [--after SECONDS]] [--fullscreen] [--size WxH]\n";
+    return "window options: [--screenshot FILE [--after SECONDS]] [--fullscreen] [--size WxH] [--frame-stats]\n";
 }
 
 bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, std::string& error) {
@@ -61,6 +61,8 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
             }
         } else if (arg == "--fullscreen") {
             out.Fullscreen = true;
+        } else if (arg == "--frame-stats") {
+            out.FrameStats = true;
         } else {
             out.Rest.push_back(arg);
         }

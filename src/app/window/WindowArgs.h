@@ -11,6 +11,8 @@ struct WindowArgs {
     std::string Screenshot;
     double After = 0.0;  // [Units: s] [Limit: >= 0]
     bool Fullscreen = false;
+    // Print start-up time, frames per second, CPU time and draw calls per frame when the window closes.
+    bool FrameStats = false;
     // Window size in screen points; a portrait phone by default. [Limit: 1..16384]
     int Width = 540;
     int Height = 960;

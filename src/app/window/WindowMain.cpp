@@ -10,9 +10,11 @@
 #include "app/launcher/ArenaMain.h"
 #include "app/launcher/CommandLine.h"
 #include "app/window/AdOverlaySource.h"
+#include "app/window/FrameStats.h"
 #include "app/window/SplashOverlaySource.h"
 #include "app/window/ToastOverlaySource.h"
 #include "app/window/WindowArgs.h"
+#include "app/window/WindowMatchStarter.h"
 #include "platform/app/FrameClock.h"
 #include "platform/base/Log.h"
 #include "platform/device/SdlInputSource.h"
@@ -45,6 +47,7 @@ int RunHeadlessAutoplay(std::vector<std::string> args, std::ostream& out, std::o
 }  // namespace
 
 int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    FrameStats frameStats;
     WindowArgs window;
     ArenaOptions options;
     std::string error;
@@ -90,8 +93,15 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         options.SeedGiven = true;
     }
     ArenaApp app(options, out);
+    WindowMatchStarter::ForceMatch(options);
+    WindowMatchStarter starter(options, app.UI());
+    if (WindowMatchStarter::Wanted(options)) {
+        app.App().AddUpdate(platform::UpdateStage::Framework, "WindowMatchStarter",
+                            [&starter](float elapse, float) { starter.Update(elapse); });
+    }
     Log::Info("Window {0}x{1} on {2}.", surface->DrawableSize().x, surface->DrawableSize().y, surface->RendererName());
     platform::GlesRenderer renderer(*surface, app.Scenes());
+    renderer.AddScene(app.Entities().InstanceScene());
     platform::UiOverlay ui([&app] { return std::vector<platform::GameObject*>{&app.UI().Root()}; },
                            options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir);
     ui.SetLanguage(app.Startup().Language);
@@ -103,7 +113,11 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     ui.Overlays().AddSource(&splash);
     ui.Overlays().AddSource(&ads);
     ui.Overlays().AddSource(&toasts);
-    renderer.AddOverlayPass([&ui](const glm::ivec2& size) { return ui.Draw(size); });
+    renderer.AddOverlayPass([&ui, &renderer, &frameStats](const glm::ivec2& size) {
+        const int calls = ui.Draw(size);
+        frameStats.FrameDone(renderer.Stats().DrawCalls + calls);
+        return calls;
+    });
 
     platform::SdlInputSource input(*surface);
     input.Router().SetPointerRouter(&app.UI().Router());
@@ -135,6 +149,9 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         status = app.App().RunFor(options.QuitAfter);
     } else {
         status = app.App().Run();
+    }
+    if (window.FrameStats) {
+        frameStats.Print(out);
     }
     ui.Overlays().RemoveSource(&toasts);
     ui.Overlays().RemoveSource(&ads);

@@ -133,11 +133,24 @@ void DrawListBuilder::BuildObject(const GameObject& root, const Camera& camera, 
 }
 
 void DrawListBuilder::Build(const SceneManager& scenes, const Camera& camera, DrawList& out) {
+    Build(scenes, {}, camera, out);
+}
+
+void DrawListBuilder::Build(const SceneManager& scenes, const std::vector<const Scene*>& extraScenes,
+                            const Camera& camera, DrawList& out) {
     out.Clear();
     const Frustum frustum(camera.ViewProjectionMatrix());
-    for (const Scene* scene : scenes.GetLoadedScenes()) {
-        for (const GameObject* root : scene->GetRootGameObjects()) {
+    auto collectScene = [&](const Scene& scene) {
+        for (const GameObject* root : scene.GetRootGameObjects()) {
             Collect(*root, camera, frustum, out);
+        }
+    };
+    for (const Scene* scene : scenes.GetLoadedScenes()) {
+        collectScene(*scene);
+    }
+    for (const Scene* scene : extraScenes) {
+        if (scene != nullptr) {
+            collectScene(*scene);
         }
     }
     SortTransparent(out, camera.GetTransform().Position());

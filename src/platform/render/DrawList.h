@@ -12,6 +12,7 @@ namespace platform {
 
 class Camera;
 class GameObject;
+class Scene;
 class SceneManager;
 
 // One copy of a primitive: where it is and its colour.
@@ -47,6 +48,9 @@ public:
     // Every enabled MeshRenderer on an active object of the loaded scenes whose layer the camera sees and whose
     // bounds touch its view.
     static void Build(const SceneManager& scenes, const Camera& camera, DrawList& out);
+    // The same over the loaded scenes and scenes kept outside the manager (the entity instances).
+    static void Build(const SceneManager& scenes, const std::vector<const Scene*>& extraScenes, const Camera& camera,
+                      DrawList& out);
     static void BuildObject(const GameObject& root, const Camera& camera, const glm::mat4& viewProjection,
                             DrawList& out);
     static void SortTransparent(DrawList& list, const glm::vec3& cameraPosition);

@@ -57,7 +57,7 @@ void GlesRenderer::DrawFrame() {
         } else if (camera->ClearFlags == CameraClearFlags::Depth) {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        DrawListBuilder::Build(m_Scenes, *camera, m_DrawList);
+        DrawListBuilder::Build(m_Scenes, m_ExtraScenes, *camera, m_DrawList);
         m_Stats.DrawCalls += m_SceneRenderer->Draw(*camera, Settings(), m_DrawList);
         m_Stats.Instances += m_DrawList.InstanceCount();
         m_Stats.Culled += m_DrawList.Culled;

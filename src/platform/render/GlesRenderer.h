@@ -16,6 +16,7 @@ namespace platform {
 class Camera;
 class GameObject;
 class RenderSurface;
+class Scene;
 class SceneManager;
 class SceneRenderer;
 
@@ -35,6 +36,9 @@ public:
     void SetRenderSettings(const RenderSettings* settings) { m_Settings = settings; }
     const RenderSettings& Settings() const { return m_Settings ? *m_Settings : m_DefaultSettings; }
     void AddOverlayPass(OverlayPass pass) { m_Overlays.push_back(std::move(pass)); }
+    // A scene the scene manager does not hold but whose objects are drawn too (the entity instances). Not owned;
+    // it must outlive the renderer.
+    void AddScene(const Scene& scene) { m_ExtraScenes.push_back(&scene); }
 
     // Draw, capture if asked, present.
     void Render() override;
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<GameObject> m_FallbackObject;
     Camera* m_FallbackCamera = nullptr;
     std::vector<OverlayPass> m_Overlays;
+    std::vector<const Scene*> m_ExtraScenes;
     DrawList m_DrawList;
     RenderStats m_Stats;
     std::string m_ScreenshotPath;

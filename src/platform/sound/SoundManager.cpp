@@ -1,6 +1,7 @@
 #include "platform/sound/SoundManager.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/base/Log.h"
 
@@ -54,7 +55,7 @@ int SoundManager::PlaySound(const std::string& assetName, const std::string& gro
     SoundGroup* group = GetSoundGroup(groupName);
     if (group == nullptr) {
         Log::Warning("Sound group '{0}' is not exist.", groupName);
-        m_Requests.push_back(std::move(request));
+        Keep(std::move(request));
         return serial;
     }
     // Voices that finished on their own free their slot.
@@ -71,7 +72,7 @@ int SoundManager::PlaySound(const std::string& assetName, const std::string& gro
             return a.Priority < b.Priority;
         });
         if (lowest == m_Voices.end() || lowest->Group != groupName || lowest->Priority > params.Priority) {
-            m_Requests.push_back(std::move(request));
+            Keep(std::move(request));
             return serial;
         }
         m_Device->Stop(lowest->SerialId);
@@ -82,8 +83,16 @@ int SoundManager::PlaySound(const std::string& assetName, const std::string& gro
     if (request.Played) {
         m_Voices.push_back(Voice{serial, groupName, params.Priority, params.VolumeInSoundGroup});
     }
-    m_Requests.push_back(std::move(request));
+    Keep(std::move(request));
     return serial;
+}
+
+void SoundManager::Keep(SoundRequest request) {
+    // Dropped in halves, so keeping a request stays constant time on average.
+    if (m_Requests.size() >= 2 * KeptRequests) {
+        m_Requests.erase(m_Requests.begin(), m_Requests.begin() + static_cast<std::ptrdiff_t>(KeptRequests));
+    }
+    m_Requests.push_back(std::move(request));
 }
 
 bool SoundManager::StopSound(int serialId) {

@@ -42,10 +42,16 @@ public:
     void StopAllSounds();
     bool IsPlaying(int serialId) const;
 
+    // The latest requests, oldest first: at least the last `KeptRequests`. A long run plays sounds for hours, so
+    // older ones are let go.
     const std::vector<SoundRequest>& Requests() const { return m_Requests; }
     void ClearRequests() { m_Requests.clear(); }
 
+    static constexpr std::size_t KeptRequests = 512;
+
 private:
+    void Keep(SoundRequest request);
+
     struct Voice {
         int SerialId;
         std::string Group;

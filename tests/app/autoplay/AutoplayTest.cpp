@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/JoystickDriver.h"
+#include "app/autoplay/ResidentMemory.h"
 #include "app/launcher/ArenaApp.h"
 #include "platform/base/Log.h"
 #include "platform/settings/SettingsStore.h"
@@ -41,7 +42,8 @@ arena::UserSetting OldUser(int logicLevel) {
 
 // One autoplay process, in-process, on a fresh data folder holding the given record.
 AutoplayRun Autoplay(std::optional<arena::UserSetting> user, int matches, std::uint64_t seed,
-                     std::optional<int> level = std::nullopt) {
+                     std::optional<int> level = std::nullopt, std::optional<int> champ = std::nullopt,
+                     bool reportMemory = false) {
     static std::atomic<int> counter{0};
     const fs::path dir = fs::temp_directory_path() /
                          ("arena-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
@@ -62,6 +64,8 @@ AutoplayRun Autoplay(std::optional<arena::UserSetting> user, int matches, std::u
         options.Seed = seed;
         options.SeedGiven = true;
         options.Level = level;
+        options.Champ = champ;
+        options.ReportMemory = reportMemory;
         options.AssetsDir = std::string(ARENA_SOURCE_DIR) + "/assets";
         options.DataDir = dir.string();
         std::ostringstream out;
@@ -158,6 +162,22 @@ TEST(Autoplay, ChampionshipPlaysItsWavesToOneFinish) {
     EXPECT_EQ(run.UserAfter->TournamentRecords.size(), 1u);
 }
 
+TEST(Autoplay, ForcedChampionshipRowIsPlayedEveryMatchEvenForANewPlayer) {
+    // A new player would get the tutorial; the forced row wins, and it is forced again after its finish moved the
+    // record on to the next row.
+    const AutoplayRun run = Autoplay(std::nullopt, 2, 4, std::nullopt, 2, true);
+    ASSERT_EQ(run.Status, 0);
+    ASSERT_EQ(run.Reports.size(), 2u) << run.Out;
+    EXPECT_EQ(run.Finishes, 2);
+    for (const json& report : run.Reports) {
+        EXPECT_EQ(report["mode"], "Championships");
+        EXPECT_EQ(report["champLevel"], 2);
+        EXPECT_EQ(report["scene"], "Level_Champ2");
+        ASSERT_TRUE(report.contains("residentKiB"));
+        EXPECT_GT(report["residentKiB"].get<long long>(), 0);
+    }
+}
+
 TEST(Autoplay, SameSeedGivesTheSameReports) {
     const AutoplayRun first = Autoplay(OldUser(0), 2, 11, 0);
     const AutoplayRun second = Autoplay(OldUser(0), 2, 11, 0);
@@ -165,6 +185,30 @@ TEST(Autoplay, SameSeedGivesTheSameReports) {
     EXPECT_EQ(first.Out, second.Out);
     // The forced level is played again after a win.
     EXPECT_EQ(first.Reports[1]["logicLevel"], 0);
+    // Memory is only reported when asked for: it would make equal runs differ.
+    EXPECT_FALSE(first.Reports[0].contains("residentKiB"));
+}
+
+TEST(ResidentMemory, ReadsTheVmRSSLineOrNothing) {
+    struct Case {
+        std::string Status;
+        std::optional<long long> KiB;
+    };
+    const std::vector<Case> cases = {
+        {"Name:\tarena\nVmPeak:\t  900 kB\nVmRSS:\t  123456 kB\nRssAnon:\t 1 kB\n", 123456},
+        {"VmRSS: 7 kB", 7},
+        {"Name:\tarena\nVmSize:\t 10 kB\n", std::nullopt},
+        {"VmRSS:\t kB\n", std::nullopt},
+        {"VmRSS:\t12x kB\n", std::nullopt},
+        {"VmRSS:\t99999999999999999999999 kB\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(arena::ParseResidentKiB(c.Status), c.KiB) << c.Status;
+    }
+    const std::optional<long long> self = arena::ReadResidentKiB();
+    ASSERT_TRUE(self.has_value());
+    EXPECT_GT(*self, 0);
 }
 
 TEST(Autoplay, FreshUserPlaysTheTutorialThenTheFirstLevel) {

@@ -49,16 +49,25 @@ TEST(CommandLine, AutoplayOptions) {
     ASSERT_TRUE(o.Level.has_value());
     EXPECT_EQ(*o.Level, -1);
     EXPECT_EQ(o.PilotProfile, 1002);
+    EXPECT_FALSE(o.Champ.has_value());
+    EXPECT_FALSE(o.ReportMemory);
+
+    ArenaOptions champ;
+    ASSERT_TRUE(CommandLine::Parse({"--autoplay", "--champ", "4", "--report-memory"}, champ, error)) << error;
+    ASSERT_TRUE(champ.Champ.has_value());
+    EXPECT_EQ(*champ.Champ, 4);
+    EXPECT_FALSE(champ.Level.has_value());
+    EXPECT_TRUE(champ.ReportMemory);
 
     struct Bad {
         std::vector<std::string> Args;
         std::string Message;
     };
-    const std::vector<Bad> bad = {{{"--matches", "0"}, "Matches '0'"},
-                                  {{"--matches", "2x"}, "Matches '2x'"},
-                                  {{"--level", "-2"}, "Level '-2'"},
-                                  {{"--level"}, "needs a value"},
-                                  {{"--pilot", "+5"}, "Pilot '+5'"}};
+    const std::vector<Bad> bad = {
+        {{"--matches", "0"}, "Matches '0'"}, {{"--matches", "2x"}, "Matches '2x'"},
+        {{"--level", "-2"}, "Level '-2'"},   {{"--level"}, "needs a value"},
+        {{"--pilot", "+5"}, "Pilot '+5'"},   {{"--champ", "-1"}, "Champ '-1'"},
+        {{"--champ"}, "needs a value"},      {{"--level", "3", "--champ", "1"}, "cannot be given together"}};
     for (const Bad& b : bad) {
         ArenaOptions other;
         EXPECT_FALSE(CommandLine::Parse(b.Args, other, error)) << b.Message;

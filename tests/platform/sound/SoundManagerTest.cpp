@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/base/Log.h"
@@ -45,6 +46,24 @@ TEST(SoundManager, RecordsEveryRequestHeadless) {
     ASSERT_EQ(sound.Requests().size(), 2u);
     EXPECT_TRUE(sound.Requests()[0].Played);
     EXPECT_FALSE(sound.Requests()[1].Played);  // no such group
+}
+
+TEST(SoundManager, KeepsOnlyTheLatestRequestsOverALongRun) {
+    platform::SoundManager sound;
+    sound.AddSoundGroup("Sound");
+    constexpr std::size_t kept = platform::SoundManager::KeptRequests;
+    int last = 0;
+    for (std::size_t i = 0; i < 20 * kept + 7; ++i) {
+        last = sound.PlaySound("Click", "Sound");
+        ASSERT_LE(sound.Requests().size(), 2 * kept);
+        ASSERT_GE(sound.Requests().size(), std::min<std::size_t>(i + 1, kept));
+    }
+    EXPECT_EQ(sound.Requests().back().SerialId, last);
+    // Oldest first and without gaps.
+    const auto& requests = sound.Requests();
+    for (std::size_t i = 1; i < requests.size(); ++i) {
+        EXPECT_EQ(requests[i].SerialId, requests[i - 1].SerialId + 1);
+    }
 }
 
 TEST(SoundManager, MuteSilencesPlayingAndLaterSoundsOfTheGroupOnly) {

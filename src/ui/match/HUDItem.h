@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+class CanvasGroup;
+class RectTransform;
+class Transform;
+}  // namespace platform
+
+namespace arena {
+
+// A screen item that follows a point of the 3D match. Instances live under their group's root, are placed by
+// their manager every late update and go back to its pool once Refresh answers false.
+class HUDItem : public platform::Component {
+public:
+    // Finds the item's own rect and canvas group; logs what is missing. Called once when the instance is made.
+    virtual void OnCreate();
+    // Starts following t on the screen root.
+    virtual HUDItem& Init(platform::RectTransform& root, platform::Transform* t) = 0;
+    // False once the item is done.
+    virtual bool Refresh() = 0;
+    virtual void Reset();
+    void HideHUD() { Death = true; }
+    platform::Transform* Followed() const { return m_worldTransform; }
+    platform::RectTransform* Rect() const { return m_CachedTransform; }
+
+    bool Death = false;
+
+    // Where world sits as an anchored position in root (anchors at root's bottom left); nullopt when there is no
+    // main camera or the point is behind it.
+    static std::optional<glm::vec2> ProjectToRoot(const platform::RectTransform& root, const glm::vec3& world);
+
+protected:
+    // The followed point projected into the parent root; nullopt when it cannot be seen. The item is faded out
+    // while that is so, so a point behind the camera never shows mirrored.
+    std::optional<glm::vec2> ProjectFollowed();
+    // Stops the tweens started on the nodes of this item.
+    virtual void KillTweens() {}
+
+    platform::RectTransform* m_CachedTransform = nullptr;
+    platform::CanvasGroup* m_CachedCanvasGroup = nullptr;
+    platform::RectTransform* m_ParentTransform = nullptr;
+    platform::Transform* m_worldTransform = nullptr;
+};
+
+}  // namespace arena

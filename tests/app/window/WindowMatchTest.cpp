@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <unistd.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "TestDisplay.h"
+#include "actors/players/PlayerEntity.h"
+#include "actors/players/PlayerManager.h"
+#include "app/launcher/ArenaApp.h"
+#include "app/window/WindowMatchStarter.h"
+#include "core/game/Game.h"
+#include "entity/MatManager.h"
+#include "entry/GameEntry.h"
+#include "platform/app/FrameClock.h"
+#include "platform/device/SdlInputSource.h"
+#include "platform/render/GlesRenderer.h"
+#include "platform/render/UiOverlay.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/match/HPBarItem.h"
+#include "ui/match/HUDComponent.h"
+
+namespace {
+
+using namespace arena;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+// A six-camp arena, so every camp colour is on screen somewhere.
+constexpr int kSixCampLevel = 11;
+
+// The real program in a window: the level match is pressed into, the match runs with the fixed frame step.
+class WindowMatch {
+public:
+    bool Open() {
+        window = rendertest::TestDisplay::OpenWindow(kWidth, kHeight);
+        if (window == nullptr) {
+            return false;
+        }
+        dataDir = std::filesystem::temp_directory_path() / ("arena-window-match-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dataDir);
+        options.Windowed = true;
+        options.SeedGiven = true;
+        options.Seed = 7;
+        options.DataDir = dataDir.string();
+        options.Level = kSixCampLevel;
+        app = std::make_unique<ArenaApp>(options, out);
+        WindowMatchStarter::ForceMatch(options);
+        starter = std::make_unique<WindowMatchStarter>(options, app->UI());
+        app->App().AddUpdate(platform::UpdateStage::Framework, "WindowMatchStarter",
+                             [this](float elapse, float) { starter->Update(elapse); });
+        renderer = std::make_unique<platform::GlesRenderer>(*window, app->Scenes());
+        renderer->AddScene(app->Entities().InstanceScene());
+        ui = std::make_unique<platform::UiOverlay>(
+            [this] { return std::vector<platform::GameObject*>{&app->UI().Root()}; }, ArenaApp::DefaultAssetsDir());
+        renderer->AddOverlayPass([this](const glm::ivec2& size) { return ui->Draw(size); });
+        input = std::make_unique<platform::SdlInputSource>(*window);
+        input->Router().SetPointerRouter(&app->UI().Router());
+        app->UI().SetScreenSize(glm::vec2(window->DrawableSize()));
+        app->App().SetRenderer(renderer.get());
+        app->App().SetInput(input.get());
+        app->App().SetClock(std::make_unique<platform::FixedFrameClock>(app->App().Options().FixedFrameSeconds));
+        if (!app->RunStartup()) {
+            return false;
+        }
+        // Into the match, then a few seconds of play so towers and players have their bars.
+        for (int frame = 0; frame < 60 * 60 && Game::Instance().GetState() != GameState::Start; ++frame) {
+            app->App().RunFrame();
+        }
+        if (Game::Instance().GetState() != GameState::Start) {
+            return false;
+        }
+        app->App().RunFor(2.0);
+        return true;
+    }
+
+    void Close() {
+        if (app != nullptr) {
+            app->App().SetRenderer(nullptr);
+            app->App().SetInput(nullptr);
+        }
+        input.reset();
+        ui.reset();
+        renderer.reset();
+        starter.reset();
+        app.reset();
+        window.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    platform::Camera& MainCamera() const { return *platform::Camera::Main(app->Scenes()); }
+
+    platform::ImageBuffer Frame() {
+        renderer->DrawFrame();
+        return renderer->ReadPixels();
+    }
+
+    std::unique_ptr<platform::SdlWindow> window;
+    std::filesystem::path dataDir;
+    ArenaOptions options;
+    std::ostringstream out;
+    std::unique_ptr<ArenaApp> app;
+    std::unique_ptr<WindowMatchStarter> starter;
+    std::unique_ptr<platform::GlesRenderer> renderer;
+    std::unique_ptr<platform::UiOverlay> ui;
+    std::unique_ptr<platform::SdlInputSource> input;
+};
+
+class WindowMatchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!rendertest::TestDisplay::Available()) {
+            return;
+        }
+        match = new WindowMatch();
+        if (!match->Open()) {
+            match->Close();
+            delete match;
+            match = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        if (match != nullptr) {
+            match->Close();
+            delete match;
+            match = nullptr;
+        }
+    }
+    void SetUp() override {
+        if (!rendertest::TestDisplay::Available()) {
+            GTEST_SKIP() << "no display: " << rendertest::TestDisplay::Reason();
+        }
+        ASSERT_NE(match, nullptr) << "the windowed level match did not start";
+    }
+
+    static WindowMatch* match;
+};
+
+WindowMatch* WindowMatchTest::match = nullptr;
+
+// The camp whose colour explains the pixel as lit: pixel = k * colour + a (a grey lift from the ambient light,
+// never negative), with the smallest residual. Public when no camp fits.
+CampType NearestCamp(const glm::u8vec4& pixel) {
+    const glm::vec3 p = glm::vec3(pixel);
+    CampType best = CampType::Public;
+    float bestResidual = 14.0f;  // [Units: 0..255 levels]
+    for (const StructData& entry : MatManager::DefaultCampColors(false)) {
+        const glm::vec3 c = glm::vec3(entry.value) * 255.0f;
+        // Least squares of p = k c + a (1, 1, 1).
+        const float n = 3.0f;
+        const float sc = c.x + c.y + c.z;
+        const float scc = glm::dot(c, c);
+        const float sp = p.x + p.y + p.z;
+        const float scp = glm::dot(c, p);
+        const float det = n * scc - sc * sc;
+        if (std::abs(det) < 1e-3f) {
+            continue;
+        }
+        const float k = (n * scp - sc * sp) / det;
+        const float a = (sp - k * sc) / n;
+        if (k <= 0.2f || a < -8.0f) {
+            continue;
+        }
+        const float residual = glm::length(p - (k * c + glm::vec3(a)));
+        if (residual < bestResidual) {
+            bestResidual = residual;
+            best = entry.key;
+        }
+    }
+    return best;
+}
+
+// Screen pixel (top-left origin, as the buffer is read) of a world point.
+bool ToPixel(const platform::Camera& camera, const glm::vec3& world, int& x, int& y) {
+    const glm::vec3 s = camera.WorldToScreenPoint(world);
+    x = static_cast<int>(std::lround(s.x));
+    y = kHeight - 1 - static_cast<int>(std::lround(s.y));
+    return s.z > 0.0f && x >= 0 && x < kWidth && y >= 0 && y < kHeight;
+}
+
+TEST_F(WindowMatchTest, APlayerOfEachCampShowsItsCampColour) {
+    platform::Camera& camera = match->MainCamera();
+    platform::Transform& rig = camera.GetTransform();
+    const glm::vec3 keptPosition = rig.Position();
+    const glm::quat keptRotation = rig.Rotation();
+    std::set<CampType> camps;
+    for (PlayerEntity* player : PlayerManager::Instance().GetAllPlayers()) {
+        SCOPED_TRACE(static_cast<int>(player->GetCampType()));
+        // Look at each player in turn from above and behind, as the follow camera looks at the local one.
+        const glm::vec3 body = player->CachedTransform().Position() + glm::vec3(0.0f, 0.6f, 0.0f);
+        const glm::vec3 eye = body + glm::vec3(0.0f, 7.0f, -7.0f);
+        rig.SetPosition(eye);
+        rig.SetRotation(glm::quatLookAtLH(glm::normalize(body - eye), glm::vec3(0.0f, 1.0f, 0.0f)));
+        const platform::ImageBuffer image = match->Frame();
+        // The same view without the player's own meshes: what changes is the player, not the camp-coloured site
+        // it may stand on.
+        std::vector<platform::MeshRenderer*> meshes =
+            player->CachedTransform().GetGameObject().GetComponentsInChildren<platform::MeshRenderer>();
+        for (platform::MeshRenderer* mesh : meshes) {
+            mesh->SetEnabled(false);
+        }
+        const platform::ImageBuffer without = match->Frame();
+        for (platform::MeshRenderer* mesh : meshes) {
+            mesh->SetEnabled(true);
+        }
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(ToPixel(camera, body, x, y));
+        int bodyPixels = 0;
+        for (int py = std::max(0, y - 80); py < std::min(kHeight, y + 80); ++py) {
+            for (int px = std::max(0, x - 60); px < std::min(kWidth, x + 60); ++px) {
+                if (image.At(px, py) != without.At(px, py) && NearestCamp(image.At(px, py)) == player->GetCampType()) {
+                    ++bodyPixels;
+                }
+            }
+        }
+        const bool found = bodyPixels >= 50;
+        EXPECT_TRUE(found) << "only " << bodyPixels << " pixels of the camp colour on the player at (" << x << ", " << y
+                           << ")";
+        camps.insert(player->GetCampType());
+    }
+    rig.SetPosition(keptPosition);
+    rig.SetRotation(keptRotation);
+    EXPECT_EQ(camps.size(), 6u);
+}
+
+TEST_F(WindowMatchTest, AHudBarAppearsAboveATowerAtTheProjectedPlace) {
+    HUDComponent* hud = GameEntry::HUD;
+    ASSERT_NE(hud, nullptr);
+    const platform::ImageBuffer image = match->Frame();
+    const platform::Camera& camera = match->MainCamera();
+    int checked = 0;
+    for (HUDItem* item : hud->GetGroup(HUDGroupType::Hpbar)->m_Manager.ActiveItems()) {
+        auto* bar = dynamic_cast<HPBarItem*>(item);
+        ASSERT_NE(bar, nullptr);
+        int x = 0;
+        int y = 0;
+        if (bar->Followed() == nullptr || !ToPixel(camera, bar->Followed()->Position(), x, y)) {
+            continue;
+        }
+        // The item is centred on the projected point.
+        const platform::UIRect rect = bar->Rect()->WorldRect();
+        EXPECT_NEAR(rect.Center().x, camera.WorldToScreenPoint(bar->Followed()->Position()).x, 2.0f);
+        EXPECT_NEAR(rect.Center().y, camera.WorldToScreenPoint(bar->Followed()->Position()).y, 2.0f);
+        // The bar's dark track is drawn there, and the badge beside it in the tower's camp colour.
+        const platform::UIRect track =
+            bar->TowerUINode->GetGameObject().GetComponent<platform::RectTransform>()->WorldRect();
+        const glm::u8vec4 trackPixel =
+            image.At(static_cast<int>(track.Max.x) - 3, kHeight - 1 - static_cast<int>(track.Center().y));
+        EXPECT_LT(trackPixel.r + trackPixel.g + trackPixel.b, 3 * 90) << "no dark bar track at the tower";
+        const platform::UIRect badge =
+            bar->TowerColor->GetGameObject().GetComponent<platform::RectTransform>()->WorldRect();
+        const glm::u8vec4 badgePixel =
+            image.At(static_cast<int>(badge.Center().x), kHeight - 1 - static_cast<int>(badge.Center().y));
+        EXPECT_NE(NearestCamp(badgePixel), CampType::Public) << "the badge shows no camp colour";
+        ++checked;
+    }
+    EXPECT_GE(checked, 1) << "no tower bar on screen";
+}
+
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.which = 0;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.x = x;
+        event.button.y = y;
+        event.button.which = 0;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+    }
+    SDL_PushEvent(&event);
+}
+
+TEST_F(WindowMatchTest, ADragOnTheStickMovesTheLocalPlayerThatWay) {
+    PlayerEntity* player = PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer);
+    ASSERT_NE(player, nullptr);
+    struct Case {
+        const char* name;
+        glm::ivec2 drag;      // window points, y down
+        glm::vec2 worldAxis;  // expected motion on the ground (x, z)
+    };
+    for (const Case& c : {Case{"right", {160, 0}, {1.0f, 0.0f}}, Case{"up", {0, -160}, {0.0f, 1.0f}},
+                          Case{"left", {-160, 0}, {-1.0f, 0.0f}}}) {
+        SCOPED_TRACE(c.name);
+        const glm::vec3 before = player->CachedTransform().Position();
+        const glm::ivec2 start(kWidth / 2, kHeight * 2 / 3);
+        PushMouse(SDL_MOUSEBUTTONDOWN, start.x, start.y);
+        match->app->App().RunFrame();
+        for (int step = 1; step <= 8; ++step) {
+            const glm::ivec2 at = start + c.drag * step / 8;
+            PushMouse(SDL_MOUSEMOTION, at.x, at.y);
+            match->app->App().RunFrame();
+        }
+        match->app->App().RunFor(1.0);
+        PushMouse(SDL_MOUSEBUTTONUP, start.x + c.drag.x, start.y + c.drag.y);
+        match->app->App().RunFrame();
+        const glm::vec3 after = player->CachedTransform().Position();
+        const glm::vec2 moved(after.x - before.x, after.z - before.z);
+        EXPECT_GT(glm::dot(moved, c.worldAxis), 1.0f) << "moved (" << moved.x << ", " << moved.y << ")";
+        EXPECT_LT(std::abs(glm::dot(moved, glm::vec2(c.worldAxis.y, -c.worldAxis.x))), 0.5f * glm::length(moved));
+    }
+}
+
+}  // namespace
