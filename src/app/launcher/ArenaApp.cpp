@@ -146,6 +146,7 @@ ArenaApp::~ArenaApp() {
     m_UI.Shutdown();
     m_Tweens.KillAll();
     m_Nav.Detach();
+    m_Animation.Detach();
     m_Scenes.Shutdown();
     m_Services.Shutdown();
     GameEntry::Sound = nullptr;
@@ -166,6 +167,8 @@ void ArenaApp::WireWorld() {
     m_Scenes.SetEventPool(&m_App.GetEventPool());
     m_Nav.Attach(m_Scenes);
     m_Nav.WatchScene(m_Entities.InstanceScene());
+    m_Animation.Attach(m_Scenes);
+    m_Animation.WatchScene(m_Entities.InstanceScene());
     // Entity colliders live in the entity manager's scene, which the scene manager does not hold.
     m_PhysicsSync.WatchScene(m_Entities.InstanceScene());
     m_Entities.UseAssetLoader(m_Assets);
@@ -268,6 +271,8 @@ void ArenaApp::AddFrameUpdates() {
     });
     m_App.AddUpdate(UpdateStage::Tweens, "Tween",
                     [this](float elapse, float realElapse) { m_Tweens.Update(elapse, realElapse); });
+    // Poses after the animators advanced this frame, before the camera and the HUD read the moved anchors.
+    m_App.AddUpdate(UpdateStage::LateUpdate, "Animation", [this](float, float) { m_Animation.Update(); });
     m_App.AddUpdate(UpdateStage::LateUpdate, "Scene", [this](float elapse, float) {
         m_Scenes.LateUpdateScenes(elapse);
         m_Entities.InstanceScene().LateUpdate(elapse);

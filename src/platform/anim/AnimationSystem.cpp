@@ -5,6 +5,7 @@
 #include "platform/anim/AnimationRig.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
 namespace platform {
@@ -31,43 +32,30 @@ void AnimationSystem::UnwatchScene(Scene& scene) {
 
 void AnimationSystem::Update() {
     m_Animated = 0;
+    std::size_t slot = 0;
     if (m_Scenes != nullptr) {
         for (Scene* scene : m_Scenes->GetLoadedScenes()) {
-            for (GameObject* root : scene->GetRootGameObjects()) {
-                Visit(*root);
-            }
+            PoseScene(*scene, slot++);
         }
     }
     for (Scene* scene : m_ExtraScenes) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            Visit(*root);
-        }
+        PoseScene(*scene, slot++);
     }
 }
 
-void AnimationSystem::Visit(GameObject& object) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
-        return;
+void AnimationSystem::PoseScene(Scene& scene, std::size_t slot) {
+    if (m_Caches.size() <= slot) {
+        m_Caches.resize(slot + 1);
     }
-    Animator* animator = nullptr;
-    AnimationRig* rig = nullptr;
-    for (const auto& component : object.Components()) {
-        if (component->IsDestroyed()) {
-            continue;
-        }
-        if (animator == nullptr) {
-            if (auto* found = dynamic_cast<Animator*>(component.get())) {
-                animator = found;
-                continue;
-            }
-        }
-        if (rig == nullptr) {
-            rig = dynamic_cast<AnimationRig*>(component.get());
-        }
+    SceneAnimators& cache = m_Caches[slot];
+    // Versions never repeat across scenes, so a scene at a freed scene's address cannot match an old list.
+    if (cache.Owner != &scene || cache.Version != scene.StructureVersion()) {
+        Collect(scene, cache);
     }
-    if (animator != nullptr && animator->Enabled()) {
+    for (auto& [animator, rig] : cache.Entries) {
         if (rig == nullptr) {
-            rig = &object.AddComponent<AnimationRig>();
+            // Adding the rig changes the scene's structure; the list is collected again next frame.
+            rig = &animator->GetGameObject().AddComponent<AnimationRig>();
         }
         if (rig->Library() != m_Sets || rig->BoundStateCount() != animator->States.size()) {
             rig->Bind(m_Sets, ClipLibrary::ChooseSet(*m_Sets, animator->States), *animator);
@@ -75,9 +63,28 @@ void AnimationSystem::Visit(GameObject& object) {
         rig->Pose(*animator);
         ++m_Animated;
     }
-    for (const Transform* child : object.GetTransform().Children()) {
-        Visit(child->GetGameObject());
+}
+
+void AnimationSystem::Collect(Scene& scene, SceneAnimators& cache) {
+    cache.Entries.clear();
+    for (Component* component : scene.LiveComponents()) {
+        auto* animator = dynamic_cast<Animator*>(component);
+        if (animator == nullptr) {
+            continue;
+        }
+        AnimationRig* rig = nullptr;
+        for (const auto& other : animator->GetGameObject().Components()) {
+            if (!other->IsDestroyed()) {
+                if (auto* found = dynamic_cast<AnimationRig*>(other.get())) {
+                    rig = found;
+                    break;
+                }
+            }
+        }
+        cache.Entries.emplace_back(animator, rig);
     }
+    cache.Owner = &scene;
+    cache.Version = scene.StructureVersion();
 }
 
 bool AnimationSystem::IsClipFinished(const Animator& animator) {

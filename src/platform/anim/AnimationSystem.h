@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/anim/ClipLibrary.h"
@@ -9,7 +11,7 @@
 namespace platform {
 
 class Animator;
-class GameObject;
+class AnimationRig;
 class Scene;
 class SceneManager;
 
@@ -41,7 +43,17 @@ public:
     static bool IsClipFinished(const Animator& animator);
 
 private:
-    void Visit(GameObject& object);
+    // The live animators of one scene with their rigs, kept until the scene's structure changes.
+    struct SceneAnimators {
+        const Scene* Owner = nullptr;
+        std::uint64_t Version = 0;
+        std::vector<std::pair<Animator*, AnimationRig*>> Entries;
+    };
+
+    void PoseScene(Scene& scene, std::size_t slot);
+    static void Collect(Scene& scene, SceneAnimators& cache);
+
+    std::vector<SceneAnimators> m_Caches;
 
     const std::vector<ClipSet>* m_Sets;
     SceneManager* m_Scenes = nullptr;
