@@ -18,6 +18,8 @@ HUDItem& PlayerTipsItem::Init(platform::RectTransform& root, platform::Transform
     m_ParentTransform = &root;
     GetGameObject().SetActive(true);
     m_worldTransform = t;
+    // A pooled item comes back from an earlier match: its old target may be freed; the caller sets the new one.
+    _targetTransform = nullptr;
     Death = false;
     Refresh();
     return *this;

@@ -170,6 +170,26 @@ TEST_F(HUDComponentTest, RivalArrowSitsOnTheLineFromTheLocalPlayerTowardsTheRiva
     EXPECT_NEAR(tips->RotationNode->LocalEulerAngles().z, 270.0f, 0.5f);
 }
 
+// The next match reuses the pooled arrow after the last match's players were freed (a use-after-free before).
+TEST_F(HUDComponentTest, AReusedRivalArrowForgetsTheLocalPlayerOfTheLastMatch) {
+    platform::GameObject* oldMine = &scenes.GetLoadedScenes().front()->CreateGameObject("OldMine");
+    auto* tips = dynamic_cast<PlayerTipsItem*>(hud->ShowPlayerTips(tower));
+    ASSERT_NE(tips, nullptr);
+    tips->SetMyPlayer(&oldMine->GetTransform(), 4);
+    tips->HideHUD();
+    hud->RefreshHUD();
+    platform::GameObject::DestroyImmediate(oldMine);
+
+    auto* again = dynamic_cast<PlayerTipsItem*>(hud->ShowPlayerTips(tower));
+    ASSERT_EQ(again, tips);
+    hud->RefreshHUD();  // no local player yet: the arrow waits instead of reading the freed one
+    platform::GameObject& mine = scenes.GetLoadedScenes().front()->CreateGameObject("Mine");
+    tower->SetPosition(glm::vec3(30.0f, 0.0f, 0.0f));
+    again->SetMyPlayer(&mine.GetTransform(), 4);
+    hud->RefreshHUD();
+    EXPECT_GT(ScreenCentre(*again).x, camera->WorldToScreenPoint(glm::vec3(0.0f)).x + 100.0f);
+}
+
 TEST_F(HUDComponentTest, AMissingGroupIsWarnedAbout) {
     platform::LogCapture log;
     EXPECT_EQ(hud->ShowHUD(tower, HUDGroupType::None), nullptr);
