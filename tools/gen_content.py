@@ -716,7 +716,7 @@ def gen_castle_parts():
             node("FX", active=False, children=burst("#e0d6c8", 6, 3.0, 0.8, 0.3)),
         ])
         required = ["Piece", "FX"] + ([name for name, _, _ in SCENERY] if level == 1 else [])
-        prefab(f"Castle_Part{level:02d}", set_layer(root, MENU_SCENE), required)
+        prefab(f"Castle_Piece{level:02d}", set_layer(root, MENU_SCENE), required)
 
 
 THEMES = {
@@ -831,9 +831,9 @@ def build_site(index, pos, guide_variant):
     return game_component(site, site_type, fields)
 
 
-def arena_ground(spec):
-    if spec[0] == "box":
-        _, width, depth = spec
+def arena_ground(shape):
+    if shape[0] == "box":
+        _, width, depth = shape
         ground = node("Ground", pos=(0, -0.5, 0), layer=GROUND,
                       comps=[mesh("box", (width, 1, depth), "#a7c957"), box_collider((width, 1, depth)),
                              {"type": "NavGround"}])
@@ -846,7 +846,7 @@ def arena_ground(spec):
                                             {"type": "NavGround", "walkable": False}]) for name, pos, size in fences]
         extent = max(half_w, half_d)
     else:
-        _, diameter = spec
+        _, diameter = shape
         side = round(diameter * 0.71, 3)
         # Two squares turned against each other approximate the disc for the physics floor.
         ground = node("Ground", pos=(0, -0.5, 0), layer=GROUND,
@@ -891,16 +891,16 @@ def gen_level_scenes():
     missing = sorted(set(layouts) ^ set(LAYOUTS))
     if missing:
         raise SystemExit(f"layouts out of step with Scenes/Layouts.txt: {missing}")
-    for name, spec in LAYOUTS.items():
+    for name, layout in LAYOUTS.items():
         camps, site_count, enemy_count = layouts[name]
-        sites = spec["sites"]
-        enemies = spec.get("enemies", [])
+        sites = layout["sites"]
+        enemies = layout.get("enemies", [])
         if len(sites) != site_count or len(enemies) != enemy_count:
             raise SystemExit(f"{name}: {len(sites)} sites / {len(enemies)} spawn points, "
                              f"Layouts.txt says {site_count} / {enemy_count}")
         champ = name.startswith("Level_Champ")
         # The first root is the game start node: the camera's target while the players come in.
-        roots = [node("GameStartNode")] + camera_roots() + [arena_ground(spec["ground"])]
+        roots = [node("GameStartNode")] + camera_roots() + [arena_ground(layout["ground"])]
         roots.append(node("TowerBuildNodes", children=[build_site(k + 1, pos, not champ)
                                                        for k, pos in enumerate(sites)]))
         required = ["GameStartNode", "StaticObject", "TowerBuildNodes", "CameraRoot/Arm/CameraPoint/MainCamera"]
@@ -919,7 +919,7 @@ def gen_level_scenes():
                     "EnemyProduceComppnent"))
             roots.append(node("EnemyNode", children=points))
             required += ["EnemyNode"] + [f"EnemyNode/EnemyPoint{k + 1}" for k in range(len(enemies))]
-        if spec.get("guide"):
+        if layout.get("guide"):
             pile = game_component(node("GuideFoods", pos=GUIDE_PILE, comps=[
                 box_collider((3, 2, 3), center=(0, 1, 0), trigger=True)], children=[
                 part("Mat", "cylinder", (2.4, 0.05, 2.4), "#ffd60a88", pos=(0, 0.03, 0))]),

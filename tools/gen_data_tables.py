@@ -99,7 +99,7 @@ def gen_entity():
         (1003, "level map reward box", ["MapRewardBox"]),
     ]
     for k in range(12):
-        rows.append((1021 + k, f"castle part of level {k + 1}", [f"Castle_Part{k + 1:02d}"]))
+        rows.append((1021 + k, f"castle part of level {k + 1}", [f"Castle_Piece{k + 1:02d}"]))
     rows.append((PLAYER_MODEL, "shared arena player body", ["Player"]))
     for skin in range(SKIN_FIRST, SKIN_LAST + 1):
         rows.append((skin, "player skin", [f"Skin_{skin}"]))

@@ -432,7 +432,7 @@ TEST_F(ContentTest, HomeMapHasItsIslandsAndAnEmptyCastleRoot) {
     // Every item a castle level sinks is found below the root once the parts stand there.
     for (int part = 1; part <= 12; ++part) {
         char name[32];
-        std::snprintf(name, sizeof(name), "Castle_Part%02d", part);
+        std::snprintf(name, sizeof(name), "Castle_Piece%02d", part);
         std::string error;
         ASSERT_NE(m_Loader.Instantiate(name, castleRoot->GetTransform(), &error), nullptr) << error;
     }
