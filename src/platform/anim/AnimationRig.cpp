@@ -24,6 +24,19 @@ bool AtRest(const glm::vec3& position, const glm::quat& rotation, const glm::vec
     return position == restPosition && rotation == restRotation && scale == glm::vec3(1.0f);
 }
 
+// A part's own pose about its pivot, in the parent's space.
+void LocalOf(const auto& slot, const PartPose& pose, glm::vec3& position, glm::quat& rotation) {
+    const glm::vec3 pivot = slot.RestRotation * (slot.Pivot * slot.RestScale);
+    const glm::vec3 moved = slot.RestRotation * (slot.Pivot * slot.RestScale * pose.Scale);
+    position = slot.RestPosition + pose.Offset + pivot - pose.Rotation * moved;
+    rotation = pose.Rotation * slot.RestRotation;
+}
+
+bool IsIdentity(const PartPose& pose) {
+    return pose.Offset == glm::vec3(0.0f) && pose.Rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+           pose.Scale == glm::vec3(1.0f);
+}
+
 }  // namespace
 
 void AnimationRig::Bind(const std::vector<ClipSet>* library, const ClipSet* set, const Animator& animator) {
@@ -136,6 +149,9 @@ void AnimationRig::LinkSlots(const Animator& animator) {
         const RigPart* part = m_Set != nullptr ? m_Set->FindPart(slot.Name) : nullptr;
         slot.Pivot = part != nullptr ? part->Pivot : glm::vec3(0.0f);
         slot.Leader = -1;
+        slot.Settled = false;
+        LocalOf(slot, PartPose{}, slot.StillPosition, slot.StillRotation);
+        slot.RestUnturn = glm::inverse(slot.RestRotation);
         if (part == nullptr || !slot.RootChild) {
             continue;
         }
@@ -286,19 +302,23 @@ void AnimationRig::Pose(const Animator& animator) {
 
 void AnimationRig::Apply() {
     const PartPose& figure = m_Poses[m_Slots.size()];
-    const bool figureMoves =
-        !AtRest(figure.Offset, figure.Rotation, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), figure.Scale);
+    const bool figureMoves = !IsIdentity(figure);
     // Own pose about the pivot, then the leader's motion: all in the parent's space.
     for (int index : m_Order) {
         const auto i = static_cast<std::size_t>(index);
         const Slot& slot = m_Slots[i];
         const PartPose& pose = m_Poses[i];
         Local& local = m_Locals[i];
-        const glm::vec3 pivot = slot.RestRotation * (slot.Pivot * slot.RestScale);
-        const glm::vec3 moved = slot.RestRotation * (slot.Pivot * slot.RestScale * pose.Scale);
-        local.Position = slot.RestPosition + pose.Offset + pivot - pose.Rotation * moved;
-        local.Rotation = pose.Rotation * slot.RestRotation;
-        local.Scale = slot.RestScale * pose.Scale;
+        if (IsIdentity(pose)) {
+            local.Position = slot.StillPosition;
+            local.Rotation = slot.StillRotation;
+            local.Scale = slot.RestScale;
+            local.Still = !figureMoves;
+        } else {
+            LocalOf(slot, pose, local.Position, local.Rotation);
+            local.Scale = slot.RestScale * pose.Scale;
+            local.Still = false;
+        }
         local.Valid = true;
         if (slot.Leader < 0) {
             continue;
@@ -310,18 +330,25 @@ void AnimationRig::Apply() {
         if (AtRest(led.Position, led.Rotation, leader.RestPosition, leader.RestRotation, ledScale)) {
             continue;
         }
-        const glm::quat unturn = glm::inverse(leader.RestRotation);
+        local.Still = false;
+        const glm::quat& unturn = leader.RestUnturn;
         const glm::vec3 relative = unturn * (local.Position - leader.RestPosition);
         local.Position = led.Position + led.Rotation * (ledScale * relative);
         local.Rotation = led.Rotation * unturn * local.Rotation;
     }
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
-        Transform* part = Resolve(m_Slots[i]);
+        Slot& slot = m_Slots[i];
+        // Nothing moves it and it already holds what the unmoved pose writes: no need to find it again.
+        if (m_Locals[i].Still && slot.Settled) {
+            continue;
+        }
+        slot.Settled = false;
+        Transform* part = Resolve(slot);
         if (part == nullptr) {
             continue;
         }
         Local local = m_Locals[i];
-        if (figureMoves && m_Slots[i].RootChild) {
+        if (figureMoves && slot.RootChild) {
             local.Position = figure.Offset + figure.Rotation * (figure.Scale * local.Position);
             local.Rotation = figure.Rotation * local.Rotation;
             local.Scale = figure.Scale * local.Scale;
@@ -332,6 +359,7 @@ void AnimationRig::Apply() {
         if (part->LocalScale() != local.Scale) {
             part->SetLocalScale(local.Scale);
         }
+        slot.Settled = local.Still;
     }
 }
 

@@ -48,12 +48,18 @@ private:
         glm::vec3 RestScale{1.0f};
         glm::vec3 Pivot{0.0f};
         int Leader = -1;
+        // What the formula gives for an unmoved pose, and the inverse rest turn: worked out once per link.
+        glm::vec3 StillPosition{0.0f};
+        glm::quat StillRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat RestUnturn{1.0f, 0.0f, 0.0f, 0.0f};
+        bool Settled = false;  // last written with nothing moving it, so the same pose stands
     };
     struct Local {
         glm::vec3 Position{0.0f};
         glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 Scale{1.0f};
         bool Valid = false;
+        bool Still = false;  // neither its clip, its leader nor the figure moves it
     };
     enum class FadeSource { None, Clip, Frozen };
 

@@ -68,14 +68,14 @@ void AnimationSystem::PoseScene(Scene& scene, std::size_t slot) {
 void AnimationSystem::Collect(Scene& scene, SceneAnimators& cache) {
     cache.Entries.clear();
     for (Component* component : scene.LiveComponents()) {
-        auto* animator = dynamic_cast<Animator*>(component);
+        Animator* animator = m_AsAnimator(*component);
         if (animator == nullptr) {
             continue;
         }
         AnimationRig* rig = nullptr;
         for (const auto& other : animator->GetGameObject().Components()) {
             if (!other->IsDestroyed()) {
-                if (auto* found = dynamic_cast<AnimationRig*>(other.get())) {
+                if (AnimationRig* found = m_AsRig(*other)) {
                     rig = found;
                     break;
                 }

@@ -7,6 +7,7 @@
 
 #include "platform/anim/ClipLibrary.h"
 #include "platform/anim/ClipSet.h"
+#include "platform/scene/CachedCast.h"
 
 namespace platform {
 
@@ -51,9 +52,11 @@ private:
     };
 
     void PoseScene(Scene& scene, std::size_t slot);
-    static void Collect(Scene& scene, SceneAnimators& cache);
+    void Collect(Scene& scene, SceneAnimators& cache);
 
     std::vector<SceneAnimators> m_Caches;
+    CachedCast<Animator> m_AsAnimator;
+    CachedCast<AnimationRig> m_AsRig;
 
     const std::vector<ClipSet>* m_Sets;
     SceneManager* m_Scenes = nullptr;

@@ -122,6 +122,7 @@ void NavMeshAgent::Bind(const std::shared_ptr<NavWorld>& world) {
     // A new mesh (a rebuilt level): the old polygons mean nothing there, so plan again on it.
     const bool wanted = !m_Corners.empty() || m_Pending;
     m_World = world;
+    m_Memo = LocationMemo{};
     m_Corners.clear();
     m_Pending = wanted;
     m_OnMesh = false;
@@ -129,9 +130,25 @@ void NavMeshAgent::Bind(const std::shared_ptr<NavWorld>& world) {
 
 std::optional<NavLocation> NavMeshAgent::LocateSelf(const NavWorld& world) {
     const glm::vec3 feet = GetTransform().Position() - glm::vec3(0.0f, BaseOffset, 0.0f);
+    if (m_Memo.Valid && m_Memo.Feet == feet && m_Memo.Revision == world.MeshRevision() && m_Memo.Mask == AreaMask) {
+        m_OnMesh = true;
+        return m_Memo.Location;
+    }
     std::optional<NavLocation> location = world.Locate(feet, world.SearchExtents(), AreaMask);
     m_OnMesh = location.has_value();
+    m_Memo.Valid = false;
+    if (location) {
+        Remember(world, *location);
+    }
     return location;
+}
+
+void NavMeshAgent::Remember(const NavWorld& world, const NavLocation& location) {
+    m_Memo.Valid = true;
+    m_Memo.Feet = GetTransform().Position() - glm::vec3(0.0f, BaseOffset, 0.0f);
+    m_Memo.Revision = world.MeshRevision();
+    m_Memo.Mask = AreaMask;
+    m_Memo.Location = location;
 }
 
 bool NavMeshAgent::PlanPath(const NavWorld& world, const NavLocation& from) {
@@ -284,6 +301,10 @@ void NavMeshAgent::Step(float elapseSeconds) {
     const glm::vec3 travelled = moved.Position - start;
     m_Velocity = travelled / elapseSeconds;
     Place(moved.Position);
+    if (UpdatePosition) {
+        // The walk ended on a known polygon; the next search from these feet would find it again.
+        Remember(*world, moved);
+    }
     Turn(travelled, elapseSeconds);
     if (m_Corners.empty() || remaining - glm::length(travelled) <= stopAt + ArriveEpsilon) {
         // Arrived: standing still from now on.

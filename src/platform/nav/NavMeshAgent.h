@@ -74,6 +74,16 @@ private:
     // With gravity, drops an agent whose feet are above the mesh (ground: the mesh point found, else searched
     // below). True while it falls or when it landed this step.
     bool Fall(const NavWorld& world, const std::optional<NavLocation>& ground, float elapseSeconds);
+    void Remember(const NavWorld& world, const NavLocation& location);
+
+    // Where the agent last stood on the mesh: an agent that has not moved since needs no new search.
+    struct LocationMemo {
+        bool Valid = false;
+        glm::vec3 Feet{0.0f};
+        std::uint64_t Revision = 0;
+        NavAreaMask Mask = 0;
+        NavLocation Location;
+    };
 
     std::weak_ptr<NavWorld> m_World;
     glm::vec3 m_Destination{0.0f};
@@ -86,6 +96,7 @@ private:
     bool m_Pending = false;
     bool m_Stopped = false;
     bool m_OnMesh = false;
+    LocationMemo m_Memo;
 };
 
 }  // namespace platform

@@ -65,6 +65,17 @@ BodyType TypeFor(const Rigidbody* body) {
 
 }  // namespace
 
+ColliderGeometry ColliderGeometry::Of(const Collider& collider) {
+    ColliderGeometry geometry;
+    geometry.Shape = static_cast<int>(collider.Shape);
+    geometry.Center = collider.Center;
+    geometry.Size = collider.Size;
+    geometry.Radius = collider.Radius;
+    geometry.Height = collider.Height;
+    geometry.Direction = collider.Direction;
+    return geometry;
+}
+
 PhysicsSceneSync::PhysicsSceneSync(PhysicsWorld& world, SceneManager& scenes) : m_World(world), m_Scenes(scenes) {}
 
 PhysicsSceneSync::~PhysicsSceneSync() {
@@ -166,8 +177,11 @@ void PhysicsSceneSync::Collect(GameObject& object, SceneMembers& members) {
     for (const auto& component : object.Components()) {
         const ComponentKind kind = KindOf(*component);
         if (kind == ComponentKind::Collider) {
-            members.Colliders.push_back(static_cast<Collider*>(component.get()));
-            ++found.ColliderCount;
+            // Enabling, disabling and destroying all change the structure, so this holds while the list does.
+            if (component->IsActiveAndEnabled()) {
+                members.Colliders.push_back(static_cast<Collider*>(component.get()));
+                ++found.ColliderCount;
+            }
             any = true;
         } else if (kind == ComponentKind::Rigidbody) {
             any = true;
@@ -186,9 +200,6 @@ void PhysicsSceneSync::Visit(const PhysicsObject& object, const std::vector<Coll
     bool bodyUsed = false;
     for (std::uint32_t i = 0; i < object.ColliderCount; ++i) {
         Collider* collider = colliders[object.FirstCollider + i];
-        if (!collider->IsActiveAndEnabled()) {
-            continue;
-        }
         Mirror(*collider, bodyUsed ? nullptr : body);
         bodyUsed = true;
     }
@@ -264,6 +275,8 @@ std::uint32_t PhysicsSceneSync::Create(Collider& collider, Rigidbody* body) {
     entry.Layer = m_World.GetLayer(entry.Id);
     entry.IsTrigger = desc.IsTrigger;
     entry.Shape = desc.Shape;
+    entry.Geometry = ColliderGeometry::Of(collider);
+    entry.TransformStamp = transform.ChangeStamp();
     entry.Position = desc.Position;
     entry.Rotation = desc.Rotation;
     if (const std::optional<Pose> pose = m_World.GetPose(entry.Id)) {
@@ -303,22 +316,27 @@ void PhysicsSceneSync::Update(std::uint32_t slot, Rigidbody* body) {
         m_World.SetTrigger(entry.Id, collider.IsTrigger);
         entry.IsTrigger = collider.IsTrigger;
     }
-    const PhysicsShape shape = ScaledShape(collider, transform.LossyScale());
-    if (!SameShape(shape, entry.Shape)) {
-        m_World.SetShape(entry.Id, shape);
-        entry.Shape = shape;
-    }
-    const glm::vec3 position = transform.Position();
-    const glm::quat rotation = transform.Rotation();
-    if (position != entry.Position || rotation != entry.Rotation) {
-        // Moved by game code (for a dynamic body: teleported); the world follows.
-        m_World.SetPose(entry.Id, position, rotation);
-        entry.Position = position;
-        entry.Rotation = rotation;
-        if (const std::optional<Pose> pose = m_World.GetPose(entry.Id)) {
-            entry.BodyPosition = pose->Position;
-            entry.BodyRotation = pose->Rotation;
+    const ColliderGeometry geometry = ColliderGeometry::Of(collider);
+    if (transform.ChangeStamp() != entry.TransformStamp || !(geometry == entry.Geometry)) {
+        const PhysicsShape shape = ScaledShape(collider, transform.LossyScale());
+        if (!SameShape(shape, entry.Shape)) {
+            m_World.SetShape(entry.Id, shape);
+            entry.Shape = shape;
         }
+        entry.Geometry = geometry;
+        const glm::vec3 position = transform.Position();
+        const glm::quat rotation = transform.Rotation();
+        if (position != entry.Position || rotation != entry.Rotation) {
+            // Moved by game code (for a dynamic body: teleported); the world follows.
+            m_World.SetPose(entry.Id, position, rotation);
+            entry.Position = position;
+            entry.Rotation = rotation;
+            if (const std::optional<Pose> pose = m_World.GetPose(entry.Id)) {
+                entry.BodyPosition = pose->Position;
+                entry.BodyRotation = pose->Rotation;
+            }
+        }
+        entry.TransformStamp = transform.ChangeStamp();
     }
     if (body != nullptr && type == BodyType::Dynamic) {
         ApplyBodySettings(entry, *body, bodyChanged);
@@ -390,6 +408,7 @@ void PhysicsSceneSync::WriteBack() {
                 // Read back: the transform's own rounding must not look like a move next step.
                 entry.Position = transform.Position();
                 entry.Rotation = transform.Rotation();
+                entry.TransformStamp = transform.ChangeStamp();
             }
         }
         // Looked up again rather than trusted: the component may have gone since the walk.

@@ -22,6 +22,19 @@ class Rigidbody;
 class Scene;
 class SceneManager;
 
+// A collider's shape fields as set on the component (before scaling).
+struct ColliderGeometry {
+    int Shape = -1;
+    glm::vec3 Center{0.0f};
+    glm::vec3 Size{0.0f};
+    float Radius = 0.0f;
+    float Height = 0.0f;
+    int Direction = 0;
+
+    static ColliderGeometry Of(const Collider& collider);
+    bool operator==(const ColliderGeometry&) const = default;
+};
+
 struct SceneRaycastHit {
     Collider* Hit = nullptr;  // alive when returned; use it at once, the scene may change
     glm::vec3 Point{0.0f};
@@ -84,6 +97,10 @@ private:
         int Layer = 0;
         bool IsTrigger = false;
         PhysicsShape Shape;
+        // The collider's own fields and its transform's change stamp when the shape and pose were last sent:
+        // while both hold, neither needs computing again.
+        ColliderGeometry Geometry;
+        std::uint64_t TransformStamp = 0;
         float Mass = 1.0f;
         bool UseGravity = true;
         float Drag = 0.0f;
@@ -100,12 +117,12 @@ private:
 
     enum class ComponentKind { Other, Collider, Rigidbody };
 
-    // An active object with a collider or a rigid body. Its components stay put until the scene's structure
-    // changes, so only their enabled flags need a look each step.
+    // An active object with a collider or a rigid body. Its components, and which of them are enabled, stay put
+    // until the scene's structure changes.
     struct PhysicsObject {
         Rigidbody* Body = nullptr;  // the first one not destroyed
         std::uint32_t FirstCollider = 0;
-        std::uint32_t ColliderCount = 0;  // in component order, in the members' Colliders
+        std::uint32_t ColliderCount = 0;  // the enabled ones, in component order, in the members' Colliders
     };
     // The physics objects of one scene in hierarchy order, as of a structure version of the scene.
     struct SceneMembers {

@@ -156,6 +156,24 @@ public:
             }
         }
     }
+
+protected:
+    // Most steps of a match have no simulated body at all: then islands, the solver and integration have nothing
+    // to do, and only the pairs (our triggers) and the bodies' sleep timers move on.
+    void internalSingleStepSimulation(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) {
+                btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
+                return;
+            }
+        }
+        btDispatcherInfo& info = getDispatchInfo();
+        info.m_timeStep = timeStep;
+        info.m_stepCount = 0;
+        info.m_debugDraw = getDebugDrawer();
+        performDiscreteCollisionDetection();
+        updateActivationState(timeStep);
+    }
 };
 
 // A cheap reject before the exact test. Bullet rounds its box bounds (it stores the extents less the margin), so

@@ -7,6 +7,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/scene/CachedCast.h"
+#include "platform/scene/CameraProjection.h"
 #include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -51,19 +53,11 @@ glm::mat4 Camera::ProjectionMatrix() const {
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-    const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
-    const glm::vec4 clip = ProjectionMatrix() * view;
-    const float depth = -view.z;
-    if (std::abs(clip.w) < 1e-6f) {
-        return glm::vec3(0.5f, 0.5f, depth);
-    }
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return glm::vec3(ndc * 0.5f + 0.5f, depth);
+    return CameraProjection(*this).WorldToViewportPoint(world);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-    const glm::vec3 viewport = WorldToViewportPoint(world);
-    return glm::vec3(glm::vec2(viewport) * PixelSize, viewport.z);
+    return CameraProjection(*this).WorldToScreenPoint(world);
 }
 
 void Camera::ScreenPointToRay(const glm::vec2& screen, glm::vec3& origin, glm::vec3& direction) const {
@@ -82,42 +76,49 @@ void Camera::ScreenPointToRay(const glm::vec2& screen, glm::vec3& origin, glm::v
 
 namespace {
 
-void CollectCameras(const GameObject& object, std::vector<Camera*>& out) {
-    if (!object.ActiveInHierarchy()) {
-        return;
+// Cameras of the loaded scenes in depth order, rebuilt only when a scene's structure changed: HUD items ask for
+// the main camera many times a frame.
+struct CameraCache {
+    std::vector<std::uint64_t> versions;  // one per loaded scene; versions never repeat, so they name the state
+    std::vector<Camera*> inHierarchyOrder;
+    CachedCast<Camera> asCamera;
+};
+
+const CameraCache& CachedCameras(const SceneManager& scenes) {
+    static CameraCache cache;
+    const std::vector<Scene*> loaded = scenes.GetLoadedScenes();
+    bool fresh = cache.versions.size() == loaded.size();
+    for (std::size_t i = 0; fresh && i < loaded.size(); ++i) {
+        fresh = cache.versions[i] == loaded[i]->StructureVersion();
     }
-    for (Camera* camera : object.GetComponents<Camera>()) {
-        if (camera->Enabled()) {
-            out.push_back(camera);
+    if (fresh) {
+        return cache;
+    }
+    cache.versions.clear();
+    cache.inHierarchyOrder.clear();
+    for (const Scene* scene : loaded) {
+        cache.versions.push_back(scene->StructureVersion());
+        for (Component* component : scene->LiveComponents()) {
+            if (Camera* camera = cache.asCamera(*component)) {
+                cache.inHierarchyOrder.push_back(camera);
+            }
         }
     }
-    for (const Transform* child : object.GetTransform().Children()) {
-        CollectCameras(child->GetGameObject(), out);
-    }
+    return cache;
 }
 
 }  // namespace
 
 std::vector<Camera*> Camera::AllCameras(const SceneManager& scenes) {
-    std::vector<Camera*> cameras;
-    for (const Scene* scene : scenes.GetLoadedScenes()) {
-        for (const GameObject* root : scene->GetRootGameObjects()) {
-            CollectCameras(*root, cameras);
-        }
-    }
+    // Sorted on every call: a depth may change without the structure changing.
+    std::vector<Camera*> cameras = CachedCameras(scenes).inHierarchyOrder;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
     return cameras;
 }
 
 Camera* Camera::Main(const SceneManager& scenes) {
-    std::vector<Camera*> cameras;
-    for (const Scene* scene : scenes.GetLoadedScenes()) {
-        for (const GameObject* root : scene->GetRootGameObjects()) {
-            CollectCameras(*root, cameras);
-        }
-    }
-    for (Camera* camera : cameras) {
+    for (Camera* camera : CachedCameras(scenes).inHierarchyOrder) {
         if (camera->GetGameObject().CompareTag(MainCameraTag)) {
             return camera;
         }

@@ -127,7 +127,7 @@ void Scene::MarkStructureChanged() {
     m_StructureVersion = ++g_StructureVersions;
 }
 
-void Scene::RebuildIndex() {
+void Scene::RebuildIndex() const {
     if (m_IndexVersion == m_StructureVersion) {
         return;
     }
@@ -139,12 +139,12 @@ void Scene::RebuildIndex() {
     m_IndexVersion = m_StructureVersion;
 }
 
-const std::vector<Component*>& Scene::LiveComponents() {
+const std::vector<Component*>& Scene::LiveComponents() const {
     RebuildIndex();
     return m_LiveComponents;
 }
 
-const std::vector<GameObject*>& Scene::ActiveObjects() {
+const std::vector<GameObject*>& Scene::ActiveObjects() const {
     RebuildIndex();
     return m_ActiveObjects;
 }

@@ -36,9 +36,9 @@ public:
     // Values never repeat, not even across scenes, so (scene, version) identifies one state for a system's cache.
     std::uint64_t StructureVersion() const { return m_StructureVersion; }
     // Enabled components of objects active in the hierarchy, in hierarchy order; kept until the structure changes.
-    const std::vector<Component*>& LiveComponents();
+    const std::vector<Component*>& LiveComponents() const;
     // Objects active in the hierarchy, in hierarchy order; kept until the structure changes.
-    const std::vector<GameObject*>& ActiveObjects();
+    const std::vector<GameObject*>& ActiveObjects() const;
 
     // Per-frame hooks of every live component, in hierarchy order. Components added during the pass wait.
     void Update(float elapseSeconds);
@@ -58,7 +58,7 @@ private:
     std::unique_ptr<GameObject> TakeRoot(GameObject& root);
     void AdoptRoot(std::unique_ptr<GameObject> root);
     void MarkStructureChanged();
-    void RebuildIndex();
+    void RebuildIndex() const;
     // The live components that may still do something in one hook, as of the current structure.
     const std::vector<Component*>& HookList(int hook);
     template <typename Fn>
@@ -70,9 +70,10 @@ private:
     std::vector<Component*> m_PendingComponents;
     std::vector<Component*> m_Scratch;
     std::uint64_t m_StructureVersion = 0;
-    std::uint64_t m_IndexVersion = 0;  // the structure version the index below was built at
-    std::vector<Component*> m_LiveComponents;
-    std::vector<GameObject*> m_ActiveObjects;
+    // A cache of the structure: rebuilt on demand, also from const readers.
+    mutable std::uint64_t m_IndexVersion = 0;  // the structure version the index below was built at
+    mutable std::vector<Component*> m_LiveComponents;
+    mutable std::vector<GameObject*> m_ActiveObjects;
     static constexpr int HookCount = 3;
     std::vector<Component*> m_HookLists[HookCount];
     std::uint64_t m_HookVersions[HookCount] = {};

@@ -148,7 +148,13 @@ Transform* Transform::Find(std::string_view nameOrPath) const {
     return node == this ? nullptr : const_cast<Transform*>(node);
 }
 
+std::uint64_t Transform::NextChangeStamp() {
+    static std::uint64_t stamps = 0;
+    return ++stamps;
+}
+
 void Transform::MarkDirty() {
+    m_ChangeStamp = NextChangeStamp();
     m_HasChanged = true;
     m_WorldDirty = true;
     for (Transform* child : m_Children) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@ class GameObject;
 // the transform keeps their order.
 class Transform {
 public:
-    explicit Transform(GameObject& gameObject) : m_GameObject(&gameObject) {}
+    explicit Transform(GameObject& gameObject) : m_GameObject(&gameObject), m_ChangeStamp(NextChangeStamp()) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -50,6 +51,9 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     const glm::mat4& LocalToWorldMatrix() const;
+    // Changes whenever the world pose or scale may have changed (also through a parent); values never repeat
+    // across transforms, so a reader that kept the last one it saw knows whether to look again.
+    std::uint64_t ChangeStamp() const { return m_ChangeStamp; }
     glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
     glm::vec3 Position() const;
     glm::quat Rotation() const;
@@ -82,6 +86,7 @@ private:
     friend class Scene;
 
     void MarkDirty();
+    static std::uint64_t NextChangeStamp();
     Transform* FindDeep(std::string_view name) const;
     Transform* FindDirect(std::string_view name) const;
 
@@ -94,6 +99,7 @@ private:
     mutable glm::mat4 m_World{1.0f};
     mutable bool m_WorldDirty = true;
     bool m_HasChanged = true;
+    std::uint64_t m_ChangeStamp;
 };
 
 }  // namespace platform

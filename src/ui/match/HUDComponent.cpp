@@ -1,5 +1,7 @@
 #include "ui/match/HUDComponent.h"
 
+#include "ui/match/HUDProjection.h"
+
 #include "actors/builds/BuildServices.h"
 #include "core/game/Game.h"
 #include "entry/GameEntry.h"
@@ -116,6 +118,7 @@ void HUDComponent::CloseLoadFormOnStart() {
 
 void HUDComponent::RefreshHUD() {
     CloseLoadFormOnStart();
+    HUDProjection pass;
     if (m_Joystick != nullptr) {
         m_Joystick->Refresh();
     }

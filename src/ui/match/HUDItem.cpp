@@ -1,5 +1,7 @@
 #include "ui/match/HUDItem.h"
 
+#include "ui/match/HUDProjection.h"
+
 #include "entry/GameEntry.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Camera.h"
@@ -31,32 +33,10 @@ void HUDItem::Reset() {
 }
 
 std::optional<glm::vec2> HUDItem::ProjectToRoot(const platform::RectTransform& root, const glm::vec3& world) {
-    if (GameEntry::Scene == nullptr) {
-        return std::nullopt;
+    if (HUDProjection* pass = HUDProjection::Current()) {
+        return pass->ProjectToRoot(root, world);
     }
-    const platform::Camera* camera = platform::Camera::Main(*GameEntry::Scene);
-    if (camera == nullptr) {
-        return std::nullopt;
-    }
-    const glm::vec3 screen = camera->WorldToScreenPoint(world);
-    if (screen.z <= 0.0f) {
-        return std::nullopt;
-    }
-    // The camera's pixels are the renderer's; the UI may have been told a different screen size this frame.
-    glm::vec2 pixels(screen);
-    const platform::Canvas* rootCanvas = root.GetGameObject().GetComponentInParent<platform::Canvas>(true);
-    if (rootCanvas != nullptr) {
-        const platform::Canvas* top = const_cast<platform::Canvas*>(rootCanvas)->RootCanvas();
-        if (top != nullptr && camera->PixelSize.x > 0.0f && camera->PixelSize.y > 0.0f) {
-            pixels *= top->ScreenSize / camera->PixelSize;
-        }
-    }
-    const platform::UIRect rect = root.WorldRect();
-    const glm::vec2 scale = root.ChildScale();
-    if (scale.x <= 0.0f || scale.y <= 0.0f) {
-        return std::nullopt;
-    }
-    return (pixels - rect.Min) / scale;
+    return HUDProjection::ProjectOnce(root, world);
 }
 
 std::optional<glm::vec2> HUDItem::ProjectFollowed() {
