@@ -6,7 +6,7 @@ below. Besides the assets it writes tools/required_children.json (per asset, the
 up) and tools/required_tags.json (per scene, the tags the level reader looks for); tests/content loads every
 file through the asset loader and checks both lists.
 
-Looks are placeholders made of low-poly primitives; the names, child order and colliders are the binding part.
+Looks are bright low-poly primitives (docs/content.md, Looks); the names, child order and colliders are binding.
 Nodes that carry one of the game's own scene components are tagged with the component's class name until the
 game registers those types with the asset loader; `--game-components` also writes the component entries.
 """
@@ -27,25 +27,27 @@ WITH_GAME_COMPONENTS = "--game-components" in sys.argv[1:]
 # Layers of the physics layer table (numbers, so the files load whatever layer names a loader knows).
 DEFAULT, GROUND, BUILD, FOODS, MENU_SCENE = 0, 8, 9, 10, 13
 
-# Camp colours the material manager should use; the prefabs carry Camp1's in their camp slot.
+# Camp colours of the material manager (MatManager::DefaultCampColors); the prefabs carry Camp1's in their camp
+# slot. They stay apart under protanopia and deuteranopia too (tools/check_camp_colours.py).
 CAMP_COLOURS = {
-    "Public": "#bdbdbd",
-    "Camp1": "#3a7bff",
-    "Camp2": "#ff4a4a",
-    "Camp3": "#ffd23a",
-    "Camp4": "#43d14f",
-    "Camp5": "#b35cff",
-    "Camp6": "#ff8c2a",
+    "Public": "#e6e6e6",
+    "Camp1": "#0072b2",
+    "Camp2": "#d55e00",
+    "Camp3": "#009e73",
+    "Camp4": "#f0e442",
+    "Camp5": "#cc79a7",
+    "Camp6": "#56b4e9",
 }
 CAMP_SLOT = CAMP_COLOURS["Camp1"]
 ENEMY_SLOT = CAMP_COLOURS["Camp2"]
 SKIN = "#f2c9a0"
-WOOD = "#9a6a3a"
-DARK_WOOD = "#6b4424"
-STONE = "#9a9a9a"
-DARK = "#333333"
+WOOD = "#b07a45"
+DARK_WOOD = "#7a4e2a"
+STONE = "#a8a29a"
+DARK = "#3a3440"
 WHITE = "#ffffff"
-GOLD = "#ffcc33"
+GOLD = "#ffc933"
+FENCE = "#f4ede0"
 
 REQUIRED = {}  # "Prefabs/<name>" or "Scenes/<name>" -> child names or paths
 TAGS = {}  # "Scenes/<name>" -> tags
@@ -235,64 +237,226 @@ def gen_player():
     prefab("Player", root, ["HandNode", "HUDNode"])
 
 
-SKIN_ACCENTS = ["#ffffff", "#ff9f1c", "#2ec4b6", "#e71d36", "#8338ec", "#3a86ff", "#fb5607", "#ffbe0b",
-                "#06d6a0", "#118ab2", "#ef476f", "#073b4c", "#8d99ae", "#d4a373", "#588157", "#b5179e"]
+# Sixteen player looks: (name, head colour, arm/hand colour, leg colour, accent, extras). The body's slot 0 is the
+# camp colour, so every skin still reads as its camp; the silhouette and the colours round it tell skins apart.
+SKIN_LOOKS = [
+    ("Kid", SKIN, SKIN, "#3d5a80", "#8d5524", "hair"),
+    ("Ninja", "#2b2d42", "#2b2d42", "#2b2d42", "#e63946", "ninja"),
+    ("Knight", "#ced4da", "#adb5bd", "#6c757d", GOLD, "knight"),
+    ("Robot", "#b8c0cc", "#8d99ae", "#5c677d", "#00e5ff", "robot"),
+    ("Cat", "#ffb347", "#ffb347", "#ffb347", "#ffffff", "cat"),
+    ("Bear", "#8d5b3a", "#8d5b3a", "#6b4226", "#e9c9a6", "bear"),
+    ("Pirate", SKIN, SKIN, "#2b2d42", "#d62828", "pirate"),
+    ("Frog", "#70e000", "#70e000", "#38b000", "#ffffff", "frog"),
+    ("Astronaut", "#f8f9fa", "#f8f9fa", "#dee2e6", "#ff9f1c", "astronaut"),
+    ("Viking", SKIN, SKIN, "#6b4226", "#ff7b00", "viking"),
+    ("Wizard", SKIN, "#7b2cbf", "#5a189a", "#ffffff", "wizard"),
+    ("Penguin", "#22223b", "#22223b", "#ff9f1c", "#ffffff", "penguin"),
+    ("Alien", "#9ef01a", "#9ef01a", "#70e000", "#240046", "alien"),
+    ("DinoSuit", "#2dc653", "#2dc653", "#2dc653", "#ffd60a", "dino"),
+    ("Panda", "#ffffff", "#22223b", "#22223b", "#22223b", "panda"),
+    ("King", SKIN, GOLD, "#7b2cbf", "#d00000", "king"),
+]
+HEAD_SIZE = 0.72  # a big round head: the chibi proportions that read from the match camera
 
 
-def skin_feature(index, accent):
-    kind = index % 4
-    if kind == 1:
-        return [part("Backpack", "box", (0.5, 0.55, 0.25), accent, pos=(0, 1.0, -0.3))]
-    if kind == 2:
-        return [part("Scarf", "cylinder", (0.55, 0.12, 0.55), accent, pos=(0, 1.38, 0))]
-    if kind == 3:
-        return [part("Belt", "cylinder", (0.68, 0.1, 0.68), accent, pos=(0, 0.82, 0)),
-                part("Buckle", "box", (0.14, 0.12, 0.05), GOLD, pos=(0, 0.82, 0.34))]
-    return []
+def head_extras(kind, head, accent):
+    """Children of the head (its centre at the origin, radius HEAD_SIZE / 2)."""
+    r = HEAD_SIZE / 2
+    eye = DARK
+    parts = []
+    if kind == "hair":
+        parts += [part("Hair", "sphere", (0.76, 0.42, 0.76), accent, pos=(0, 0.16, -0.04)),
+                  part("Fringe", "box", (0.5, 0.12, 0.2), accent, pos=(0.05, 0.27, 0.24), rot=(20, 0, -10))]
+    elif kind == "ninja":
+        parts += [part("Mask", "box", (0.62, 0.16, 0.2), SKIN, pos=(0, 0.04, 0.27)),
+                  part("Band", "cylinder", (0.76, 0.1, 0.76), accent, pos=(0, 0.17, 0)),
+                  part("Tails", "box", (0.08, 0.36, 0.05), accent, pos=(0.12, 0.02, -0.38), rot=(30, 0, 25))]
+    elif kind == "knight":
+        parts += [part("Visor", "box", (0.5, 0.06, 0.12), DARK, pos=(0, 0.04, 0.33)),
+                  part("Ridge", "box", (0.08, 0.24, 0.62), accent, pos=(0, 0.32, 0))]
+        eye = None
+    elif kind == "robot":
+        parts += [part("Screen", "box", (0.56, 0.34, 0.1), "#14213d", pos=(0, 0.02, 0.32)),
+                  part("Antenna", "cylinder", (0.05, 0.3, 0.05), DARK, pos=(0, 0.46, 0)),
+                  part("Bulb", "sphere", (0.14, 0.14, 0.14), "#ff006e", pos=(0, 0.62, 0))]
+        eye = accent
+    elif kind == "cat":
+        parts += [part("EarL", "cone", (0.22, 0.3, 0.14), head, pos=(-0.2, 0.36, 0), rot=(0, 0, 18)),
+                  part("EarR", "cone", (0.22, 0.3, 0.14), head, pos=(0.2, 0.36, 0), rot=(0, 0, -18)),
+                  part("Muzzle", "sphere", (0.32, 0.2, 0.16), accent, pos=(0, -0.08, 0.3)),
+                  part("Nose", "sphere", (0.08, 0.06, 0.06), "#ff5d8f", pos=(0, -0.02, 0.37))]
+    elif kind == "bear":
+        parts += [part("EarL", "sphere", (0.2, 0.2, 0.1), head, pos=(-0.25, 0.3, 0)),
+                  part("EarR", "sphere", (0.2, 0.2, 0.1), head, pos=(0.25, 0.3, 0)),
+                  part("Snout", "sphere", (0.3, 0.22, 0.2), accent, pos=(0, -0.08, 0.3)),
+                  part("Nose", "sphere", (0.1, 0.07, 0.07), DARK, pos=(0, -0.03, 0.4))]
+    elif kind == "pirate":
+        parts += [part("Bandana", "sphere", (0.76, 0.36, 0.76), accent, pos=(0, 0.18, -0.02)),
+                  part("Patch", "box", (0.14, 0.12, 0.05), DARK, pos=(0.12, 0.05, 0.33)),
+                  part("Beard", "sphere", (0.42, 0.26, 0.22), "#5e3023", pos=(0, -0.2, 0.22))]
+    elif kind == "frog":
+        parts += [part("EyeBulbL", "sphere", (0.24, 0.24, 0.24), head, pos=(-0.16, 0.3, 0.12)),
+                  part("EyeBulbR", "sphere", (0.24, 0.24, 0.24), head, pos=(0.16, 0.3, 0.12)),
+                  part("Mouth", "box", (0.42, 0.04, 0.06), "#9d0208", pos=(0, -0.08, 0.34))]
+    elif kind == "astronaut":
+        parts += [part("Visor", "sphere", (0.56, 0.4, 0.24), "#1d3557", pos=(0, 0.02, 0.26)),
+                  part("Glare", "box", (0.12, 0.08, 0.02), "#a8dadc", pos=(-0.12, 0.1, 0.38))]
+        eye = None
+    elif kind == "viking":
+        parts += [part("Beard", "cone", (0.5, 0.44, 0.3), accent, pos=(0, -0.3, 0.2), rot=(180, 0, 0)),
+                  part("Hair", "sphere", (0.74, 0.34, 0.74), accent, pos=(0, 0.2, -0.06)),
+                  part("Nose", "sphere", (0.1, 0.1, 0.1), "#e8a87c", pos=(0, -0.02, 0.36))]
+    elif kind == "wizard":
+        parts += [part("Beard", "cone", (0.5, 0.6, 0.3), accent, pos=(0, -0.36, 0.18), rot=(180, 0, 0)),
+                  part("Brows", "box", (0.42, 0.05, 0.05), accent, pos=(0, 0.13, 0.33))]
+    elif kind == "penguin":
+        parts += [part("Face", "sphere", (0.5, 0.46, 0.2), WHITE, pos=(0, -0.02, 0.26)),
+                  part("Beak", "cone", (0.14, 0.2, 0.14), "#ff9f1c", pos=(0, -0.06, 0.42), rot=(90, 0, 0))]
+    elif kind == "alien":
+        parts += [part("AntennaL", "cylinder", (0.04, 0.3, 0.04), head, pos=(-0.14, 0.44, 0), rot=(0, 0, 20)),
+                  part("AntennaR", "cylinder", (0.04, 0.3, 0.04), head, pos=(0.14, 0.44, 0), rot=(0, 0, -20)),
+                  part("Tip", "sphere", (0.12, 0.12, 0.12), "#ff006e", pos=(0.2, 0.6, 0))]
+        eye = accent
+    elif kind == "dino":
+        parts += [part("Snout", "box", (0.5, 0.26, 0.3), head, pos=(0, -0.08, 0.3)),
+                  part("Spike1", "cone", (0.16, 0.22, 0.16), accent, pos=(0, 0.38, 0)),
+                  part("Spike2", "cone", (0.14, 0.2, 0.14), accent, pos=(0, 0.28, -0.26), rot=(-50, 0, 0)),
+                  part("Tooth", "cone", (0.06, 0.08, 0.06), WHITE, pos=(0.12, -0.24, 0.4), rot=(180, 0, 0))]
+    elif kind == "panda":
+        parts += [part("EarL", "sphere", (0.2, 0.2, 0.1), DARK, pos=(-0.25, 0.3, 0)),
+                  part("EarR", "sphere", (0.2, 0.2, 0.1), DARK, pos=(0.25, 0.3, 0)),
+                  part("PatchL", "sphere", (0.16, 0.2, 0.06), DARK, pos=(-0.12, 0.04, 0.32)),
+                  part("PatchR", "sphere", (0.16, 0.2, 0.06), DARK, pos=(0.12, 0.04, 0.32))]
+        eye = WHITE
+    elif kind == "king":
+        parts += [part("Beard", "sphere", (0.5, 0.32, 0.26), "#f1faee", pos=(0, -0.2, 0.2)),
+                  part("Moustache", "box", (0.36, 0.07, 0.07), "#f1faee", pos=(0, -0.07, 0.35))]
+    if eye is not None:
+        z = r * 0.88
+        parts = [part("EyeL", "sphere", (0.1, 0.13, 0.08), eye, pos=(-0.13, 0.04, z)),
+                 part("EyeR", "sphere", (0.1, 0.13, 0.08), eye, pos=(0.13, 0.04, z))] + parts
+    return parts
+
+
+def body_extras(kind, accent):
+    """Children of the body (its centre at the origin; the capsule is 0.7 across, 1.1 tall)."""
+    belt = [part("Belt", "cylinder", (0.74, 0.1, 0.66), accent, pos=(0, -0.2, 0))]
+    extras = {
+        "hair": [part("Backpack", "box", (0.46, 0.5, 0.22), "#ffb703", pos=(0, 0.05, -0.36))],
+        "ninja": belt + [part("Sword", "box", (0.08, 0.8, 0.06), "#adb5bd", pos=(0.15, 0.1, -0.36), rot=(0, 0, 35))],
+        "knight": [part("PadL", "sphere", (0.32, 0.22, 0.32), "#adb5bd", pos=(-0.34, 0.38, 0)),
+                   part("PadR", "sphere", (0.32, 0.22, 0.32), "#adb5bd", pos=(0.34, 0.38, 0)),
+                   part("Crest", "box", (0.26, 0.3, 0.04), accent, pos=(0, 0.08, 0.32))],
+        "robot": [part("Panel", "box", (0.36, 0.26, 0.06), "#14213d", pos=(0, 0.1, 0.32)),
+                  part("Light", "sphere", (0.1, 0.1, 0.05), accent, pos=(0, 0.1, 0.35))],
+        "cat": [part("Tail", "capsule", (0.12, 0.7, 0.12), "#ffb347", pos=(0, -0.3, -0.45), rot=(-50, 0, 0)),
+                part("Bell", "sphere", (0.14, 0.14, 0.14), GOLD, pos=(0, 0.45, 0.3))],
+        "bear": [part("Belly", "sphere", (0.5, 0.6, 0.2), "#e9c9a6", pos=(0, -0.05, 0.24))],
+        "pirate": belt + [part("Buckle", "box", (0.16, 0.14, 0.05), GOLD, pos=(0, -0.2, 0.34))],
+        "frog": [part("Belly", "sphere", (0.5, 0.56, 0.2), "#d8f3dc", pos=(0, -0.08, 0.24))],
+        "astronaut": [part("Tank", "capsule", (0.36, 0.6, 0.26), "#dee2e6", pos=(0, 0.05, -0.38)),
+                      part("Badge", "box", (0.2, 0.14, 0.04), accent, pos=(0.14, 0.2, 0.32))],
+        "viking": belt + [part("Shield", "cylinder", (0.6, 0.06, 0.6), "#bc6c25", pos=(0, 0.05, -0.38),
+                                rot=(90, 0, 0))],
+        "wizard": [part("Sash", "box", (0.12, 0.95, 0.06), "#5a189a", pos=(0, 0.0, 0.3), rot=(0, 0, 35)),
+                   part("Star", "sphere", (0.14, 0.14, 0.05), GOLD, pos=(0, 0.2, 0.33))],
+        "penguin": [part("Belly", "sphere", (0.52, 0.7, 0.2), WHITE, pos=(0, -0.05, 0.24))],
+        "alien": [part("Ring", "cylinder", (0.78, 0.08, 0.7), accent, pos=(0, 0.2, 0))],
+        "dino": [part("Tail", "cone", (0.34, 0.8, 0.34), "#2dc653", pos=(0, -0.35, -0.5), rot=(-110, 0, 0)),
+                 part("BackSpike", "cone", (0.16, 0.24, 0.16), accent, pos=(0, 0.2, -0.33), rot=(-90, 0, 0)),
+                 part("Belly", "sphere", (0.46, 0.56, 0.2), accent, pos=(0, -0.08, 0.24))],
+        "panda": [part("Belly", "sphere", (0.5, 0.56, 0.2), WHITE, pos=(0, -0.08, 0.24))],
+        "king": [part("Cloak", "box", (0.5, 0.6, 0.06), accent, pos=(0, 0.12, -0.34)),
+                 part("Collar", "cylinder", (0.8, 0.14, 0.72), WHITE, pos=(0, 0.42, 0))],
+    }
+    return extras[kind]
 
 
 def gen_skins():
-    for i, skin_id in enumerate(range(10001, 10017)):
-        accent = SKIN_ACCENTS[i]
+    for skin_id, (_, head, arm, leg, accent, kind) in zip(range(10001, 10017), SKIN_LOOKS):
+        hand = head if kind not in ("knight", "robot", "astronaut", "king") else arm
+        if kind in ("ninja", "penguin", "panda"):
+            hand = arm
+        shoe = "#4a4e69" if kind not in ("penguin", "frog", "dino") else leg
+        head_shape = "box" if kind == "robot" else "sphere"
+        head_size = (0.66, 0.6, 0.62) if kind == "robot" else (HEAD_SIZE,) * 3
         # Slot 0 of the body is the camp slot the material manager repaints; slot 1 the skin's own colour.
         children = [
-            part("Body", "capsule", (0.7, 1.1, 0.6), [CAMP_SLOT, accent], pos=(0, 0.95, 0)),
-            part("Head", "sphere", (0.6, 0.6, 0.6), SKIN, pos=(0, 1.75, 0), children=[
-                part("EyeL", "sphere", (0.1, 0.1, 0.1), DARK, pos=(-0.12, 0.05, 0.27)),
-                part("EyeR", "sphere", (0.1, 0.1, 0.1), DARK, pos=(0.12, 0.05, 0.27)),
-            ]),
-            part("ArmL", "capsule", (0.2, 0.6, 0.2), accent, pos=(-0.45, 1.0, 0), rot=(0, 0, -15)),
-            part("ArmR", "capsule", (0.2, 0.6, 0.2), accent, pos=(0.45, 1.0, 0), rot=(0, 0, 15)),
-            part("LegL", "capsule", (0.24, 0.55, 0.24), DARK, pos=(-0.17, 0.3, 0)),
-            part("LegR", "capsule", (0.24, 0.55, 0.24), DARK, pos=(0.17, 0.3, 0)),
+            part("Body", "capsule", (0.72, 1.1, 0.62), [CAMP_SLOT, accent], pos=(0, 0.95, 0),
+                 children=body_extras(kind, accent)),
+            part("Head", head_shape, head_size, head, pos=(0, 1.75, 0), children=head_extras(kind, head, accent)),
+            part("ArmL", "capsule", (0.22, 0.6, 0.22), arm, pos=(-0.45, 1.0, 0), rot=(0, 0, -15), children=[
+                part("HandL", "sphere", (0.22, 0.22, 0.22), hand, pos=(0, -0.3, 0))]),
+            part("ArmR", "capsule", (0.22, 0.6, 0.22), arm, pos=(0.45, 1.0, 0), rot=(0, 0, 15), children=[
+                part("HandR", "sphere", (0.22, 0.22, 0.22), hand, pos=(0, -0.3, 0))]),
+            part("LegL", "capsule", (0.26, 0.55, 0.26), leg, pos=(-0.17, 0.3, 0), children=[
+                part("ShoeL", "box", (0.26, 0.14, 0.36), shoe, pos=(0, -0.2, 0.05))]),
+            part("LegR", "capsule", (0.26, 0.55, 0.26), leg, pos=(0.17, 0.3, 0), children=[
+                part("ShoeR", "box", (0.26, 0.14, 0.36), shoe, pos=(0, -0.2, 0.05))]),
             node("Cappoint", pos=(0, 2.02, 0)),
             node("FirePoint", pos=(0.5, 1.05, 0.35)),
-        ] + skin_feature(i, accent)
+        ]
         root = node("Skin", comps=[animator(PLAYER_STATES, "Ani_Idle")], children=children)
         prefab(f"Skin_{skin_id}", root, ["Cappoint", "FirePoint"])
 
 
 def helmet_shape(index):
-    palette = ["#d62828", "#f77f00", "#fcbf49", "#2a9d8f", "#264653", "#8338ec", "#ff006e", "#3a86ff",
-               "#6a994e", "#bc6c25", "#e9c46a", "#adb5bd", "#ffafcc", "#000000", "#ffd166"]
-    colour = palette[(index - 1) % len(palette)]
-    kind = (index - 1) % 5
-    if kind == 0:  # pointed cap
-        return [part("Cap", "cone", (0.55, 0.5, 0.55), colour, pos=(0, 0.25, 0))]
-    if kind == 1:  # top hat
-        return [part("Brim", "cylinder", (0.8, 0.05, 0.8), colour, pos=(0, 0.02, 0)),
-                part("Crown", "cylinder", (0.5, 0.45, 0.5), colour, pos=(0, 0.25, 0))]
-    if kind == 2:  # horned dome
-        return [part("Dome", "sphere", (0.66, 0.4, 0.66), colour, pos=(0, 0.05, 0)),
-                part("HornL", "cone", (0.12, 0.35, 0.12), WHITE, pos=(-0.25, 0.25, 0), rot=(0, 0, 30)),
-                part("HornR", "cone", (0.12, 0.35, 0.12), WHITE, pos=(0.25, 0.25, 0), rot=(0, 0, -30))]
-    if kind == 3:  # crown
-        spikes = [part(f"Spike{k + 1}", "cone", (0.12, 0.2, 0.12), GOLD,
-                       pos=(0.24 * math.cos(k * math.tau / 5), 0.22, 0.24 * math.sin(k * math.tau / 5)))
-                  for k in range(5)]
-        return [part("Band", "cylinder", (0.6, 0.16, 0.6), GOLD, pos=(0, 0.06, 0))] + spikes
-    return [part("Helm", "sphere", (0.68, 0.5, 0.68), colour, pos=(0, 0.05, 0)),  # knight helm with plume
-            part("Plume", "capsule", (0.12, 0.4, 0.3), "#e63946", pos=(0, 0.35, -0.05))]
+    """Fifteen hats round the head's crown (the origin is the Cappoint, near the top of the head)."""
+    red, blue, green, purple, pink = "#e63946", "#3a86ff", "#2a9d8f", "#7b2cbf", "#ff8fab"
+    shapes = {
+        1: [part("Cap", "cone", (0.5, 0.6, 0.5), "#ff006e", pos=(0, 0.3, 0)),  # party hat
+            part("Pompom", "sphere", (0.16, 0.16, 0.16), "#ffd60a", pos=(0, 0.62, 0)),
+            part("Stripe", "cylinder", (0.4, 0.06, 0.4), "#ffd60a", pos=(0, 0.16, 0))],
+        2: [part("Brim", "cylinder", (0.86, 0.05, 0.86), DARK, pos=(0, 0.02, 0)),  # top hat
+            part("Crown", "cylinder", (0.52, 0.5, 0.52), DARK, pos=(0, 0.27, 0)),
+            part("Band", "cylinder", (0.54, 0.1, 0.54), red, pos=(0, 0.08, 0))],
+        3: [part("Dome", "sphere", (0.8, 0.46, 0.8), "#adb5bd", pos=(0, 0.0, 0)),  # viking horns
+            part("HornL", "cone", (0.14, 0.42, 0.14), "#fff3b0", pos=(-0.38, 0.22, 0), rot=(0, 0, 40)),
+            part("HornR", "cone", (0.14, 0.42, 0.14), "#fff3b0", pos=(0.38, 0.22, 0), rot=(0, 0, -40)),
+            part("Rim", "cylinder", (0.82, 0.08, 0.82), GOLD, pos=(0, -0.08, 0))],
+        4: [part("Band", "cylinder", (0.62, 0.18, 0.62), GOLD, pos=(0, 0.06, 0))] + [  # crown
+            part(f"Spike{k + 1}", "cone", (0.14, 0.24, 0.14), GOLD,
+                 pos=(0.25 * math.cos(k * math.tau / 5), 0.26, 0.25 * math.sin(k * math.tau / 5))) for k in range(5)]
+           + [part("Jewel", "sphere", (0.1, 0.1, 0.06), red, pos=(0, 0.07, 0.31))],
+        5: [part("Helm", "sphere", (0.8, 0.56, 0.8), "#ced4da", pos=(0, 0.0, 0)),  # knight helm with plume
+            part("Plume", "capsule", (0.14, 0.46, 0.34), red, pos=(0, 0.36, -0.06)),
+            part("Nasal", "box", (0.06, 0.24, 0.06), "#adb5bd", pos=(0, -0.14, 0.4))],
+        6: [part("Brim", "cylinder", (1.1, 0.05, 0.9), "#a0522d", pos=(0, 0.0, 0)),  # cowboy hat
+            part("Crown", "capsule", (0.5, 0.34, 0.44), "#a0522d", pos=(0, 0.15, 0)),
+            part("Band", "cylinder", (0.52, 0.06, 0.46), DARK, pos=(0, 0.06, 0))],
+        7: [part("Beanie", "sphere", (0.78, 0.5, 0.78), green, pos=(0, 0.0, 0)),  # beanie
+            part("Cuff", "cylinder", (0.8, 0.12, 0.8), "#e9f5db", pos=(0, -0.1, 0)),
+            part("Pompom", "sphere", (0.22, 0.22, 0.22), "#e9f5db", pos=(0, 0.26, 0))],
+        8: [part("Cap", "sphere", (0.76, 0.4, 0.76), blue, pos=(0, 0.0, 0)),  # propeller cap
+            part("Stem", "cylinder", (0.05, 0.18, 0.05), DARK, pos=(0, 0.24, 0)),
+            part("BladeA", "box", (0.6, 0.03, 0.1), "#ffd60a", pos=(0, 0.33, 0), rot=(0, 30, 0)),
+            part("BladeB", "box", (0.6, 0.03, 0.1), red, pos=(0, 0.33, 0), rot=(0, 120, 0))],
+        9: [part("Band", "cylinder", (0.64, 0.2, 0.64), WHITE, pos=(0, 0.06, 0)),  # chef toque
+            part("Puff", "sphere", (0.78, 0.46, 0.78), WHITE, pos=(0, 0.36, 0))],
+        10: [part("Cap", "sphere", (0.76, 0.42, 0.76), red, pos=(0, 0.0, 0)),  # baseball cap
+             part("Visor", "cylinder", (0.5, 0.04, 0.4), red, pos=(0, -0.06, 0.34)),
+             part("Button", "sphere", (0.08, 0.08, 0.08), WHITE, pos=(0, 0.2, 0))],
+        11: [part("Brim", "cylinder", (1.0, 0.05, 1.0), purple, pos=(0, 0.0, 0)),  # wizard hat
+             part("Cone", "cone", (0.56, 0.8, 0.56), purple, pos=(0, 0.42, 0), rot=(-8, 0, 0)),
+             part("Star", "sphere", (0.12, 0.12, 0.06), GOLD, pos=(0, 0.3, 0.22))],
+        12: [part("Kabuto", "sphere", (0.82, 0.5, 0.82), "#9d0208", pos=(0, 0.0, 0)),  # samurai helm
+             part("CrestL", "box", (0.06, 0.4, 0.06), GOLD, pos=(-0.12, 0.36, 0.24), rot=(0, 0, 25)),
+             part("CrestR", "box", (0.06, 0.4, 0.06), GOLD, pos=(0.12, 0.36, 0.24), rot=(0, 0, -25)),
+             part("Guard", "cylinder", (0.9, 0.06, 0.9), DARK, pos=(0, -0.12, 0))],
+        13: [part("Wreath", "cylinder", (0.7, 0.08, 0.7), "#52b788", pos=(0, 0.02, 0))] + [  # flower crown
+            part(f"Flower{k + 1}", "sphere", (0.14, 0.12, 0.14), c,
+                 pos=(0.33 * math.cos(k * math.tau / 5), 0.07, 0.33 * math.sin(k * math.tau / 5)))
+            for k, c in enumerate([pink, "#ffd60a", WHITE, pink, "#ffd60a"])],
+        14: [part("Band", "cylinder", (0.7, 0.06, 0.7), pink, pos=(0, 0.0, 0)),  # bunny ears
+             part("EarL", "capsule", (0.14, 0.56, 0.08), WHITE, pos=(-0.14, 0.3, 0), rot=(0, 0, 10)),
+             part("EarR", "capsule", (0.14, 0.56, 0.08), WHITE, pos=(0.14, 0.3, 0), rot=(0, 0, -10)),
+             part("Inner", "capsule", (0.07, 0.4, 0.04), pink, pos=(0.14, 0.3, 0.04), rot=(0, 0, -10))],
+        15: [part("Hat", "cone", (0.66, 0.62, 0.66), "#d00000", pos=(0, 0.3, -0.04), rot=(-18, 0, 0)),  # santa
+             part("Fur", "cylinder", (0.74, 0.14, 0.74), WHITE, pos=(0, 0.0, 0)),
+             part("Pompom", "sphere", (0.2, 0.2, 0.2), WHITE, pos=(0, 0.54, -0.22))],
+    }
+    return shapes[index]
 
 
 def gen_helmets():
@@ -324,78 +488,178 @@ def gen_weapons():
 # Towers and archers
 
 LINES = {
-    "Tower_Raptor": ("raptor", "#6cc24a", "#3d7a27"),
-    "Tower_Stego": ("stego", "#e0a030", "#a0641a"),
-    "Tower_Rex": ("rex", "#b5523b", "#6e2b1e"),
+    "Tower_Raptor": ("raptor", "#7ddc4f", "#2f7a2a", "#ffd23f"),
+    "Tower_Stego": ("stego", "#ffb03b", "#b8601c", "#ff5d3a"),
+    "Tower_Rex": ("rex", "#e4584a", "#7a2430", "#ffd23f"),
 }
 # Body box of each level (the level's ColliderSize in the Dino table).
 LEVEL_HEIGHT = [2.0, 2.8, 3.6, 4.4, 5.2, 6.0, 6.8]
 ARCHERS_PER_LEVEL = [0, 1, 2, 2, 3, 3, 4]
+# How big the dinosaur of each level is drawn (1 = the unit model below); the deck on its back stays at
+# LEVEL_HEIGHT, where the archers stand.
+DINO_SCALE = [0.0, 0.95, 1.17, 1.39, 1.61, 1.83, 2.05]
+BACK_HEIGHT = {"raptor": 2.1, "stego": 2.15, "rex": 2.75}  # top of the back over the deck's centre, unit model
+
+
+def mix(colour, other, t):
+    a = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(other[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(a, b))
+
+
+def scaled(n, s):
+    """Scales a part tree built in unit-model metres by s (positions and mesh sizes; rotations stay)."""
+    if "position" in n:
+        n["position"] = r3([v * s for v in n["position"]])
+    for c in n.get("components", []):
+        if c.get("type") == "MeshRenderer":
+            c["size"] = r3([v * s for v in c["size"]])
+    for child in n.get("children", []):
+        scaled(child, s)
+    return n
 
 
 def foundation_pieces():
+    # Level 0: a nest of stones round a spotted egg, the piece count of the first build step.
     return [
-        part("Stone1", "box", (1.6, 0.6, 1.6), STONE, pos=(-0.9, 0.3, -0.9)),
-        part("Stone2", "box", (1.6, 0.6, 1.6), STONE, pos=(0.9, 0.3, -0.9)),
-        part("Stone3", "box", (1.6, 0.6, 1.6), STONE, pos=(-0.9, 0.3, 0.9)),
-        part("Stone4", "box", (1.6, 0.6, 1.6), STONE, pos=(0.9, 0.3, 0.9)),
-        part("Egg", "sphere", (1.0, 1.3, 1.0), "#f5f0dc", pos=(0, 1.25, 0)),
+        part("Stone1", "box", (1.5, 0.6, 1.5), STONE, pos=(-0.9, 0.3, -0.9), rot=(0, 12, 0)),
+        part("Stone2", "box", (1.5, 0.7, 1.5), "#b8b2a7", pos=(0.9, 0.35, -0.9), rot=(0, -8, 0)),
+        part("Stone3", "box", (1.5, 0.55, 1.5), "#b8b2a7", pos=(-0.9, 0.28, 0.9), rot=(0, 5, 0)),
+        part("Stone4", "box", (1.5, 0.65, 1.5), STONE, pos=(0.9, 0.33, 0.9), rot=(0, -15, 0)),
+        part("Egg", "sphere", (1.1, 1.4, 1.1), "#fff3d6", pos=(0, 1.2, 0), children=[
+            part("SpotA", "sphere", (0.3, 0.3, 0.1), "#7ddc4f", pos=(0.25, 0.2, 0.48)),
+            part("SpotB", "sphere", (0.24, 0.24, 0.1), "#ffb03b", pos=(-0.3, -0.15, 0.47)),
+            part("SpotC", "sphere", (0.26, 0.26, 0.1), "#e4584a", pos=(0.05, -0.35, -0.5)),
+            part("Straw", "cylinder", (1.7, 0.25, 1.7), "#e9c46a", pos=(0, -0.62, 0))]),
     ]
 
 
-def dino_pieces(kind, main, dark, level):
-    """Pieces of a dinosaur of the given level; the silhouette grows with the level."""
-    s = 0.55 + 0.12 * level
-    h = LEVEL_HEIGHT[level]
+def dino_pieces(kind, main, dark, accent, level):
+    """Pieces of the dinosaur of a level, bottom up (they appear in this order as the level fills). From level to
+    level the beast grows and gains teeth, claws, spikes and horns; its colour deepens."""
+    s = DINO_SCALE[level]
+    fierce = level
+    skin = mix(mix(main, WHITE, 0.25), dark, 0.12 * (level - 1))
+    belly = mix(skin, "#fff3d6", 0.55)
+    eye = DARK if fierce < 5 else "#ff1f1f"
+    pieces = []
 
-    def p(name, prim, size, colour, pos, rot=None):
-        return part(name, prim, [v * s for v in size], colour, pos=[v * s for v in pos], rot=rot)
+    def teeth(width, z, y=0.0, count=None):
+        return part("Teeth", "box", (width, 0.12, 0.1), WHITE, pos=(0, y, z))
 
-    pieces = [part("Plinth", "cylinder", (4.0, 0.4, 4.0), STONE, pos=(0, 0.2, 0))]
     if kind == "raptor":
-        pieces += [
-            p("LegL", "capsule", (0.5, 1.6, 0.5), dark, (-0.5, 1.2, 0)),
-            p("LegR", "capsule", (0.5, 1.6, 0.5), dark, (0.5, 1.2, 0)),
-            p("Body", "capsule", (1.4, 2.2, 1.4), main, (0, 2.5, -0.2), rot=(70, 0, 0)),
-            p("Tail", "cone", (0.8, 2.6, 0.8), main, (0, 2.4, -2.2), rot=(-100, 0, 0)),
-            p("Neck", "capsule", (0.6, 1.4, 0.6), main, (0, 3.4, 0.8), rot=(30, 0, 0)),
-            p("Head", "box", (0.8, 0.7, 1.4), main, (0, 4.1, 1.4)),
-            p("Claw", "cone", (0.3, 0.6, 0.3), WHITE, (0.4, 2.3, 1.0), rot=(120, 0, 0)),
-        ]
+        for side, name in ((-1, "LegL"), (1, "LegR")):
+            foot = [part("Foot", "box", (0.42, 0.16, 0.7), dark, pos=(0, -0.6, 0.2))]
+            if fierce >= 2:
+                foot.append(part("Claw", "cone", (0.14, 0.36, 0.14), WHITE, pos=(0, -0.45, 0.5), rot=(70, 0, 0)))
+            pieces.append(part(name, "capsule", (0.5, 1.35, 0.56), skin, pos=(0.38 * side, 0.72, -0.1),
+                               children=foot))
+        stripes = [part(f"Stripe{k + 1}", "box", (0.9, 0.1, 0.22), dark, pos=(0, 0.58, 0.55 - 0.55 * k))
+                   for k in range(2 if fierce >= 3 else 0)]
+        pieces.append(part("Body", "capsule", (1.2, 2.3, 1.2), skin, pos=(0, 1.55, 0), rot=(80, 0, 0), children=[
+            part("Belly", "sphere", (0.9, 1.5, 0.6), belly, pos=(0, 0, -0.32))] + [
+            part(st["name"], "box", (0.9, 0.1, 0.22), dark, pos=(0, 0.55 - 0.55 * k, 0.58))
+            for k, st in enumerate(stripes)]))
+        pieces.append(part("Tail", "cone", (0.8, 2.3, 0.8), skin, pos=(0, 1.65, -2.0), rot=(-97, 0, 0)))
+        pieces.append(part("Neck", "capsule", (0.58, 1.2, 0.58), skin, pos=(0, 2.2, 1.05), rot=(35, 0, 0)))
+        head = [part("EyeL", "sphere", (0.18, 0.2, 0.18), eye, pos=(-0.36, 0.12, 0.05)),
+                part("EyeR", "sphere", (0.18, 0.2, 0.18), eye, pos=(0.36, 0.12, 0.05)),
+                part("Jaw", "box", (0.62, 0.22, 0.95), dark, pos=(0, -0.36, 0.08))]
+        if fierce >= 2:
+            head.append(teeth(0.6, 0.5, -0.22))
+        if fierce >= 4:
+            head.append(part("Crest", "cone", (0.2, 0.5, 0.6), accent, pos=(0, 0.42, -0.1)))
+        pieces.append(part("Head", "box", (0.76, 0.62, 1.15), skin, pos=(0, 2.85, 1.5), children=head))
+        for side, name in ((-1, "ArmL"), (1, "ArmR")):
+            claw = [part("Claw", "cone", (0.12, 0.3, 0.12), WHITE, pos=(0, -0.32, 0.05), rot=(160, 0, 0))] \
+                if fierce >= 3 else []
+            pieces.append(part(name, "capsule", (0.2, 0.7, 0.2), skin, pos=(0.42 * side, 1.55, 1.0),
+                               rot=(50, 0, 0), children=claw))
+        spikes_at = [(2.2, 0.6), (2.25, 0.0), (2.2, -0.6), (2.05, -1.2)]
     elif kind == "stego":
-        pieces += [
-            p("LegFL", "cylinder", (0.6, 1.2, 0.6), dark, (-0.7, 0.9, 1.0)),
-            p("LegFR", "cylinder", (0.6, 1.2, 0.6), dark, (0.7, 0.9, 1.0)),
-            p("LegBL", "cylinder", (0.7, 1.4, 0.7), dark, (-0.7, 1.0, -1.0)),
-            p("LegBR", "cylinder", (0.7, 1.4, 0.7), dark, (0.7, 1.0, -1.0)),
-            p("Body", "sphere", (2.2, 1.8, 3.4), main, (0, 2.2, 0)),
-            p("Head", "sphere", (0.7, 0.6, 1.0), main, (0, 1.8, 2.1)),
-            p("Tail", "cone", (0.7, 2.2, 0.7), main, (0, 2.0, -2.6), rot=(-100, 0, 0)),
-            p("Plates", "cone", (0.3, 1.0, 2.4), "#e05a2a", (0, 3.4, 0)),
-        ]
+        for name, x, z, leg in (("LegFL", -0.62, 0.85, 1.0), ("LegFR", 0.62, 0.85, 1.0),
+                                ("LegBL", -0.66, -0.9, 1.15), ("LegBR", 0.66, -0.9, 1.15)):
+            toes = [part("Toes", "cylinder", (0.72, 0.14, 0.72), dark, pos=(0, -leg / 2 + 0.07, 0.05))]
+            pieces.append(part(name, "cylinder", (0.56, leg, 0.56), skin, pos=(x, leg / 2, z), children=toes))
+        pieces.append(part("Body", "sphere", (2.0, 1.55, 3.1), skin, pos=(0, 1.45, 0), children=[
+            part("Belly", "sphere", (1.6, 0.8, 2.5), belly, pos=(0, -0.42, 0))]))
+        head = [part("EyeL", "sphere", (0.14, 0.16, 0.14), eye, pos=(-0.3, 0.1, 0.15)),
+                part("EyeR", "sphere", (0.14, 0.16, 0.14), eye, pos=(0.3, 0.1, 0.15)),
+                part("Beak", "cone", (0.4, 0.35, 0.3), dark, pos=(0, -0.08, 0.5), rot=(90, 0, 0))]
+        if fierce >= 5:
+            head.append(part("Horn", "cone", (0.16, 0.4, 0.16), WHITE, pos=(0, 0.32, 0.2), rot=(-20, 0, 0)))
+        pieces.append(part("Head", "sphere", (0.72, 0.62, 0.95), skin, pos=(0, 1.05, 1.85), children=head))
+        tail = []
+        if fierce >= 3:
+            tail = [part(f"Thagomizer{k + 1}", "cone", (0.14, 0.6, 0.14), WHITE,
+                         pos=(0.25 * side, 0.8, 0.0), rot=(0, 0, -70 * side)) for k, side in enumerate((-1, 1))]
+        pieces.append(part("Tail", "cone", (0.7, 2.3, 0.7), skin, pos=(0, 1.3, -2.35), rot=(-100, 0, 0),
+                           children=tail))
+        plates = 3 + min(level, 4)
+        plate_nodes = []
+        for k in range(plates):
+            t = k / (plates - 1)
+            z = 1.05 - 2.2 * t
+            height = (0.8 + 0.5 * math.sin(math.pi * t)) * (0.8 + 0.1 * level)
+            plate_nodes.append(part(f"Plate{k + 1}", "cone", (0.16, height, 0.8), accent if k % 2 == 0 else dark,
+                                    pos=(0.3 * (k % 2 * 2 - 1), 2.0 + height * 0.3, z), rot=(0, 0, -12 * (k % 2 * 2 - 1))))
+        pieces.append(node("Plates", children=plate_nodes))
+        spikes_at = []
     else:  # rex
-        pieces += [
-            p("LegL", "capsule", (0.8, 1.8, 0.8), dark, (-0.6, 1.3, -0.2)),
-            p("LegR", "capsule", (0.8, 1.8, 0.8), dark, (0.6, 1.3, -0.2)),
-            p("Body", "capsule", (1.8, 2.6, 1.8), main, (0, 2.8, 0), rot=(60, 0, 0)),
-            p("Tail", "cone", (1.0, 3.0, 1.0), main, (0, 2.4, -2.4), rot=(-105, 0, 0)),
-            p("Head", "box", (1.2, 1.1, 1.8), main, (0, 4.3, 1.2)),
-            p("Jaw", "box", (1.0, 0.3, 1.4), dark, (0, 3.7, 1.3)),
-            p("Teeth", "box", (0.9, 0.15, 0.2), WHITE, (0, 3.85, 2.0)),
-            p("ArmL", "capsule", (0.25, 0.6, 0.25), main, (-0.6, 3.0, 0.9), rot=(60, 0, 0)),
-        ]
-    # The archers' deck on the back; its height follows the level's body box.
-    pieces.append(part("Deck", "cylinder", (1.6 * s + 0.6, 0.2, 1.6 * s + 0.6), WOOD, pos=(0, h, 0)))
+        for side, name in ((-1, "LegL"), (1, "LegR")):
+            foot = [part("Foot", "box", (0.6, 0.22, 1.0), dark, pos=(0, -0.72, 0.32))]
+            if fierce >= 3:
+                foot.append(part("Claw", "cone", (0.16, 0.32, 0.16), WHITE, pos=(0, -0.64, 0.86), rot=(90, 0, 0)))
+            pieces.append(part(name, "capsule", (0.85, 1.7, 0.95), skin, pos=(0.58 * side, 0.95, -0.2),
+                               children=foot))
+        pieces.append(part("Body", "capsule", (1.7, 2.6, 1.7), skin, pos=(0, 2.05, 0), rot=(55, 0, 0), children=[
+            part("Belly", "sphere", (1.3, 1.9, 0.8), belly, pos=(0, 0.05, -0.5))]))
+        pieces.append(part("Tail", "cone", (1.05, 2.7, 1.05), skin, pos=(0, 1.55, -2.0), rot=(-103, 0, 0)))
+        head = [part("EyeL", "sphere", (0.2, 0.2, 0.2), eye, pos=(-0.52, 0.2, 0.0)),
+                part("EyeR", "sphere", (0.2, 0.2, 0.2), eye, pos=(0.52, 0.2, 0.0)),
+                part("Jaw", "box", (1.0, 0.36, 1.3), dark, pos=(0, -0.56, 0.06))]
+        if fierce >= 2:
+            head.append(teeth(1.0, 0.66, -0.36))
+        if fierce >= 3:
+            head.append(part("Brow", "box", (1.2, 0.16, 0.3), dark, pos=(0, 0.42, 0.05)))
+        if fierce >= 5:
+            head += [part("HornL", "cone", (0.16, 0.42, 0.16), WHITE, pos=(-0.4, 0.55, -0.15), rot=(-30, 0, 0)),
+                     part("HornR", "cone", (0.16, 0.42, 0.16), WHITE, pos=(0.4, 0.55, -0.15), rot=(-30, 0, 0))]
+        pieces.append(part("Head", "box", (1.15, 0.95, 1.55), skin, pos=(0, 3.4, 1.35), children=head))
+        for side, name in ((-1, "ArmL"), (1, "ArmR")):
+            pieces.append(part(name, "capsule", (0.26, 0.62, 0.26), skin, pos=(0.6 * side, 2.25, 0.95),
+                               rot=(60, 0, 0)))
+        spikes_at = [(2.85, -0.55), (2.6, -1.0), (2.25, -1.45), (1.95, -1.9)]
+    if fierce >= 4 and spikes_at:
+        count = 2 + (fierce - 3)  # 3, 4 or 5 spikes... capped by the row
+        pieces.append(node("Spikes", children=[
+            part(f"Spike{k + 1}", "cone", (0.28, 0.5 + 0.05 * fierce, 0.4), accent if k % 2 == 0 else dark,
+                 pos=(0, y + 0.12, z), rot=(-20, 0, 0)) for k, (y, z) in enumerate(spikes_at[:count])]))
+    pieces = [scaled(p, s) for p in pieces]
+    # The archers' lookout on the back: a trunk from the back up to the deck at the level's body-box height.
+    back = BACK_HEIGHT[kind] * s
+    h = LEVEL_HEIGHT[level]
+    trunk = max(h - back, 0.2)
+    deck = 1.6 + 0.2 * level
+    pieces.append(part("Howdah", "box", (1.1 + 0.08 * level, trunk + 0.3, 1.1 + 0.08 * level), DARK_WOOD,
+                       pos=(0, back + trunk / 2 - 0.15, 0), children=[
+        part("Deck", "cylinder", (deck, 0.22, deck), WOOD, pos=(0, trunk / 2 + 0.04, 0)),
+        part("Rim", "cylinder", (deck + 0.2, 0.12, deck + 0.2), GOLD if level >= 4 else DARK_WOOD,
+             pos=(0, trunk / 2 - 0.1, 0)),
+        part("Pole", "cylinder", (0.08, 1.4, 0.08), DARK, pos=(0, trunk / 2 + 0.85, -deck / 2 + 0.05), children=[
+            part("Pennant", "box", (0.05, 0.4, 0.7), accent, pos=(0, 0.45, 0.35))]),
+    ]))
     return pieces
 
 
 def gen_towers():
-    for name, (kind, main, dark) in LINES.items():
+    for name, (kind, main, dark, accent) in LINES.items():
         levels = []
         for level in range(7):
-            pieces = foundation_pieces() if level == 0 else dino_pieces(kind, main, dark, level)
-            # Two slots on the level model itself: the main one takes the camp's player colour.
-            levels.append(node(f"Level{level}", comps=[mesh("cylinder", (4.4, 0.1, 4.4), CAMP_SLOT, STONE)],
+            pieces = foundation_pieces() if level == 0 else dino_pieces(kind, main, dark, accent, level)
+            # Two slots on the level model itself: the main one takes the camp's player colour, which shows as
+            # the pedestal under the beast.
+            levels.append(node(f"Level{level}", comps=[mesh("cylinder", (4.4, 0.5, 4.4), CAMP_SLOT, STONE)],
                                active=level == 0, children=pieces))
         points = [node(f"Point{level}", pos=(0, LEVEL_HEIGHT[level] + 0.6, 0)) for level in range(7)]
         groups = []
@@ -493,27 +757,39 @@ def gen_bullets():
 
 
 BRICK_LOOKS = {
-    20001: ("box", (0.9, 0.45, 0.6), CAMP_SLOT),
-    20002: ("box", (0.9, 0.5, 0.6), CAMP_SLOT),
-    20003: ("box", (0.9, 0.5, 0.6), "#c8553d"),
-    20004: ("cylinder", (0.7, 0.45, 0.7), "#f4d35e"),
-    20005: ("box", (0.9, 0.5, 0.6), "#8ecae6"),
-    20006: ("box", (0.9, 0.5, 0.6), "#6a994e"),
-    20007: ("cylinder", (0.7, 0.45, 0.7), "#ff99c8"),
-    20008: ("box", (0.9, 0.5, 0.6), GOLD),
-    20009: ("box", (0.9, 0.5, 0.6), "#5e548e"),
-    20010: ("cylinder", (0.7, 0.45, 0.7), WOOD),
+    # id: (primitive, size (the box height is the stacking height), colour, trim: at most one part, as a match
+    # holds hundreds of foods)
+    # The camp bricks are the ones every match is full of: one plain block each, the camp colour is their look.
+    20001: ("box", (0.9, 0.45, 0.6), CAMP_SLOT, lambda h: []),
+    20002: ("box", (0.9, 0.5, 0.6), CAMP_SLOT, lambda h: []),
+    20003: ("box", (0.9, 0.5, 0.6), "#e05a47", lambda h: [  # ham with a bone
+        part("Bone", "capsule", (0.16, 0.5, 0.16), "#fff8e7", pos=(0.5, 0, 0), rot=(0, 0, 90))]),
+    20004: ("cylinder", (0.7, 0.45, 0.7), "#ffd23f", lambda h: [  # cheese wheel
+        part("Rind", "cylinder", (0.74, 0.1, 0.74), "#f4a259", pos=(0, h / 2 - 0.05, 0))]),
+    20005: ("box", (0.9, 0.5, 0.6), "#a8e6ff", lambda h: [  # ice block
+        part("Frost", "box", (0.7, 0.06, 0.44), "#ffffff", pos=(0, h / 2 + 0.01, 0))]),
+    20006: ("box", (0.9, 0.5, 0.6), "#4caf50", lambda h: [  # watermelon
+        part("Flesh", "box", (0.8, 0.08, 0.5), "#ff4d6d", pos=(0, h / 2 + 0.01, 0))]),
+    20007: ("cylinder", (0.7, 0.45, 0.7), "#f4c27a", lambda h: [  # doughnut with icing
+        part("Icing", "cylinder", (0.66, 0.1, 0.66), "#ff8fc7", pos=(0, h / 2, 0))]),
+    20008: ("box", (0.9, 0.5, 0.6), GOLD, lambda h: [  # gold bar
+        part("Shine", "box", (0.6, 0.05, 0.12), "#fff3b0", pos=(0, h / 2 + 0.01, 0.12))]),
+    20009: ("box", (0.9, 0.5, 0.6), "#7b5ea7", lambda h: [  # grape crate
+        part("Grapes", "sphere", (0.6, 0.2, 0.4), "#b185db", pos=(0, h / 2, 0))]),
+    20010: ("cylinder", (0.7, 0.45, 0.7), WOOD, lambda h: [  # log slice
+        part("Rings", "cylinder", (0.56, 0.46, 0.56), "#e9c28f")]),
 }
 
 
 def gen_bricks():
-    for brick_id, (prim, size, colour) in BRICK_LOOKS.items():
+    for brick_id, (prim, size, colour, trim) in BRICK_LOOKS.items():
         gas = node("FX_ArrowGas", active=False, children=[
             part(f"Puff{k + 1}", "sphere", (0.3 - 0.06 * k,) * 3, "#ffffffaa", pos=(0, 0, -0.4 - 0.3 * k))
             for k in range(3)])
-        # The height of the box is the food's stacking height (ModuleHeight of the Foods table).
+        # The height of the box is the food's stacking height (ModuleHeight of the Foods table); the root's mesh
+        # is the one the camp colour goes to.
         root = node("Brick", layer=FOODS, comps=[mesh(prim, size, colour, "#00000022"),
-                                                 box_collider(size, trigger=True)], children=[gas])
+                                                 box_collider(size, trigger=True)], children=[gas] + trim(size[1]))
         set_layer(root, FOODS)
         prefab(f"Brick_{brick_id}", root, ["FX_ArrowGas"])
 
@@ -537,8 +813,16 @@ def gen_enemies():
                   ("Ani_Death2", 1.2, False), ("Ani_Cheering", 1.5, True)]
         children = [
             part("Body", "capsule", (0.75, 1.1, 0.65), [ENEMY_SLOT, accent], pos=(0, 0.95, 0)),
-            part("Head", "sphere", (0.55, 0.55, 0.55), "#a3b18a", pos=(0, 1.7, 0), children=[
-                part("Helmet", "sphere", (0.62, 0.35, 0.62), accent, pos=(0, 0.15, 0))]),
+            part("Head", "sphere", (0.62, 0.6, 0.62), "#9bc53d", pos=(0, 1.7, 0), children=[
+                part("Helmet", "sphere", (0.68, 0.38, 0.68), accent, pos=(0, 0.15, 0)),
+                part("EyeL", "sphere", (0.12, 0.08, 0.06), "#ffea00", pos=(-0.12, 0.0, 0.28)),
+                part("EyeR", "sphere", (0.12, 0.08, 0.06), "#ffea00", pos=(0.12, 0.0, 0.28)),
+                part("Tusks", "box", (0.3, 0.08, 0.06), WHITE, pos=(0, -0.16, 0.27))] + ([
+                part("HornL", "cone", (0.12, 0.3, 0.12), "#fff3b0", pos=(-0.28, 0.3, 0), rot=(0, 0, 35)),
+                part("HornR", "cone", (0.12, 0.3, 0.12), "#fff3b0", pos=(0.28, 0.3, 0), rot=(0, 0, -35))]
+                if scale > 1.2 else [])),
+            part("ArmL", "capsule", (0.22, 0.6, 0.22), "#9bc53d", pos=(-0.47, 1.0, 0), rot=(0, 0, -15)),
+            part("ArmR", "capsule", (0.22, 0.6, 0.22), "#9bc53d", pos=(0.47, 1.0, 0), rot=(0, 0, 15)),
             part("LegL", "capsule", (0.25, 0.55, 0.25), DARK, pos=(-0.18, 0.3, 0)),
             part("LegR", "capsule", (0.25, 0.55, 0.25), DARK, pos=(0.18, 0.3, 0)),
             node("WeaponPoint", pos=(0.5, 1.0, 0.2), prefab=weapon),
@@ -591,8 +875,10 @@ def gen_sensors():
                                              kinematic_body()]))
     prefab("GuidePointer", node("GuidePointer", children=[
         node("Pointer", children=[
-            part("Arrow", "cone", (0.9, 1.1, 0.9), "#ffd60a", pos=(0, 0.55, 0), rot=(180, 0, 0)),
-            part("Stem", "cylinder", (0.35, 0.8, 0.35), "#ffd60a", pos=(0, 1.5, 0)),
+            part("Arrow", "cone", (1.0, 1.1, 1.0), "#ffd60a", pos=(0, 0.55, 0), rot=(180, 0, 0), children=[
+                part("Rim", "cylinder", (1.1, 0.12, 1.1), "#ff8c00", pos=(0, -0.5, 0))]),
+            part("Stem", "box", (0.42, 0.9, 0.42), "#ffd60a", pos=(0, 1.55, 0), children=[
+                part("Glint", "box", (0.1, 0.7, 0.44), "#fff3b0", pos=(-0.1, 0, 0))]),
         ])]), ["Pointer"])
 
 
@@ -842,7 +1128,7 @@ def arena_ground(shape):
                   ("FenceSouth", (0, 0.6, -half_d - 0.3), (width + 1.2, 1.2, 0.6)),
                   ("FenceEast", (half_w + 0.3, 0.6, 0), (0.6, 1.2, depth)),
                   ("FenceWest", (-half_w - 0.3, 0.6, 0), (0.6, 1.2, depth))]
-        walls = [node(name, pos=pos, comps=[mesh("box", size, WOOD), box_collider(size),
+        walls = [node(name, pos=pos, comps=[mesh("box", size, FENCE), box_collider(size),
                                             {"type": "NavGround", "walkable": False}]) for name, pos, size in fences]
         extent = max(half_w, half_d)
     else:
@@ -861,15 +1147,40 @@ def arena_ground(shape):
             length = 2 * math.pi * radius / 24 + 0.2
             x, _, z = polar(radius, angle)
             walls.append(node(f"Fence{k + 1:02d}", pos=(x, 0.6, z), rot=(0, 90 - angle, 0),
-                              comps=[mesh("box", (length, 1.2, 0.6), WOOD), box_collider((length, 1.2, 0.6)),
+                              comps=[mesh("box", (length, 1.2, 0.6), FENCE), box_collider((length, 1.2, 0.6)),
                                      {"type": "NavGround", "walkable": False}]))
         extent = diameter / 2
+    # Scenery only (no navigation ground below "Decor"): a grass verge and an earth bank round the field, then
+    # trees, bushes, rocks and flowers dotted round outside the fence.
+    if shape[0] == "box":
+        verge = [part("Verge", "box", (width + 7, 1, depth + 7), "#7fb347", pos=(0, -0.56, 0)),
+                 part("Bank", "box", (width + 8, 3, depth + 8), "#a9744f", pos=(0, -2.2, 0))]
+    else:
+        verge = [part("Verge", "cylinder", (diameter + 7, 1, diameter + 7), "#7fb347", pos=(0, -0.56, 0)),
+                 part("Bank", "cylinder", (diameter + 8, 3, diameter + 8), "#a9744f", pos=(0, -2.2, 0))]
     decor = []
-    for k in range(10):
-        x, _, z = polar(extent + 4 + (k % 3), 18 + 36 * k)
-        decor.append(node(f"Rock{k + 1:02d}", pos=(x, 0, z), rot=(0, k * 41 % 360, 0), children=[
-            part("Stone", "sphere", (2.2 + k % 2, 1.4, 1.8), STONE, pos=(0, 0.4, 0))]))
-    return node("StaticObject", children=[ground, node("Fences", children=walls), node("Decor", children=decor)])
+    for k in range(14):
+        x, _, z = polar(extent + 3.2 + (k % 3) * 0.8, 9 + 360 / 14 * k)
+        kind = k % 4
+        if kind == 0:
+            shapes = [part("Trunk", "cylinder", (0.5, 1.4, 0.5), DARK_WOOD, pos=(0, 0.7, 0)),
+                      part("Crown", "sphere", (2.4, 2.2, 2.4), "#43aa3b", pos=(0, 2.3, 0)),
+                      part("Top", "sphere", (1.4, 1.3, 1.4), "#6fcf4f", pos=(0.2, 3.3, 0.1))]
+        elif kind == 1:
+            shapes = [part("Bush", "sphere", (1.8, 1.2, 1.6), "#3f9c35", pos=(0, 0.5, 0)),
+                      part("Berry1", "sphere", (0.25, 0.25, 0.25), "#ff4d6d", pos=(0.4, 0.9, 0.5)),
+                      part("Berry2", "sphere", (0.25, 0.25, 0.25), "#ff4d6d", pos=(-0.4, 0.8, 0.55))]
+        elif kind == 2:
+            shapes = [part("Stone", "sphere", (2.0 + k % 2, 1.3, 1.7), STONE, pos=(0, 0.4, 0)),
+                      part("Pebble", "sphere", (0.8, 0.5, 0.7), "#c9c2b8", pos=(1.1, 0.15, 0.4))]
+        else:
+            shapes = [part(f"Flower{f + 1}", "sphere", (0.35, 0.25, 0.35), c,
+                           pos=(0.6 * math.cos(f * 2.1), 0.25, 0.6 * math.sin(f * 2.1)))
+                      for f, c in enumerate(["#ffd23f", "#ff8fc7", WHITE])] + [
+                      part("Leaves", "cylinder", (1.6, 0.15, 1.6), "#4caf50", pos=(0, 0.07, 0))]
+        decor.append(node(f"Decor{k + 1:02d}", pos=(x, 0, z), rot=(0, k * 41 % 360, 0), children=shapes))
+    return node("StaticObject", children=[ground, node("Fences", children=walls),
+                                          node("Decor", children=verge + decor)])
 
 
 def camera_roots():
@@ -946,10 +1257,14 @@ def gen_home_scene():
     for i in range(ISLANDS):
         z = 18 * i - 3
         islands.append(node(f"Cylinder{i + 1}", pos=(island_x(i), -6.8, z),
-                            comps=[mesh("cylinder", (7, 10, 7), yellow, red)], children=[
+                            comps=[mesh("cylinder", (7, 10, 7), "#f2d479", red)], children=[
             # Laid flat on the top; the map turns it to face the camera.
             node("LevelLabel", pos=(0, 5.05, 0), rot=(90, 0, 0), comps=[text_mesh(str(i + 1), 1.6, WHITE, 48)]),
             part("Cylinder3", "cylinder", (8.4, 0.3, 8.4), "#ffffffcc", pos=(0, 1, 0), active=False),
+            part("Grass", "cylinder", (6.2, 0.1, 6.2), "#7ddc4f", pos=(0, 4.96, 0)),
+            part("Palm", "cylinder", (0.35, 2.2, 0.35), WOOD, pos=(2.2, 6.1, -1.6), children=[
+                part("Fronds", "cone", (2.2, 0.8, 2.2), "#2dc653", pos=(0, 1.2, 0))]) if i % 3 == 1 else
+            part("Rock", "sphere", (1.0, 0.6, 0.9), STONE, pos=(-2.1, 5.2, -1.8)),
         ]))
     clouds = [part(f"Puff{k + 1}", "sphere", (6 + k % 3, 2.5, 4), "#ffffffdd",
                    pos=(-14 + 7 * k, k % 2 * 1.5, (k % 3) * 4)) for k in range(5)]
