@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -32,7 +33,7 @@ unsigned short AreaFlag(int area) {
     return static_cast<unsigned short>(1u << std::clamp(area, 0, 15));
 }
 
-dtQueryFilter MakeFilter(NavAreaMask mask) {
+dtQueryFilter BuildFilter(NavAreaMask mask) {
     unsigned short flags = 0;
     for (int area = 0; area < 64; ++area) {
         if ((mask >> area) & 1u) {
@@ -43,6 +44,25 @@ dtQueryFilter MakeFilter(NavAreaMask mask) {
     filter.setIncludeFlags(flags);
     filter.setExcludeFlags(0);
     return filter;
+}
+
+// Queries run many times a frame with the same one or two masks; a filter is dear to build (64 area costs).
+const dtQueryFilter& MakeFilter(NavAreaMask mask) {
+    struct Built {
+        NavAreaMask Mask;
+        dtQueryFilter Filter;
+    };
+    static std::deque<Built> built;  // a deque: handing out one never moves the others
+    for (const Built& entry : built) {
+        if (entry.Mask == mask) {
+            return entry.Filter;
+        }
+    }
+    if (built.size() >= 8) {
+        built.pop_front();
+    }
+    built.push_back(Built{mask, BuildFilter(mask)});
+    return built.back().Filter;
 }
 
 bool Finite(const glm::vec3& v) {
@@ -107,6 +127,9 @@ struct NavWorld::Impl {
     int TileCount = 0;
     std::set<NavObstacleId> Obstacles;  // added and not yet removed
     bool Dirty = false;
+    // Scratch space of path queries, kept so a query allocates nothing.
+    std::vector<dtPolyRef> PathPolygons;
+    std::vector<float> PathCorners;
 
     // Runs the tile cache until every queued obstacle change is built into the mesh.
     void Flush() {
@@ -316,15 +339,28 @@ std::optional<NavLocation> NavWorld::Locate(const glm::vec3& position, const glm
     if (!Finite(position) || !Finite(halfExtents)) {
         return std::nullopt;
     }
-    const dtQueryFilter filter = MakeFilter(areaMask);
+    if (const std::optional<NavLocateCache::Answer> known =
+            m_Located.Find(m_Revision, position, halfExtents, areaMask)) {
+        if (!known->Found) {
+            return std::nullopt;
+        }
+        return NavLocation{known->Polygon, known->Position};
+    }
+    const dtQueryFilter& filter = MakeFilter(areaMask);
     dtPolyRef ref = 0;
     NavLocation location;
+    NavLocateCache::Answer answer;
     if (dtStatusFailed(
             m_Impl->Query->findNearestPoly(&position.x, &halfExtents.x, &filter, &ref, &location.Position.x)) ||
         ref == 0) {
+        m_Located.Store(m_Revision, position, halfExtents, areaMask, answer);
         return std::nullopt;
     }
     location.Polygon = ref;
+    answer.Found = true;
+    answer.Polygon = location.Polygon;
+    answer.Position = location.Position;
+    m_Located.Store(m_Revision, position, halfExtents, areaMask, answer);
     return location;
 }
 
@@ -332,7 +368,7 @@ NavLocation NavWorld::MoveAlongSurface(const NavLocation& from, const glm::vec3&
     if (from.Polygon == 0 || !Finite(target)) {
         return from;
     }
-    const dtQueryFilter filter = MakeFilter(areaMask);
+    const dtQueryFilter& filter = MakeFilter(areaMask);
     dtPolyRef visited[MaxSurfaceVisits];
     int visitedCount = 0;
     NavLocation result;
@@ -464,8 +500,9 @@ bool NavWorld::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMesh
     if (!start || !end) {
         return false;
     }
-    const dtQueryFilter filter = MakeFilter(areaMask);
-    std::vector<dtPolyRef> polys(MaxPathPolygons);
+    const dtQueryFilter& filter = MakeFilter(areaMask);
+    std::vector<dtPolyRef>& polys = m_Impl->PathPolygons;
+    polys.resize(MaxPathPolygons);
     int polyCount = 0;
     const dtStatus status = m_Impl->Query->findPath(start->Polygon, end->Polygon, &start->Position.x, &end->Position.x,
                                                     &filter, polys.data(), &polyCount, MaxPathPolygons);
@@ -478,7 +515,8 @@ bool NavWorld::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMesh
         m_Impl->Query->closestPointOnPoly(polys[static_cast<std::size_t>(polyCount - 1)], &end->Position.x, &goal.x,
                                           nullptr);
     }
-    std::vector<float> corners(MaxPathCorners * 3);
+    std::vector<float>& corners = m_Impl->PathCorners;
+    corners.resize(MaxPathCorners * 3);
     int cornerCount = 0;
     if (dtStatusFailed(m_Impl->Query->findStraightPath(&start->Position.x, &goal.x, polys.data(), polyCount,
                                                        corners.data(), nullptr, nullptr, &cornerCount,

@@ -9,6 +9,7 @@
 #include "platform/nav/INavQuery.h"
 #include "platform/nav/NavBuildSettings.h"
 #include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavLocateCache.h"
 #include "platform/nav/NavObstacleDesc.h"
 
 namespace platform {
@@ -75,6 +76,7 @@ private:
     mutable std::uint64_t m_TriangulationRevision = 0;
     mutable NavMeshTriangulation m_Triangulation;
     mutable std::vector<double> m_CumulativeArea;  // running total of triangle areas, for uniform draws
+    mutable NavLocateCache m_Located;
 };
 
 }  // namespace platform
