@@ -21,11 +21,17 @@ constexpr float LandEpsilon = 1e-3f;
 }  // namespace
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
+    const bool sameTarget = target == m_Destination;
     m_Destination = target;
     const std::shared_ptr<NavWorld> world = m_World.lock();
     if (!world) {
         m_Corners.clear();
         m_Pending = true;
+        return true;
+    }
+    if (sameTarget && FollowsOwnPath(*world)) {
+        // Asked again for the goal it is walking to (game code does so every frame): the corners left are the
+        // path a new search from here would give.
         return true;
     }
     const std::optional<NavLocation> location = LocateSelf(*world);
@@ -141,6 +147,15 @@ std::optional<NavLocation> NavMeshAgent::LocateSelf(const NavWorld& world) {
         Remember(world, *location);
     }
     return location;
+}
+
+bool NavMeshAgent::FollowsOwnPath(const NavWorld& world) const {
+    if (m_Pending || m_Corners.empty() || m_PathRevision != world.MeshRevision() || !m_Memo.Valid ||
+        m_Memo.Revision != world.MeshRevision() || m_Memo.Mask != AreaMask) {
+        return false;
+    }
+    // Where its own walk left it: nothing else has moved it off the path since.
+    return m_Memo.Feet == GetTransform().Position() - glm::vec3(0.0f, BaseOffset, 0.0f);
 }
 
 void NavMeshAgent::Remember(const NavWorld& world, const NavLocation& location) {

@@ -75,6 +75,7 @@ private:
     // below). True while it falls or when it landed this step.
     bool Fall(const NavWorld& world, const std::optional<NavLocation>& ground, float elapseSeconds);
     void Remember(const NavWorld& world, const NavLocation& location);
+    bool FollowsOwnPath(const NavWorld& world) const;
 
     // Where the agent last stood on the mesh: an agent that has not moved since needs no new search.
     struct LocationMemo {

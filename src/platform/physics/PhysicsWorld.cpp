@@ -226,8 +226,14 @@ struct PhysicsWorld::Impl {
     std::vector<Record> Records;
     std::vector<std::uint32_t> FreeSlots;
     TriggerTracker Tracker;
-    // Record indices of the trigger pairs found overlapping in the current step.
+    // Record indices of the trigger pairs found overlapping in the current step, and in the step before.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> Overlapping;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> LastOverlapping;
+    // Counts changes to what decides whether an overlap is a trigger contact (records joining or leaving the
+    // world, trigger flags, layers, the layer matrix, pairs dropped): while it and the overlaps stand still, so do
+    // the contacts, and a step needs no bookkeeping.
+    std::uint64_t FilterChanges = 0;
+    std::uint64_t LastFilterChanges = ~std::uint64_t{0};
     std::uint64_t StepIndex = 0;
     int AliveCount = 0;
 };
@@ -408,6 +414,7 @@ void PhysicsWorld::ApplyBodyType(Record& r) {
 }
 
 void PhysicsWorld::Attach(Record& r) {
+    ++m_Impl->FilterChanges;
     if (r.InWorld) {
         return;
     }
@@ -428,6 +435,7 @@ void PhysicsWorld::Attach(Record& r) {
 }
 
 void PhysicsWorld::Detach(Record& r) {
+    ++m_Impl->FilterChanges;
     if (!r.InWorld) {
         return;
     }
@@ -540,6 +548,7 @@ bool PhysicsWorld::IsActive(ColliderId id) const {
 }
 
 bool PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
+    ++m_Impl->FilterChanges;
     Record* r = Find(id);
     if (!r) {
         return false;
@@ -566,6 +575,7 @@ bool PhysicsWorld::IsTrigger(ColliderId id) const {
 }
 
 bool PhysicsWorld::SetLayer(ColliderId id, int layer) {
+    ++m_Impl->FilterChanges;
     Record* r = Find(id);
     if (!r) {
         return false;
@@ -834,6 +844,7 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
 }
 
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    ++m_Impl->FilterChanges;
     if (layerA < 0 || layerA >= PhysicsLayers::Count || layerB < 0 || layerB >= PhysicsLayers::Count) {
         Log::Warning("Physics layers {0} and {1} must both lie in 0..31.", layerA, layerB);
         return;
@@ -880,7 +891,13 @@ void PhysicsWorld::Step(float dt) {
     ++m_Impl->StepIndex;
     m_Impl->Overlapping.clear();
     m_Impl->World.stepSimulation(dt, 0, dt);
+    if (m_Impl->FilterChanges == m_Impl->LastFilterChanges && m_Impl->Overlapping == m_Impl->LastOverlapping) {
+        Deliver({});
+        return;
+    }
     CollectOverlaps();
+    m_Impl->LastFilterChanges = m_Impl->FilterChanges;
+    std::swap(m_Impl->Overlapping, m_Impl->LastOverlapping);
     Deliver(m_Impl->Tracker.EndStep());
 }
 
@@ -908,6 +925,7 @@ void PhysicsWorld::Deliver(std::vector<TriggerEvent> events) {
         if (e.Phase == TriggerPhase::Enter && (!IsAlive(e.A) || !IsAlive(e.B))) {
             // Destroyed by an earlier callback of this step: the pair never began for anyone.
             m_Impl->Tracker.DropPair(e.A, e.B);
+            ++m_Impl->FilterChanges;
             continue;
         }
         m_LastEvents.push_back(e);
@@ -990,6 +1008,7 @@ std::optional<RaycastHit> PhysicsWorld::MakeHit(const void* object, const glm::v
 }
 
 void PhysicsWorld::Clear() {
+    ++m_Impl->FilterChanges;
     for (std::uint32_t i = 0; i < m_Impl->Records.size(); ++i) {
         Record& r = m_Impl->Records[i];
         Detach(r);

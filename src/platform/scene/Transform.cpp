@@ -157,6 +157,7 @@ void Transform::MarkDirty() {
     m_ChangeStamp = NextChangeStamp();
     m_HasChanged = true;
     m_WorldDirty = true;
+    m_InverseDirty = true;
     for (Transform* child : m_Children) {
         child->MarkDirty();
     }
@@ -193,12 +194,24 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (m_WorldDirty) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                          glm::scale(glm::mat4(1.0f), m_LocalScale);
+        // Translation * rotation * scale, written out: the same numbers as multiplying the three matrices.
+        glm::mat4 local = glm::mat4_cast(m_LocalRotation);
+        local[0] *= m_LocalScale.x;
+        local[1] *= m_LocalScale.y;
+        local[2] *= m_LocalScale.z;
+        local[3] = glm::vec4(m_LocalPosition, 1.0f);
         m_World = m_Parent != nullptr ? m_Parent->LocalToWorldMatrix() * local : local;
         m_WorldDirty = false;
     }
     return m_World;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    if (m_InverseDirty || m_WorldDirty) {
+        m_WorldInverse = glm::inverse(LocalToWorldMatrix());
+        m_InverseDirty = false;
+    }
+    return m_WorldInverse;
 }
 
 glm::vec3 Transform::Position() const {

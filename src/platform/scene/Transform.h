@@ -54,7 +54,8 @@ public:
     // Changes whenever the world pose or scale may have changed (also through a parent); values never repeat
     // across transforms, so a reader that kept the last one it saw knows whether to look again.
     std::uint64_t ChangeStamp() const { return m_ChangeStamp; }
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    // Kept until the transform or a parent changes: many points go through the same inverse.
+    const glm::mat4& WorldToLocalMatrix() const;
     glm::vec3 Position() const;
     glm::quat Rotation() const;
     glm::vec3 LossyScale() const;
@@ -98,6 +99,8 @@ private:
     glm::vec3 m_LocalScale{1.0f};
     mutable glm::mat4 m_World{1.0f};
     mutable bool m_WorldDirty = true;
+    mutable glm::mat4 m_WorldInverse{1.0f};
+    mutable bool m_InverseDirty = true;
     bool m_HasChanged = true;
     std::uint64_t m_ChangeStamp;
 };
