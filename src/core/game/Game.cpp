@@ -75,6 +75,7 @@ void Game::LoadHome(bool showMask) {
 
 void Game::LoadGame() {
     State = GameState::Loading;
+    ++m_LoadCount;
     UserComponent* user = GameEntry::User;
     if (user == nullptr) {
         platform::Log::Error("The game cannot load: there is no user record.");
@@ -109,6 +110,12 @@ void Game::LoadPlayer() {
         platform::Log::Error("Players cannot be put in: no game is loaded.");
         return;
     }
+    // A second press (a double tap on the battle button) would put every player in twice.
+    if (m_PlayersLoadedFor == m_LoadCount) {
+        platform::Log::Warning("Players are already in this match; the second call was ignored.");
+        return;
+    }
+    m_PlayersLoadedFor = m_LoadCount;
     if (GameForms::HasUIForm(UIFormId::HomeForm)) {
         GameForms::CloseUIForm(UIFormId::HomeForm);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,8 @@ private:
 
     // The mode replaced by the last LoadGame: kept alive until its own OnShutdown has returned.
     std::unique_ptr<GameBase> m_RetiredGame;
+    std::uint64_t m_LoadCount = 0;         // games loaded so far
+    std::uint64_t m_PlayersLoadedFor = 0;  // the load whose players are in (0: none)
 };
 
 }  // namespace arena

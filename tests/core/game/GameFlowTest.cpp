@@ -342,3 +342,19 @@ TEST(GameFlow, DebugKeyCWithDebugModeForcesAChampionship) {
 }
 
 }  // namespace
+
+TEST(GameFlow, ASecondLoadPlayerInTheSameMatchIsIgnored) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 0));
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    const std::size_t shows = ReportingPlayer::Shows.size();
+    const int entities = flow.App().Entities().EntityCount();
+    ASSERT_GT(shows, 0u);
+
+    Game::Instance().LoadPlayer();
+    flow.Run(5.0);
+    EXPECT_EQ(ReportingPlayer::Shows.size(), shows);
+    EXPECT_EQ(flow.App().Entities().EntityCount(), entities);
+    EXPECT_TRUE(log.ContainsText("Players are already in this match; the second call was ignored."));
+}
