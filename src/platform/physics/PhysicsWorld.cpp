@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -157,6 +158,19 @@ public:
         }
     }
 
+    // Bullet's pass, without its callback objects per pair: the near callback sees every pair, in the same order.
+    void performDiscreteCollisionDetection() override {
+        updateAabbs();
+        computeOverlappingPairs();
+        auto* dispatcher = static_cast<btCollisionDispatcher*>(getDispatcher());
+        btBroadphasePairArray& pairs = m_broadphasePairCache->getOverlappingPairCache()->getOverlappingPairArray();
+        const btNearCallback nearCallback = dispatcher->getNearCallback();
+        const btDispatcherInfo& info = getDispatchInfo();
+        for (int i = 0; i < pairs.size(); ++i) {
+            nearCallback(pairs[i], *dispatcher, info);
+        }
+    }
+
 protected:
     // Most steps of a match have no simulated body at all: then islands, the solver and integration have nothing
     // to do, and only the pairs (our triggers) and the bodies' sleep timers move on.
@@ -199,6 +213,17 @@ struct PhysicsWorld::Record {
     ColliderDesc Desc;
     std::unique_ptr<btCollisionShape> Shape;
     std::unique_ptr<btRigidBody> Body;
+
+    // MovedAt, and whether the body is simulated, are copied onto the collision object, so the pair pass can tell
+    // an unchanged pair without looking the records up.
+    void MarkMoved(std::uint64_t step) {
+        MovedAt = step;
+        if (Body != nullptr) {
+            constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+            Body->setUserIndex2(static_cast<int>(std::min(step, most)));
+            Body->setUserIndex3(Desc.Body == BodyType::Dynamic ? 1 : 0);
+        }
+    }
 };
 
 struct PhysicsWorld::Impl {
@@ -262,13 +287,13 @@ bool PhysicsWorld::Impl::TriggerPairOverlaps(btBroadphasePair& pair, const btCol
     if (ia >= Records.size() || ib >= Records.size()) {
         return false;
     }
-    const Record& ra = Records[ia];
-    const Record& rb = Records[ib];
     // The pair keeps the step it was last tested in and the answer; neither changes while both sides stay put.
+    // Read from the objects themselves (see MarkMoved), which the pass has in hand already.
     const auto memo = reinterpret_cast<std::uintptr_t>(pair.m_internalInfo1);
     const std::uint64_t testedAt = memo >> 1u;
-    if (testedAt != 0 && ra.Desc.Body != BodyType::Dynamic && rb.Desc.Body != BodyType::Dynamic &&
-        testedAt >= ra.MovedAt && testedAt >= rb.MovedAt) {
+    if (testedAt != 0 && a.getUserIndex3() == 0 && b.getUserIndex3() == 0 &&
+        testedAt >= static_cast<std::uint64_t>(a.getUserIndex2()) &&
+        testedAt >= static_cast<std::uint64_t>(b.getUserIndex2())) {
         return (memo & 1u) != 0;
     }
     bool overlaps = BoundsOverlap(*pair.m_pProxy0, *pair.m_pProxy1);
@@ -366,6 +391,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& source) {
     info.m_angularDamping = 0.05f;
     r.Body = std::make_unique<btRigidBody>(info);
     r.Body->setUserIndex(static_cast<int>(index));
+    r.MarkMoved(r.MovedAt);
     const btTransform pose(ToBt(desc.Rotation), ToBt(desc.Position));
     const btTransform offset = ShapeOffset(desc.Shape);
     r.Body->setWorldTransform(pose * offset);
@@ -499,7 +525,7 @@ bool PhysicsWorld::SetPose(ColliderId id, const glm::vec3& position, const glm::
     }
     r->Desc.Position = position;
     r->Desc.Rotation = Normalized(rotation);
-    r->MovedAt = m_Impl->StepIndex + 1;
+    r->MarkMoved(m_Impl->StepIndex + 1);
     const btTransform pose(ToBt(r->Desc.Rotation), ToBt(position));
     const btTransform world = pose * ShapeOffset(r->Desc.Shape);
     r->Body->setWorldTransform(world);
@@ -605,7 +631,7 @@ bool PhysicsWorld::SetShape(ColliderId id, const PhysicsShape& shape) {
     const bool wasInWorld = r->InWorld;
     Detach(*r);
     r->Desc.Shape = Sanitized(shape);
-    r->MovedAt = m_Impl->StepIndex + 1;
+    r->MarkMoved(m_Impl->StepIndex + 1);
     r->Shape = MakeShape(r->Desc.Shape);
     r->Body->setCollisionShape(r->Shape.get());
     if (r->Desc.Body == BodyType::Dynamic) {
@@ -648,7 +674,7 @@ bool PhysicsWorld::SetBodyType(ColliderId id, BodyType type, float mass) {
         r->Desc.Rotation = pose->Rotation;
     }
     r->Desc.Body = type;
-    r->MovedAt = m_Impl->StepIndex + 1;
+    r->MarkMoved(m_Impl->StepIndex + 1);
     if (type == BodyType::Dynamic) {
         r->Desc.Mass = mass;
     }
