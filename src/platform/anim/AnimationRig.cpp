@@ -26,8 +26,10 @@ bool AtRest(const glm::vec3& position, const glm::quat& rotation, const glm::vec
 
 // A part's own pose about its pivot, in the parent's space.
 void LocalOf(const auto& slot, const PartPose& pose, glm::vec3& position, glm::quat& rotation) {
-    const glm::vec3 pivot = slot.RestRotation * (slot.Pivot * slot.RestScale);
-    const glm::vec3 moved = slot.RestRotation * (slot.Pivot * slot.RestScale * pose.Scale);
+    const glm::vec3& pivot = slot.RestPivot;
+    // Unscaled (the common case), the pivot moves nowhere: the very same vector.
+    const glm::vec3 moved =
+        pose.Scale == glm::vec3(1.0f) ? pivot : slot.RestRotation * (slot.Pivot * slot.RestScale * pose.Scale);
     position = slot.RestPosition + pose.Offset + pivot - pose.Rotation * moved;
     rotation = pose.Rotation * slot.RestRotation;
 }
@@ -150,6 +152,7 @@ void AnimationRig::LinkSlots(const Animator& animator) {
         slot.Pivot = part != nullptr ? part->Pivot : glm::vec3(0.0f);
         slot.Leader = -1;
         slot.Settled = false;
+        slot.RestPivot = slot.RestRotation * (slot.Pivot * slot.RestScale);
         LocalOf(slot, PartPose{}, slot.StillPosition, slot.StillRotation);
         slot.RestUnturn = glm::inverse(slot.RestRotation);
         if (part == nullptr || !slot.RootChild) {

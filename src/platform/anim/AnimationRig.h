@@ -52,7 +52,8 @@ private:
         glm::vec3 StillPosition{0.0f};
         glm::quat StillRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::quat RestUnturn{1.0f, 0.0f, 0.0f, 0.0f};
-        bool Settled = false;  // last written with nothing moving it, so the same pose stands
+        glm::vec3 RestPivot{0.0f};  // the pivot in the parent's space at rest
+        bool Settled = false;       // last written with nothing moving it, so the same pose stands
     };
     struct Local {
         glm::vec3 Position{0.0f};

@@ -158,6 +158,7 @@ void Transform::MarkDirty() {
     m_HasChanged = true;
     m_WorldDirty = true;
     m_InverseDirty = true;
+    m_RotationDirty = true;
     for (Transform* child : m_Children) {
         child->MarkDirty();
     }
@@ -219,11 +220,15 @@ glm::vec3 Transform::Position() const {
 }
 
 glm::quat Transform::Rotation() const {
-    glm::quat rotation = m_LocalRotation;
-    for (const Transform* node = m_Parent; node != nullptr; node = node->m_Parent) {
-        rotation = node->m_LocalRotation * rotation;
+    if (m_RotationDirty) {
+        glm::quat rotation = m_LocalRotation;
+        for (const Transform* node = m_Parent; node != nullptr; node = node->m_Parent) {
+            rotation = node->m_LocalRotation * rotation;
+        }
+        m_WorldRotation = rotation;
+        m_RotationDirty = false;
     }
-    return rotation;
+    return m_WorldRotation;
 }
 
 glm::vec3 Transform::LossyScale() const {

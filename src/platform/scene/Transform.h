@@ -101,6 +101,8 @@ private:
     mutable bool m_WorldDirty = true;
     mutable glm::mat4 m_WorldInverse{1.0f};
     mutable bool m_InverseDirty = true;
+    mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool m_RotationDirty = true;
     bool m_HasChanged = true;
     std::uint64_t m_ChangeStamp;
 };
