@@ -14,8 +14,7 @@ void FoodsFill::OnUpdate(FoodsEntity* owner, Fsm*, float) {
     if (_target == nullptr) {
         return;
     }
-    owner->CachedTransform().SetPosition(_target->Position());
-    owner->CachedTransform().SetRotation(_target->Rotation());
+    owner->CachedTransform().SetPositionAndRotation(_target->Position(), _target->Rotation());
 }
 
 }  // namespace arena

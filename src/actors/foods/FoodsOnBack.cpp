@@ -37,8 +37,8 @@ void FoodsOnBack::OnUpdate(FoodsEntity* owner, Fsm*, float dt) {
         }
     }
     const glm::vec3 slot = _handNode->Position() + glm::vec3(0.0f, FoodsStateUtil::SlotHeight(*owner), 0.0f);
-    transform.SetPosition(glm::mix(transform.Position(), slot, _lerpTime));
-    transform.SetRotation(glm::slerp(transform.Rotation(), _handNode->Rotation(), _lerpTime));
+    transform.SetPositionAndRotation(glm::mix(transform.Position(), slot, _lerpTime),
+                                     glm::slerp(transform.Rotation(), _handNode->Rotation(), _lerpTime));
 }
 
 void FoodsOnBack::OnExit(FoodsEntity* owner, Fsm*, bool) {

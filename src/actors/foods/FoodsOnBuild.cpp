@@ -23,8 +23,9 @@ void FoodsOnBuild::OnUpdate(FoodsEntity* owner, Fsm*, float) {
         return;
     }
     platform::Transform& transform = owner->CachedTransform();
-    transform.SetPosition(_handNode->Position() + glm::vec3(0.0f, FoodsStateUtil::SlotHeight(*owner), 0.0f));
-    transform.SetEulerAngles(_handNode->EulerAngles() + glm::vec3(0.0f, 90.0f, 0.0f));
+    transform.SetPositionAndRotation(
+        _handNode->Position() + glm::vec3(0.0f, FoodsStateUtil::SlotHeight(*owner), 0.0f),
+        platform::Transform::EulerToQuat(_handNode->EulerAngles() + glm::vec3(0.0f, 90.0f, 0.0f)));
 }
 
 }  // namespace arena

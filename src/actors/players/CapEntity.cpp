@@ -34,8 +34,7 @@ void CapEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     if (Data == nullptr || Data->Target == nullptr || Data->Owner.Get() == nullptr) {
         return;
     }
-    CachedTransform().SetPosition(Data->Target->Position());
-    CachedTransform().SetRotation(Data->Target->Rotation());
+    CachedTransform().SetPositionAndRotation(Data->Target->Position(), Data->Target->Rotation());
 }
 
 }  // namespace arena

@@ -15,8 +15,7 @@ void WeaponEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     if (Data == nullptr || Data->Target == nullptr) {
         return;
     }
-    CachedTransform().SetPosition(Data->Target->Position());
-    CachedTransform().SetRotation(Data->Target->Rotation());
+    CachedTransform().SetPositionAndRotation(Data->Target->Position(), Data->Target->Rotation());
 }
 
 }  // namespace arena

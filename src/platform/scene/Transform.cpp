@@ -251,6 +251,15 @@ void Transform::SetRotation(const glm::quat& rotation) {
     SetLocalRotation(m_Parent != nullptr ? glm::normalize(glm::inverse(m_Parent->Rotation()) * rotation) : rotation);
 }
 
+void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
+    if (m_Parent == nullptr) {
+        SetLocalPositionAndRotation(position, rotation);
+        return;
+    }
+    SetLocalPositionAndRotation(m_Parent->InverseTransformPoint(position),
+                                glm::normalize(glm::inverse(m_Parent->Rotation()) * rotation));
+}
+
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
     SetRotation(EulerToQuat(degrees));
 }

@@ -62,6 +62,8 @@ public:
     glm::vec3 EulerAngles() const;
     void SetPosition(const glm::vec3& position);
     void SetRotation(const glm::quat& rotation);
+    // Both in world space with one change (the same numbers as SetPosition then SetRotation).
+    void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
     void SetEulerAngles(const glm::vec3& degrees);
 
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }

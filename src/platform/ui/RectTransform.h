@@ -32,15 +32,14 @@ public:
     glm::vec2 RectSize() const;
     // Screen pixels per reference pixel for this node's children.
     glm::vec2 ChildScale() const;
+    // Both of the above from one walk of the parent chain.
+    void Compute(UIRect& rect, glm::vec2& childScale) const;
 
     // The rectangle of a node given its parent's screen rectangle and the parent's child scale; childScale
     // receives the scale this node hands to its own children.
     UIRect ComputeRect(const UIRect& parentRect, const glm::vec2& parentScale, glm::vec2& childScale) const;
 
     bool ReadFields(ComponentFields& fields) override;
-
-private:
-    void Compute(UIRect& rect, glm::vec2& childScale) const;
 };
 
 }  // namespace platform

@@ -79,8 +79,9 @@ HUDProjection::RootLayout HUDProjection::Measure(const platform::RectTransform& 
             layout.PixelScale = top->ScreenSize / cameraPixels;
         }
     }
-    layout.Min = root.WorldRect().Min;
-    layout.Scale = root.ChildScale();
+    platform::UIRect rect;
+    root.Compute(rect, layout.Scale);
+    layout.Min = rect.Min;
     return layout;
 }
 
