@@ -67,6 +67,12 @@ void GameBase::HideAllEntites() {
     }
 }
 
+void GameBase::ReleaseIdleEntities() {
+    if (GameEntry::Entity != nullptr) {
+        GameEntry::Entity->ReleaseIdleInstances();
+    }
+}
+
 void GameBase::CloseAllUiForm() {
     GameForms::CloseAllLoadedUIForms();
     GameForms::CloseAllLoadingUIForms();

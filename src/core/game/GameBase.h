@@ -33,6 +33,8 @@ public:
     virtual void OnShutdown(bool showMask);
     virtual void ClearAllManagerData();
     virtual void HideAllEntites();
+    // After the match's entities have gone back to their pools: frees the pooled ones the match never showed.
+    void ReleaseIdleEntities();
     virtual void CloseAllUiForm();
     virtual void OnUpdate(float elapseSeconds, float realElapseSeconds) {
         (void)elapseSeconds;

@@ -260,6 +260,7 @@ void LevelGame::OnShutdown(bool showMask) {
     GameBase::OnShutdown(showMask);
     RemoveSceneLoadHandler();
     HideAllEntites();
+    ReleaseIdleEntities();
     CloseAllUiForm();
     UnLoadLevel();
     Game::Instance().LoadHome(showMask);

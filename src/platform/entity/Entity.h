@@ -39,6 +39,7 @@ private:
     int m_OriginalLayer = 0;
     bool m_Shown = false;
     bool m_Hiding = false;
+    bool m_ShownSinceRelease = false;  // see EntityManager::ReleaseIdleInstances
     std::size_t m_OrderIndex = 0;
     Entity* m_Parent = nullptr;
     std::vector<Entity*> m_Children;

@@ -320,6 +320,7 @@ void EntityManager::Complete(PendingShow& show) {
     entity->m_Id = show.Id;
     entity->m_Generation = ++m_Generation;
     entity->m_Shown = true;
+    entity->m_ShownSinceRelease = true;
     entity->m_OrderIndex = m_Order.size();
     m_Order.push_back(entity);
     m_Entities[show.Id] = entity;
@@ -660,6 +661,29 @@ void EntityManager::Shutdown() {
     }
     m_Graveyard.clear();
     m_ShuttingDown = false;
+}
+
+int EntityManager::ReleaseIdleInstances() {
+    int released = 0;
+    for (const auto& group : m_Groups) {
+        std::vector<Entity*> idle;
+        for (Entity* entity : group->m_Pool) {
+            if (!entity->m_ShownSinceRelease) {
+                idle.push_back(entity);
+            }
+        }
+        for (Entity* entity : idle) {
+            ReleaseInstance(*entity);
+        }
+        released += static_cast<int>(idle.size());
+        // What is shown now is in use in the coming period too.
+        for (const auto& owned : group->m_Instances) {
+            if (owned != nullptr) {
+                owned->m_ShownSinceRelease = owned->m_Shown;
+            }
+        }
+    }
+    return released;
 }
 
 }  // namespace platform

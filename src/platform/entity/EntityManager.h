@@ -131,6 +131,11 @@ public:
     void UpdateLogics(float elapseSeconds, float realElapseSeconds);
     // Hides everything with isShutdown set, drops queued shows and frees every instance.
     void Shutdown();
+    // Frees every pooled instance that no show has taken since the last call, and returns how many. Pools only
+    // grow to what is shown at once, but that high-water mark and the models of assets no longer asked for (other
+    // skins, helmets, elite archers) would otherwise stay for the whole run; called between matches, the pools
+    // keep what the last match needed.
+    int ReleaseIdleInstances();
 
     CallbackList<const ShowEntitySuccessArgs&> ShowEntitySuccess;
     CallbackList<const ShowEntityFailureArgs&> ShowEntityFailure;

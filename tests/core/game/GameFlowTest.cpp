@@ -18,6 +18,7 @@
 #include "entry/GameEntry.h"
 #include "platform/base/Log.h"
 #include "platform/data/DataTableManager.h"
+#include "platform/entity/EntityManager.h"
 #include "platform/event/EventPool.h"
 #include "platform/nav/NavSystem.h"
 #include "user/UserComponent.h"
@@ -275,6 +276,32 @@ TEST(GameFlow, ShutdownClearsTheManagersAfterTheNextLoadAndBeforeItsSceneIsIn) {
     EXPECT_EQ(flow.App().Scenes().GetLoadedSceneAssetNames().size(), 2u);  // the home and the new level
     managers.LoadGameTheme = nullptr;
     managers.FoodsInit = nullptr;
+}
+
+class StrayEffect : public platform::EntityLogic {};
+
+TEST(GameFlow, AShutdownFreesThePooledEntitiesThatTheEndedMatchNeverShowed) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 0));
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    platform::EntityManager& entities = flow.App().Entities();
+    entities.LogicRegistry().Register<StrayEffect>("StrayEffect");
+    const int id = entities.GenerateSerialId();
+    ASSERT_TRUE(entities.ShowEntity(id, "StrayEffect", "FX_Hit", "Effect"));
+    flow.Run(0.1);
+    ASSERT_TRUE(entities.HasEntity(id));
+    entities.HideEntity(id);
+    const platform::EntityGroup& effects = *entities.GetEntityGroup("Effect");
+    ASSERT_EQ(effects.PooledCount(), 1);
+
+    Game::Instance().ShutdownGame();
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Loading)));
+    EXPECT_EQ(effects.PooledCount(), 1) << "the match that showed it keeps it for the next";
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    Game::Instance().ShutdownGame();
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Loading)));
+    EXPECT_EQ(effects.PooledCount(), 0) << "a whole match went by without it";
 }
 
 TEST(GameFlow, ManagersAreClearedInTheFixedOrderWhateverTheRegistrationOrder) {

@@ -314,6 +314,38 @@ TEST_F(EntityManagerTest, GroupCapacityLimitsThePool) {
     EXPECT_EQ(counters.Recycles, 1);
 }
 
+TEST_F(EntityManagerTest, ReleaseIdleInstancesKeepsOnlyWhatWasShownSinceTheLastRelease) {
+    // A busy match: three heroes at once and a knight.
+    Show(-1);
+    Show(-2);
+    Show(-3);
+    Show(-4, "Knight");
+    Frame();
+    manager.HideAllLoadedEntities();
+    EXPECT_EQ(manager.ReleaseIdleInstances(), 0) << "all four were shown since the pools were last trimmed";
+    EXPECT_EQ(manager.GetEntityGroup("Player")->PooledCount(), 4);
+
+    // A quiet one: two heroes, one still shown when it ends; no knight.
+    Show(-5);
+    Show(-6);
+    Frame();
+    manager.HideEntity(-5);
+    EXPECT_EQ(manager.ReleaseIdleInstances(), 2) << "the spare hero and the knight";
+    EXPECT_EQ(manager.GetEntityGroup("Player")->PooledCount(), 1);
+    EXPECT_EQ(counters.Recycles, 2);
+    ASSERT_NE(manager.GetEntity(-6), nullptr);
+    EXPECT_TRUE(manager.GetEntity(-6)->IsShown());
+
+    // Nothing new is shown: the hero shown across the last release counts as used, the pooled one does not.
+    manager.HideEntity(-6);
+    EXPECT_EQ(manager.ReleaseIdleInstances(), 1);
+    EXPECT_EQ(manager.GetEntityGroup("Player")->PooledCount(), 1);
+    Show(-7);
+    Frame();
+    EXPECT_EQ(instantiations, 4) << "the kept instance is reused";
+    EXPECT_EQ(manager.ReleaseIdleInstances(), 0);
+}
+
 TEST_F(EntityManagerTest, OtherLogicOnPooledInstanceReplacesTheOldOne) {
     Show(-1);
     Frame();
