@@ -13,6 +13,7 @@
 #include "app/launcher/GameSoundSetup.h"
 #include "app/launcher/GameUISetup.h"
 #include "app/launcher/MatchActorsSetup.h"
+#include "app/launcher/PrefabWarmup.h"
 #include "app/procedures/ProcedureLaunch.h"
 #include "app/procedures/ProcedureMain.h"
 #include "app/procedures/ProcedurePreload.h"
@@ -109,7 +110,10 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
     m_Loader.SetTableLoader(
         [this](const std::string& name, const std::string& assetPath) { return LoadDataTable(name, assetPath); });
     m_Startup.Loader = &m_Loader;
-    m_Startup.OnStarted = [this] { m_Started = true; };
+    m_Startup.OnStarted = [this] {
+        m_Started = true;
+        WarmEntityPrefabs(m_DataTables, m_Assets);
+    };
     m_Startup.OnFailed = [this](const StartupFailure&) {
         // Windowed keeps the failure in the start-up context for the error screen; headless has no one to show
         // it to and exits.
