@@ -46,13 +46,14 @@ dtQueryFilter BuildFilter(NavAreaMask mask) {
     return filter;
 }
 
-// Queries run many times a frame with the same one or two masks; a filter is dear to build (64 area costs).
-const dtQueryFilter& MakeFilter(NavAreaMask mask) {
+// Queries run many times a frame with the same one or two masks; a filter is dear to build (64 area costs), a
+// copy is cheap. Handed out by value, so no caller holds on to an entry the cache may drop.
+dtQueryFilter MakeFilter(NavAreaMask mask) {
     struct Built {
         NavAreaMask Mask;
         dtQueryFilter Filter;
     };
-    static std::deque<Built> built;  // a deque: handing out one never moves the others
+    static std::deque<Built> built;
     for (const Built& entry : built) {
         if (entry.Mask == mask) {
             return entry.Filter;
@@ -346,7 +347,7 @@ std::optional<NavLocation> NavWorld::Locate(const glm::vec3& position, const glm
         }
         return NavLocation{known->Polygon, known->Position};
     }
-    const dtQueryFilter& filter = MakeFilter(areaMask);
+    const dtQueryFilter filter = MakeFilter(areaMask);
     dtPolyRef ref = 0;
     NavLocation location;
     NavLocateCache::Answer answer;
@@ -368,7 +369,7 @@ NavLocation NavWorld::MoveAlongSurface(const NavLocation& from, const glm::vec3&
     if (from.Polygon == 0 || !Finite(target)) {
         return from;
     }
-    const dtQueryFilter& filter = MakeFilter(areaMask);
+    const dtQueryFilter filter = MakeFilter(areaMask);
     dtPolyRef visited[MaxSurfaceVisits];
     int visitedCount = 0;
     NavLocation result;
@@ -500,7 +501,7 @@ bool NavWorld::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMesh
     if (!start || !end) {
         return false;
     }
-    const dtQueryFilter& filter = MakeFilter(areaMask);
+    const dtQueryFilter filter = MakeFilter(areaMask);
     std::vector<dtPolyRef>& polys = m_Impl->PathPolygons;
     polys.resize(MaxPathPolygons);
     int polyCount = 0;
