@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,6 +11,15 @@
 #include "platform/scene/Scene.h"
 
 namespace platform {
+
+namespace {
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 Transform& Transform::Root() {
     Transform* node = this;
@@ -164,22 +174,36 @@ void Transform::MarkDirty() {
     }
 }
 
+// Setting what a transform already holds (bit for bit) changes nothing below it, so nothing is marked: followers
+// and turning parts write the same pose frame after frame once they have caught up.
 void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (SameBits(m_LocalPosition, position)) {
+        return;
+    }
     m_LocalPosition = position;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
+    if (SameBits(m_LocalRotation, rotation)) {
+        return;
+    }
     m_LocalRotation = rotation;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (SameBits(m_LocalScale, scale)) {
+        return;
+    }
     m_LocalScale = scale;
     MarkDirty();
 }
 
 void Transform::SetLocalPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
+    if (SameBits(m_LocalPosition, position) && SameBits(m_LocalRotation, rotation)) {
+        return;
+    }
     m_LocalPosition = position;
     m_LocalRotation = rotation;
     MarkDirty();
