@@ -687,21 +687,59 @@ def gen_towers():
 
 
 ARCHER_STATES = [("Ani_IdelArrow", 1.0, True), ("Ani_Shoot", 0.5, False)]
+ARCHER_LOOKS = {
+    # name: (scale, hood, tunic trim, bow wood, with cape). Scale, Body/Head/Hood/Bow/FirePoint places and the
+    # Cape's are the ones the tower's shooting and the clips were set against; the looks hang below them.
+    "Archer": (1.0, "#2d9d5a", "#8d5524", WOOD, False),
+    "ArcherElite": (1.15, GOLD, "#7b2cbf", GOLD, True),
+}
+
+
+def archer_bow(wood, elite):
+    # Held upright in the right hand; Limb bends on the draw, so the tips and the string hang on it.
+    return node("Bow", pos=(0.3, 0.8, 0.25), children=[
+        part("Limb", "cylinder", (0.07, 0.5, 0.07), wood, children=[
+            part("LimbTop", "cylinder", (0.06, 0.36, 0.06), wood, pos=(0, 0.38, -0.06), rot=(-22, 0, 0)),
+            part("LimbLow", "cylinder", (0.06, 0.36, 0.06), wood, pos=(0, -0.38, -0.06), rot=(22, 0, 0)),
+            part("String", "cylinder", (0.015, 1.1, 0.015), WHITE, pos=(0, 0, -0.14)),
+            part("Arrow", "cylinder", (0.04, 0.6, 0.04), STONE if not elite else GOLD, pos=(0, 0, 0.12), rot=(90, 0, 0)),
+        ]),
+    ])
 
 
 def gen_archers():
-    for name, scale, cape in (("Archer", 1.0, False), ("ArcherElite", 1.15, True)):
+    for name, (scale, hood, trim, wood, elite) in ARCHER_LOOKS.items():
+        eye = DARK
+        body = [
+            part("Belt", "cylinder", (0.6, 0.08, 0.54), trim, pos=(0, -0.12, 0)),
+            part("Quiver", "cylinder", (0.2, 0.5, 0.2), DARK_WOOD, pos=(-0.12, 0.12, -0.28), rot=(-15, 0, 20)),
+            # Left arm holds the bow out, right one rests on the string.
+            part("ArmL", "capsule", (0.17, 0.46, 0.17), hood, pos=(0.16, 0.14, 0.26), rot=(80, 0, -40)),
+            part("ArmR", "capsule", (0.17, 0.46, 0.17), hood, pos=(-0.25, 0.1, 0.1), rot=(40, 0, 15)),
+            part("LegL", "capsule", (0.18, 0.34, 0.18), DARK_WOOD, pos=(-0.12, -0.36, 0)),
+            part("LegR", "capsule", (0.18, 0.34, 0.18), DARK_WOOD, pos=(0.12, -0.36, 0)),
+        ]
+        if elite:
+            body += [part("PadL", "sphere", (0.24, 0.16, 0.24), GOLD, pos=(-0.26, 0.26, 0)),
+                     part("PadR", "sphere", (0.24, 0.16, 0.24), GOLD, pos=(0.26, 0.26, 0))]
+        head = [part("EyeL", "sphere", (0.08, 0.1, 0.06), eye, pos=(-0.1, 0.0, 0.25)),
+                part("EyeR", "sphere", (0.08, 0.1, 0.06), eye, pos=(0.1, 0.0, 0.25))]
+        if elite:
+            head.append(part("Band", "box", (0.5, 0.08, 0.08), "#9d0208", pos=(0, 0.15, 0.21), rot=(-20, 0, 0)))
+        hood_parts = [part("Peak", "cone", (0.2, 0.3, 0.2), hood, pos=(0, 0.22, -0.12), rot=(-40, 0, 0)),
+                      part("Feather", "capsule", (0.05, 0.34, 0.1), "#e63946" if not elite else WHITE,
+                           pos=(0.2, 0.08, -0.02), rot=(-30, 0, -30))]
         children = [
-            part("Body", "capsule", (0.5, 0.8, 0.45), [CAMP_SLOT, WOOD], pos=(0, 0.6, 0)),
-            part("Head", "sphere", (0.42, 0.42, 0.42), SKIN, pos=(0, 1.2, 0)),
-            part("Hood", "cone", (0.46, 0.35, 0.46), "#2d6a4f" if not cape else GOLD, pos=(0, 1.45, 0)),
-            node("Bow", pos=(0.3, 0.8, 0.25), children=[
-                part("Limb", "cylinder", (0.06, 0.8, 0.06), DARK_WOOD, pos=(0, 0, 0)),
-            ]),
+            part("Body", "capsule", (0.54, 0.78, 0.48), [CAMP_SLOT, trim], pos=(0, 0.6, 0), children=body),
+            part("Head", "sphere", (0.52, 0.5, 0.5), SKIN, pos=(0, 1.2, 0), children=head),
+            # The hood sits over the head's back like a cap; it rides on the head.
+            part("Hood", "sphere", (0.58, 0.38, 0.58), hood, pos=(0, 1.45, 0), children=hood_parts),
+            archer_bow(wood, elite),
             node("FirePoint", pos=(0.3, 0.85, 0.45)),
         ]
-        if cape:
-            children.append(part("Cape", "box", (0.5, 0.7, 0.05), "#9d0208", pos=(0, 0.75, -0.25)))
+        if elite:
+            children.append(part("Cape", "box", (0.5, 0.7, 0.05), "#9d0208", pos=(0, 0.75, -0.25), children=[
+                part("Hem", "box", (0.52, 0.08, 0.06), GOLD, pos=(0, -0.34, 0))]))
         prefab(name, node(name, scale=scale, comps=[animator(ARCHER_STATES, "Ani_IdelArrow")],
                           children=children), ["FirePoint"])
 
@@ -711,22 +749,46 @@ def gen_archers():
 
 
 def gen_crossbow():
-    launcher = node("Stonethrower1", pos=(0, 0.3, 0), children=[
-        part("Base", "box", (1.8, 0.4, 1.8), DARK_WOOD, pos=(0, 0.2, 0)),
-        # Painted in the camp colour once shown.
-        part("Stonethrower2", "box", (1.4, 0.8, 1.2), CAMP_SLOT, pos=(0, 0.8, 0)),
-        part("PostL", "box", (0.2, 1.0, 0.2), WOOD, pos=(-0.5, 1.5, 0)),
-        part("PostR", "box", (0.2, 1.0, 0.2), WOOD, pos=(0.5, 1.5, 0)),
-        # The arm turns about its own x axis: drawn back to 60 degrees, released to 0.
-        node("Stonethrower3", pos=(0, 1.9, 0), children=[
-            part("Beam", "box", (0.2, 0.2, 2.2), WOOD, pos=(0, 0, -0.6)),
-            part("Cup", "cylinder", (0.6, 0.25, 0.6), DARK_WOOD, pos=(0, 0.15, -1.6)),
-            node("FirePoint", pos=(0, 0.4, -1.6)),
-        ]),
+    # Built facing +z, the way the launcher is turned to its target. The arm (Stonethrower3) hinges on the yoke's
+    # axle: at rest it lies drawn back along the stock with the loaded food in its claw (FirePoint); loading flings
+    # it up against the bow's string (60 degrees about x), and it is drawn back again while the shot flies.
+    gold = GOLD
+    arm = node("Stonethrower3", pos=(0, 1.9, 0), children=[
+        part("Hub", "sphere", (0.46, 0.46, 0.46), DARK_WOOD),
+        part("Beam", "box", (0.24, 0.24, 1.8), WOOD, pos=(0, 0.2, -0.78), rot=(14, 0, 0), children=[
+            part("Band", "box", (0.3, 0.3, 0.1), gold, pos=(0, 0, 0.05))]),
+        part("Claw", "cylinder", (0.78, 0.16, 0.62), DARK_WOOD, pos=(0, 0.28, -1.6), rot=(14, 0, 0), children=[
+            part("ProngL", "cone", (0.12, 0.3, 0.12), gold, pos=(-0.34, 0.16, 0)),
+            part("ProngR", "cone", (0.12, 0.3, 0.12), gold, pos=(0.34, 0.16, 0))]),
+        node("FirePoint", pos=(0, 0.4, -1.6)),
     ])
+    limb = "#c98b4f"
+    launcher = node("Stonethrower1", pos=(0, 0.3, 0), children=[
+        part("Base", "cylinder", (2.0, 0.4, 2.0), DARK_WOOD, pos=(0, 0.2, 0)),
+        # Painted in the camp colour once shown.
+        part("Stonethrower2", "box", (1.4, 0.8, 1.5), CAMP_SLOT, pos=(0, 0.8, 0), children=[
+            part("Stock", "box", (0.36, 0.2, 2.6), WOOD, pos=(0, 0.5, 0.1), children=[
+                part("Stirrup", "cylinder", (0.5, 0.08, 0.5), DARK, pos=(0, 0, 1.35), rot=(90, 0, 0))])]),
+        part("PostL", "box", (0.22, 1.1, 0.3), WOOD, pos=(-0.45, 1.55, 0)),
+        part("PostR", "box", (0.22, 1.1, 0.3), WOOD, pos=(0.45, 1.55, 0)),
+        part("Axle", "cylinder", (0.16, 1.2, 0.16), DARK, pos=(0, 1.9, 0), rot=(0, 0, 90)),
+        # The bow on the yoke's front: limbs swept back, the string across where the arm strikes it.
+        part("Prod", "box", (0.56, 0.4, 0.4), "#9d0208", pos=(0, 2.65, 0.25), children=[
+            part("LimbL", "box", (1.4, 0.26, 0.26), limb, pos=(-0.9, 0, -0.22), rot=(0, -24, 0), children=[
+                part("TipL", "sphere", (0.3, 0.3, 0.3), gold, pos=(-0.72, 0, 0))]),
+            part("LimbR", "box", (1.4, 0.26, 0.26), limb, pos=(0.9, 0, -0.22), rot=(0, 24, 0), children=[
+                part("TipR", "sphere", (0.3, 0.3, 0.3), gold, pos=(0.72, 0, 0))]),
+            part("String", "box", (3.0, 0.06, 0.06), WHITE, pos=(0, 0, -0.72))]),
+        arm,
+    ])
+    locked = [
+        part("PlankA", "box", (1.6, 0.14, 0.4), WOOD, pos=(-0.3, 0.1, 0.2), rot=(0, 20, 0)),
+        part("Crate", "box", (0.7, 0.6, 0.7), WOOD, pos=(0.7, 0.3, 0.7), rot=(0, 30, 0)),
+        part("LimbPile", "box", (1.6, 0.14, 0.2), limb, pos=(-0.6, 0.1, -0.8), rot=(0, 70, 0)),
+    ]
     root = node("Crossbow", layer=BUILD, comps=[box_collider((4, 2, 4), center=(0, 1, 0), trigger=True)], children=[
-        # The locked frame, shown until the crossbow is unlocked.
-        part("StonethrowerCircle", "cylinder", (3.2, 0.08, 3.2), CAMP_SLOT, pos=(0, 0.04, 0)),
+        # The locked frame, shown until the crossbow is unlocked: the parts waiting on a camp-coloured pad.
+        part("StonethrowerCircle", "cylinder", (3.2, 0.08, 3.2), CAMP_SLOT, pos=(0, 0.04, 0), children=locked),
         launcher,
         node("BulletNode", pos=(1.3, 0.3, -1.3)),
         node("NeedCountLable", pos=(0, 2.6, 0), rot=(45, 0, 0), comps=[text_mesh("0/12", 0.6)]),
@@ -736,24 +798,30 @@ def gen_crossbow():
                               "Stonethrower3", "FirePoint", "NeedCountLable"])
 
 
-def arrow(colour, tip, length=1.0, extra=()):
+def arrow(colour, tip, length=1.0, extra=(), feather=WHITE):
     # Lies along +z: the bullet faces along its velocity.
     children = [
-        part("Shaft", "cylinder", (0.08, length, 0.08), colour, rot=(90, 0, 0)),
-        part("Tip", "cone", (0.2, 0.3, 0.2), tip, pos=(0, 0, length / 2 + 0.1), rot=(90, 0, 0)),
-        part("Fletching", "box", (0.25, 0.02, 0.25), WHITE, pos=(0, 0, -length / 2)),
+        part("Shaft", "cylinder", (0.09, length, 0.09), colour, rot=(90, 0, 0)),
+        part("Tip", "cone", (0.24, 0.34, 0.24), tip, pos=(0, 0, length / 2 + 0.12), rot=(90, 0, 0)),
+        part("Fletching", "box", (0.3, 0.03, 0.3), feather, pos=(0, 0, -length / 2 + 0.05), rot=(0, 45, 0),
+             children=[part("Vane", "box", (0.03, 0.3, 0.3), feather)]),
     ] + list(extra)
     return node("Bullet", comps=[sphere_collider(0.35, trigger=True)], children=children)
 
 
 def gen_bullets():
-    prefab("Bullet_PlayerArrow", arrow(GOLD, "#dddddd"))
-    prefab("Bullet_Arrow", arrow(WOOD, STONE))
-    prefab("Bullet_FireArrow", arrow(DARK_WOOD, "#ff5400", extra=[
-        part("Flame", "sphere", (0.4, 0.4, 0.6), "#ffb000", pos=(0, 0, 0.55))]))
-    prefab("Bullet_EnemyArrow", arrow(DARK, ENEMY_SLOT))
+    prefab("Bullet_PlayerArrow", arrow(GOLD, WHITE, feather="#ff4d6d", extra=[
+        part("Glow", "sphere", (0.3, 0.3, 0.3), "#fff3b0aa", pos=(0, 0, 0.62))]))
+    prefab("Bullet_Arrow", arrow(WOOD, "#d9d9d9", feather="#2d9d5a"))
+    prefab("Bullet_FireArrow", arrow(DARK_WOOD, "#ff5400", feather="#ffb000", extra=[
+        part("Flame", "sphere", (0.42, 0.42, 0.64), "#ffb000", pos=(0, 0, 0.55), children=[
+            part("Core", "sphere", (0.22, 0.22, 0.36), "#fff3b0", pos=(0, 0, 0.06))]),
+        part("Smoke", "sphere", (0.26, 0.26, 0.26), "#5c4d4d88", pos=(0, 0.05, -0.7))]))
+    prefab("Bullet_EnemyArrow", arrow(DARK, ENEMY_SLOT, feather="#9bc53d"))
     prefab("Bullet_EnemyToss", node("Bullet", comps=[sphere_collider(0.4, trigger=True)], children=[
-        part("Rock", "sphere", (0.5, 0.45, 0.5), STONE)]))
+        part("Rock", "sphere", (0.55, 0.48, 0.52), "#8d8477", children=[
+            part("Chip", "box", (0.22, 0.18, 0.2), STONE, pos=(0.16, 0.14, 0.12), rot=(20, 30, 10)),
+            part("Moss", "sphere", (0.3, 0.14, 0.3), "#6a994e", pos=(-0.06, 0.2, -0.04))])]))
 
 
 BRICK_LOOKS = {
@@ -839,33 +907,60 @@ def gen_enemies():
 
 
 PROPS = {
-    # id suffix: (prop name, colour, shape children)
-    "Heal": ("#e63946", lambda c: [part("CrossV", "box", (0.3, 0.9, 0.3), c),
-                                   part("CrossH", "box", (0.9, 0.3, 0.3), c)]),
-    "Shield": ("#4361ee", lambda c: [part("Plate", "cylinder", (0.9, 0.15, 0.9), c, rot=(90, 0, 0)),
-                                     part("Boss", "sphere", (0.3, 0.3, 0.3), GOLD, pos=(0, 0, 0.1))]),
-    "Speed": ("#ffd60a", lambda c: [part("Bolt1", "box", (0.25, 0.6, 0.2), c, pos=(0.1, 0.2, 0), rot=(0, 0, -25)),
-                                    part("Bolt2", "box", (0.25, 0.6, 0.2), c, pos=(-0.1, -0.2, 0), rot=(0, 0, -25))]),
-    "Food": ("#fb8500", lambda c: [part("Brick1", "box", (0.6, 0.3, 0.4), c, pos=(0, -0.15, 0)),
-                                   part("Brick2", "box", (0.6, 0.3, 0.4), c, pos=(0.1, 0.17, 0), rot=(0, 20, 0))]),
-    "Magnet": ("#d00000", lambda c: [part("ArmL", "box", (0.2, 0.7, 0.2), c, pos=(-0.25, 0, 0)),
-                                     part("ArmR", "box", (0.2, 0.7, 0.2), c, pos=(0.25, 0, 0)),
-                                     part("Bridge", "box", (0.7, 0.2, 0.2), c, pos=(0, -0.35, 0)),
-                                     part("TipL", "box", (0.2, 0.15, 0.2), WHITE, pos=(-0.25, 0.42, 0)),
-                                     part("TipR", "box", (0.2, 0.15, 0.2), WHITE, pos=(0.25, 0.42, 0))]),
+    # id suffix: (prop name, colour, shape children round the visual's centre)
+    "Heal": ("#ff4d6d", lambda c: [
+        part("Heart", "sphere", (0.62, 0.56, 0.4), c, pos=(-0.2, 0.12, 0), children=[
+            part("Shine", "sphere", (0.16, 0.12, 0.06), WHITE, pos=(-0.1, 0.14, 0.18))]),
+        part("HeartR", "sphere", (0.62, 0.56, 0.4), c, pos=(0.2, 0.12, 0)),
+        part("HeartTip", "cone", (0.78, 0.62, 0.4), c, pos=(0, -0.3, 0), rot=(180, 0, 0)),
+        part("Cross", "box", (0.36, 0.12, 0.06), WHITE, pos=(0, 0.02, 0.21), children=[
+            part("CrossV", "box", (0.12, 0.36, 0.06), WHITE)])]),
+    "Shield": ("#3a86ff", lambda c: [
+        part("Plate", "cylinder", (0.95, 0.16, 1.05), c, rot=(90, 0, 0), children=[
+            part("Rim", "cylinder", (1.05, 0.1, 1.15), GOLD, pos=(0, -0.05, 0)),
+            part("Stripe", "box", (0.18, 0.2, 0.9), WHITE, pos=(0, 0.02, 0))]),
+        part("Boss", "sphere", (0.32, 0.32, 0.22), GOLD, pos=(0, 0, 0.1))]),
+    "Speed": ("#ffd60a", lambda c: [
+        part("Bolt1", "box", (0.28, 0.62, 0.2), c, pos=(0.1, 0.22, 0), rot=(0, 0, -28)),
+        part("Bolt2", "box", (0.5, 0.16, 0.2), c, pos=(0, -0.02, 0)),
+        part("Bolt3", "cone", (0.3, 0.5, 0.2), c, pos=(-0.12, -0.3, 0), rot=(0, 0, 152)),
+        part("Wing", "box", (0.36, 0.06, 0.16), WHITE, pos=(-0.34, 0.3, 0), rot=(0, 0, 20))]),
+    "Food": ("#fb8500", lambda c: [
+        part("Brick1", "box", (0.62, 0.3, 0.42), c, pos=(0, -0.24, 0)),
+        part("Brick2", "box", (0.62, 0.3, 0.42), "#ffb703", pos=(0.06, 0.08, 0), rot=(0, 22, 0)),
+        part("Brick3", "box", (0.62, 0.3, 0.42), "#e05a47", pos=(-0.04, 0.4, 0), rot=(0, -18, 0)),
+        part("Plus", "box", (0.3, 0.1, 0.1), WHITE, pos=(0.46, 0.5, 0), children=[
+            part("PlusV", "box", (0.1, 0.3, 0.1), WHITE)])]),
+    "Magnet": ("#e63946", lambda c: [
+        part("ArmL", "box", (0.24, 0.6, 0.24), c, pos=(-0.27, 0.05, 0)),
+        part("ArmR", "box", (0.24, 0.6, 0.24), c, pos=(0.27, 0.05, 0)),
+        part("Bridge", "cylinder", (0.78, 0.24, 0.78), c, pos=(0, -0.28, 0), rot=(90, 0, 0)),
+        part("TipL", "box", (0.26, 0.18, 0.26), "#e9ecef", pos=(-0.27, 0.44, 0)),
+        part("TipR", "box", (0.26, 0.18, 0.26), "#e9ecef", pos=(0.27, 0.44, 0)),
+        part("Spark", "sphere", (0.14, 0.14, 0.14), "#ffd60a", pos=(0, 0.62, 0))]),
 }
 
 
 def gen_props():
     for name, (colour, shape) in PROPS.items():
-        visual = node("Visual", pos=(0, 1.0, 0), children=shape(colour))
+        visual = node("Visual", pos=(0, 1.1, 0), children=shape(colour))
+        glow = mix(colour, WHITE, 0.45)
         prefab(f"Prop_{name}", node("Prop", comps=[sphere_collider(0.8, center=(0, 1, 0), trigger=True)],
-                                    children=[part("Base", "cylinder", (1.4, 0.05, 1.4), "#ffffff88",
-                                                   pos=(0, 0.03, 0)), visual]))
-        # The buff's first child is its visual: a ring round the player's feet in the prop's colour.
+                                    children=[part("Base", "cylinder", (1.5, 0.06, 1.5), glow + "aa", pos=(0, 0.03, 0),
+                                                   children=[part("Ring", "cylinder", (1.7, 0.03, 1.7),
+                                                                  colour + "88", pos=(0, -0.01, 0))]),
+                                              part("Beam", "cylinder", (0.9, 0.7, 0.9), glow + "44",
+                                                   pos=(0, 0.4, 0)),
+                                              visual]))
+        # The buff's first child is its visual: rings round the player's feet in the prop's colour and the
+        # prop's badge over the head.
         prefab(f"Buff_{name}", node("Buff", children=[
-            node("Visual", children=[part("Ring", "cylinder", (1.6, 0.04, 1.6), colour + "99", pos=(0, 0.05, 0)),
-                                     part("Mark", "sphere", (0.25, 0.25, 0.25), colour, pos=(0, 2.9, 0))])]),
+            node("Visual", children=[
+                part("Ring", "cylinder", (1.7, 0.04, 1.7), colour + "99", pos=(0, 0.05, 0), children=[
+                    part("Inner", "cylinder", (1.2, 0.05, 1.2), glow + "66", pos=(0, 0.01, 0))]),
+                part("Aura", "cylinder", (1.4, 1.6, 1.4), colour + "22", pos=(0, 0.85, 0)),
+                part("Mark", "sphere", (0.34, 0.34, 0.34), colour, pos=(0, 2.95, 0), children=[
+                    part("Glint", "sphere", (0.12, 0.12, 0.08), WHITE, pos=(-0.08, 0.08, 0.14))])])]),
                ["Visual"])
 
 
@@ -882,24 +977,42 @@ def gen_sensors():
         ])]), ["Pointer"])
 
 
-def burst(colour, count, radius, size, height=0.5):
-    return [part(f"Bit{k + 1}", "sphere", (size,) * 3, colour,
-                 pos=(radius * math.cos(math.tau * k / count), height, radius * math.sin(math.tau * k / count)))
+def burst(colour, count, radius, size, height=0.5, shape="sphere", name="Bit"):
+    return [part(f"{name}{k + 1}", shape, (size,) * 3, colour if isinstance(colour, str) else colour[k % len(colour)],
+                 pos=(radius * math.cos(math.tau * k / count), height + 0.15 * (k % 2),
+                      radius * math.sin(math.tau * k / count)),
+                 rot=None if shape == "sphere" else (30 * k, 45 * k, 0))
             for k in range(count)]
 
 
 def gen_effects():
-    prefab("FX_Build", node("FX_Build", children=burst("#d8c3a5", 6, 0.8, 0.35)))
+    dust = ["#e9dcc9", "#d8c3a5", "#f4ede0"]
+    prefab("FX_Build", node("FX_Build", children=burst(dust, 6, 0.8, 0.38) + [
+        part("Spark", "sphere", (0.24, 0.24, 0.24), GOLD, pos=(0, 1.2, 0)),
+        part("Puff", "sphere", (1.0, 0.5, 1.0), "#ffffffaa", pos=(0, 0.3, 0))]))
     prefab("FX_LevelUp", node("FX_LevelUp", children=[
-        part("Ring", "cylinder", (5.0, 0.05, 5.0), "#ffd60aaa", pos=(0, 0.1, 0))] + burst(GOLD, 8, 2.2, 0.3, 1.5)))
+        part("Ring", "cylinder", (5.0, 0.05, 5.0), "#ffd60aaa", pos=(0, 0.1, 0), children=[
+            part("Inner", "cylinder", (3.6, 0.06, 3.6), "#fff3b0aa", pos=(0, 0.01, 0))]),
+        part("Pillar", "cylinder", (2.6, 4.0, 2.6), "#ffd60a33", pos=(0, 2.0, 0)),
+        part("Arrow", "cone", (0.9, 0.9, 0.9), GOLD, pos=(0, 4.6, 0), children=[
+            part("Shaft", "box", (0.36, 0.7, 0.36), GOLD, pos=(0, -0.75, 0))])] +
+        burst(["#ffd60a", WHITE], 8, 2.2, 0.32, 1.5, "box", "Star")))
     prefab("FX_Success", node("FX_Success", children=[
-        part(f"Confetti{k + 1}", "box", (0.2, 0.05, 0.3), c, pos=(math.cos(k) * 1.5, 2 + 0.3 * k, math.sin(k) * 1.5),
-             rot=(k * 30, k * 45, 0)) for k, c in enumerate(["#e63946", "#ffd60a", "#4361ee", "#43d14f",
-                                                             "#b35cff", "#ff8c2a"])]))
-    prefab("FX_Hit", node("FX_Hit", children=burst("#ff4d6d", 5, 0.4, 0.2, 0.9)))
-    prefab("FX_FoodAttack", node("FX_FoodAttack", children=burst("#ffb703", 6, 0.9, 0.3, 0.3)))
+        part(f"Confetti{k + 1}", "box", (0.24, 0.05, 0.34), c,
+             pos=(math.cos(k * 1.3) * (1.2 + 0.1 * k), 1.6 + 0.35 * k, math.sin(k * 1.3) * (1.2 + 0.1 * k)),
+             rot=(k * 30, k * 45, k * 20))
+        for k, c in enumerate(["#e63946", "#ffd60a", "#3a86ff", "#43d14f", "#b35cff", "#ff8c2a", WHITE,
+                               "#ff8fc7", "#00e5ff", GOLD])]))
+    prefab("FX_Hit", node("FX_Hit", children=[
+        part("Flash", "sphere", (0.7, 0.7, 0.7), "#ffffffcc", pos=(0, 0.9, 0))] +
+        burst(["#ff4d6d", "#ffd60a"], 6, 0.45, 0.22, 0.9, "box", "Star")))
+    prefab("FX_FoodAttack", node("FX_FoodAttack", children=[
+        part("Crater", "cylinder", (1.8, 0.04, 1.8), "#7a4e2a88", pos=(0, 0.03, 0))] +
+        burst(["#ffb703", "#fb8500", "#e9dcc9"], 7, 0.9, 0.3, 0.3, "box", "Chunk")))
     prefab("FX_CrossbowProduce", node("FX_CrossbowProduce", children=[
-        part("Flash", "sphere", (1.2, 1.2, 1.2), "#ffffffaa", pos=(0, 1.5, 0))] + burst(GOLD, 6, 1.4, 0.25, 1.0)))
+        part("Flash", "sphere", (1.4, 1.4, 1.4), "#ffffffaa", pos=(0, 1.5, 0)),
+        part("Ring", "cylinder", (3.6, 0.05, 3.6), "#ffd60a99", pos=(0, 0.08, 0))] +
+        burst([GOLD, WHITE], 6, 1.4, 0.28, 1.0, "box", "Star")))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -908,20 +1021,37 @@ def gen_effects():
 
 def gen_front_end():
     prefab("CoinUI", node("CoinUI", children=[
-        part("Coin", "cylinder", (0.6, 0.08, 0.6), GOLD, rot=(90, 0, 0)),
-        part("Mark", "box", (0.2, 0.3, 0.1), "#e0a800", pos=(0, 0, 0.05))]))
+        part("Coin", "cylinder", (0.6, 0.08, 0.6), GOLD, rot=(90, 0, 0), children=[
+            part("Rim", "cylinder", (0.66, 0.06, 0.66), "#e0a800"),
+            part("Face", "cylinder", (0.44, 0.1, 0.44), "#ffe066")]),
+        part("Mark", "box", (0.14, 0.28, 0.04), "#e0a800", pos=(0, 0, 0.06)),
+        part("Glint", "sphere", (0.1, 0.1, 0.03), WHITE, pos=(-0.14, 0.14, 0.06))]))
     prefab("Attention", node("Attention", children=[
-        part("Panel", "box", (4, 1.6, 0.05), "#000000aa"),
+        part("Panel", "box", (4, 1.6, 0.05), "#1d3557dd", children=[
+            part("Frame", "box", (4.16, 1.76, 0.04), GOLD, pos=(0, 0, 0.02)),
+            part("Badge", "cylinder", (0.5, 0.06, 0.5), "#ff4d6d", pos=(-1.7, 0.55, -0.04), rot=(90, 0, 0), children=[
+                part("Bang", "box", (0.08, 0.06, 0.22), WHITE, pos=(0, -0.04, 0.04))])]),
         node("Title", pos=(0, 0.45, -0.05), comps=[text_mesh("Attention!", 0.4, GOLD, 40)]),
         node("Content", pos=(0, -0.2, -0.05), comps=[text_mesh("", 0.3, WHITE, 32)]),
     ]), ["Title", "Content"])
+    # Chest, Lid and Lock are the box's animated parts (see docs/animation.md): the trim rides on them.
     box = node("MapRewardBox", layer=MENU_SCENE, comps=[
         animator([("Ani_Idle", 1.2, True), ("Ani_Open", 0.8, False), ("Ani_Stop", 1.0, True)], "Ani_Idle"),
         box_collider((1.8, 1.6, 1.4), center=(0, 0.8, 0))], children=[
-        part("Chest", "box", (1.6, 1.0, 1.2), WOOD, pos=(0, 0.5, 0)),
-        part("Lid", "box", (1.7, 0.4, 1.3), DARK_WOOD, pos=(0, 1.2, 0)),
-        part("Lock", "box", (0.3, 0.35, 0.1), GOLD, pos=(0, 0.9, 0.65)),
-        node("FX_Open", active=False, children=burst(GOLD, 6, 0.6, 0.25, 1.6)),
+        part("Chest", "box", (1.6, 1.0, 1.2), "#c77d3a", pos=(0, 0.5, 0), children=[
+            part("BandL", "box", (0.16, 1.04, 1.24), GOLD, pos=(-0.55, 0, 0)),
+            part("BandR", "box", (0.16, 1.04, 1.24), GOLD, pos=(0.55, 0, 0)),
+            part("Foot", "box", (1.7, 0.12, 1.3), DARK_WOOD, pos=(0, -0.46, 0)),
+            part("Gems", "box", (0.5, 0.2, 0.5), "#ff4d6d", pos=(0, 0.42, 0))]),
+        part("Lid", "box", (1.7, 0.4, 1.3), "#a45a2a", pos=(0, 1.2, 0), children=[
+            part("Dome", "cylinder", (1.2, 1.68, 1.24), "#a45a2a", pos=(0, 0.02, 0), rot=(0, 0, 90)),
+            part("BandL", "cylinder", (1.26, 0.16, 1.3), GOLD, pos=(-0.55, 0.02, 0), rot=(0, 0, 90)),
+            part("BandR", "cylinder", (1.26, 0.16, 1.3), GOLD, pos=(0.55, 0.02, 0), rot=(0, 0, 90))]),
+        part("Lock", "box", (0.34, 0.4, 0.12), GOLD, pos=(0, 0.9, 0.65), children=[
+            part("Keyhole", "box", (0.08, 0.16, 0.04), DARK, pos=(0, -0.03, 0.06))]),
+        node("FX_Open", active=False, children=[
+            part("Glow", "sphere", (1.4, 0.8, 1.0), "#fff3b0aa", pos=(0, 1.3, 0))] +
+            burst([GOLD, "#ff4d6d", "#3a86ff", WHITE], 8, 0.7, 0.26, 1.7, "box", "Star")),
     ])
     prefab("MapRewardBox", set_layer(box, MENU_SCENE), ["FX_Open"])
 
@@ -948,45 +1078,87 @@ SCENERY = [  # castle scenery items that later castle levels sink (the GoDownIte
 
 
 def scenery_item(name, kind, pos):
+    leaf, leaf2 = "#2d9d5a", "#52b788"
     shapes = {
         "tree": [part("Trunk", "cylinder", (0.4, 1.2, 0.4), WOOD, pos=(0, 0.6, 0)),
-                 part("Crown", "cone", (1.6, 2.2, 1.6), "#2d6a4f", pos=(0, 2.2, 0))],
-        "rock": [part("Stone", "sphere", (1.6, 1.0, 1.3), STONE, pos=(0, 0.4, 0))],
-        "fence": [part("Rail", "box", (2.4, 0.15, 0.1), WOOD, pos=(0, 0.6, 0))] +
-                 [part(f"Post{k + 1}", "box", (0.15, 0.9, 0.15), WOOD, pos=(-1.1 + 1.1 * k, 0.45, 0))
+                 part("Crown", "cone", (1.8, 1.6, 1.8), leaf, pos=(0, 1.7, 0)),
+                 part("CrownTop", "cone", (1.3, 1.3, 1.3), leaf2, pos=(0, 2.6, 0))],
+        "rock": [part("Stone", "sphere", (1.6, 1.0, 1.3), STONE, pos=(0, 0.4, 0)),
+                 part("Pebble", "sphere", (0.7, 0.5, 0.6), "#c9c2b8", pos=(0.9, 0.2, 0.3)),
+                 part("Moss", "sphere", (0.8, 0.3, 0.7), "#6a994e", pos=(-0.2, 0.85, 0))],
+        "fence": [part("Rail", "box", (2.4, 0.15, 0.1), WOOD, pos=(0, 0.6, 0)),
+                  part("RailLow", "box", (2.4, 0.12, 0.1), WOOD, pos=(0, 0.3, 0))] +
+                 [part(f"Post{k + 1}", "box", (0.16, 0.9, 0.16), FENCE, pos=(-1.1 + 1.1 * k, 0.45, 0))
                   for k in range(3)],
-        "hut": [part("Walls", "box", (2, 1.5, 2), "#ddb892", pos=(0, 0.75, 0)),
-                part("Roof", "cone", (2.8, 1.2, 2.8), "#9c6644", pos=(0, 2.1, 0))],
+        "hut": [part("Walls", "box", (2, 1.5, 2), "#f1dca7", pos=(0, 0.75, 0), children=[
+                    part("Door", "box", (0.6, 0.9, 0.06), DARK_WOOD, pos=(0, -0.3, 1.0)),
+                    part("Window", "box", (0.4, 0.4, 0.06), "#8ecae6", pos=(0.6, 0.2, 1.0))]),
+                part("Roof", "cone", (2.9, 1.3, 2.9), "#e76f51", pos=(0, 2.15, 0)),
+                part("Chimney", "box", (0.3, 0.7, 0.3), "#9c6644", pos=(0.6, 2.3, -0.4))],
         "watch": [part("Legs", "box", (1.2, 3, 1.2), WOOD, pos=(0, 1.5, 0)),
-                  part("Hut", "box", (1.6, 0.8, 1.6), DARK_WOOD, pos=(0, 3.4, 0))],
-        "wall": [part("Logs", "box", (3, 1.4, 0.4), WOOD, pos=(0, 0.7, 0))],
-        "gate": [part("Door", "box", (2, 1.8, 0.3), DARK_WOOD, pos=(0, 0.9, 0))],
+                  part("Hut", "box", (1.7, 0.8, 1.7), DARK_WOOD, pos=(0, 3.4, 0)),
+                  part("Roof", "cone", (2.2, 1.0, 2.2), "#e76f51", pos=(0, 4.3, 0))],
+        "wall": [part("Logs", "box", (3, 1.4, 0.4), WOOD, pos=(0, 0.7, 0))] +
+                [part(f"Point{k + 1}", "cone", (0.36, 0.4, 0.36), DARK_WOOD, pos=(-1.2 + 0.8 * k, 1.6, 0))
+                 for k in range(4)],
+        "gate": [part("Door", "box", (2, 1.8, 0.3), DARK_WOOD, pos=(0, 0.9, 0), children=[
+                     part("Bar", "box", (2.1, 0.16, 0.34), DARK, pos=(0, 0.2, 0))]),
+                 part("Arch", "box", (2.6, 0.4, 0.5), WOOD, pos=(0, 2.0, 0))],
     }
     return node(name, pos=pos, children=shapes[kind])
 
 
+CASTLE_STONE, CASTLE_DARK, CASTLE_ROOF = "#e3d5c3", "#b8a48f", "#d62839"
+
+
+def battlements(radius, y, count, size=0.34):
+    return [part(f"Merlon{k + 1}", "box", (size, size, size), CASTLE_STONE,
+                 pos=(radius * math.cos(math.tau * k / count), y, radius * math.sin(math.tau * k / count)),
+                 rot=(0, -math.degrees(math.tau * k / count), 0)) for k in range(count)]
+
+
 def castle_piece(level):
     """What castle level `level` (1..12) adds; the pieces ring the keep and climb with the level."""
-    stone, roof = "#d6ccc2", "#c1121f"
+    stone, roof = CASTLE_STONE, CASTLE_ROOF
     if level == 1:
-        return [part("Keep", "box", (3, 3, 3), stone, pos=(0, 1.5, 0)),
-                part("KeepRoof", "cone", (3.6, 1.6, 3.6), roof, pos=(0, 3.8, 0))]
+        return [part("Keep", "box", (3, 3, 3), stone, pos=(0, 1.5, 0), children=[
+                    part("Door", "cylinder", (1.0, 0.08, 1.4), DARK_WOOD, pos=(0, -0.9, 1.5), rot=(90, 0, 0)),
+                    part("WindowL", "box", (0.36, 0.6, 0.06), "#3d405b", pos=(-0.8, 0.6, 1.5)),
+                    part("WindowR", "box", (0.36, 0.6, 0.06), "#3d405b", pos=(0.8, 0.6, 1.5)),
+                    part("Band", "box", (3.1, 0.2, 3.1), CASTLE_DARK, pos=(0, 1.4, 0))]),
+                part("KeepRoof", "cone", (3.8, 2.0, 3.8), roof, pos=(0, 4.0, 0), children=[
+                    part("Spire", "cylinder", (0.08, 1.0, 0.08), DARK, pos=(0, 1.4, 0)),
+                    part("Pennant", "box", (0.7, 0.4, 0.04), GOLD, pos=(0.36, 1.7, 0))])]
     angle = math.tau * (level - 2) / 11
     x, z = 5.5 * math.cos(angle), 5.5 * math.sin(angle)
     height = 1.5 + 0.25 * level
     kinds = ["tower", "wall", "tower", "house", "tower", "wall", "tower", "house", "tower", "wall", "banner"]
     kind = kinds[level - 2]
+    facing = -math.degrees(angle) + 90
     if kind == "tower":
-        return [part("TowerBody", "cylinder", (1.6, height * 2, 1.6), stone, pos=(x, height, z)),
-                part("TowerRoof", "cone", (2.0, 1.2, 2.0), roof, pos=(x, height * 2 + 0.6, z))]
+        return [part("TowerBody", "cylinder", (1.6, height * 2, 1.6), stone, pos=(x, height, z), children=[
+                    part("Ledge", "cylinder", (1.9, 0.3, 1.9), CASTLE_DARK, pos=(0, height - 0.1, 0)),
+                    part("Slit", "box", (0.16, 0.5, 0.9), "#3d405b", pos=(0, height * 0.3, 0),
+                         rot=(0, facing + 90, 0))] + battlements(0.8, height + 0.2, 6, 0.3)),
+                part("TowerRoof", "cone", (2.0, 1.6, 2.0), roof, pos=(x, height * 2 + 1.0, z), children=[
+                    part("Ball", "sphere", (0.22, 0.22, 0.22), GOLD, pos=(0, 0.85, 0))])]
     if kind == "wall":
-        return [part("WallBody", "box", (3.2, 1.6, 0.6), stone, pos=(x, 0.8, z),
-                     rot=(0, -math.degrees(angle) + 90, 0))]
+        return [part("WallBody", "box", (3.2, 1.6, 0.6), stone, pos=(x, 0.8, z), rot=(0, facing, 0), children=[
+            part("Walk", "box", (3.3, 0.14, 0.7), CASTLE_DARK, pos=(0, 0.8, 0))] + [
+            part(f"Merlon{k + 1}", "box", (0.4, 0.4, 0.6), stone, pos=(-1.35 + 0.9 * k, 1.06, 0))
+            for k in range(4)])]
     if kind == "house":
-        return [part("HouseBody", "box", (1.8, 1.4, 1.8), "#e9edc9", pos=(x, 0.7, z)),
-                part("HouseRoof", "cone", (2.4, 1.0, 2.4), "#6f1d1b", pos=(x, 1.9, z))]
-    return [part("Pole", "cylinder", (0.15, 6, 0.15), DARK, pos=(0, 7.5, 0)),
-            part("Flag", "box", (1.4, 0.9, 0.05), CAMP_SLOT, pos=(0.75, 10, 0))]
+        return [part("HouseBody", "box", (1.8, 1.4, 1.8), "#fdf0d5", pos=(x, 0.7, z), rot=(0, facing, 0), children=[
+                    part("Beam", "box", (1.86, 0.12, 1.86), DARK_WOOD, pos=(0, 0.3, 0)),
+                    part("Door", "box", (0.5, 0.8, 0.06), DARK_WOOD, pos=(0, -0.3, 0.9)),
+                    part("Window", "box", (0.36, 0.36, 0.06), "#8ecae6", pos=(-0.5, 0.05, 0.9))]),
+                part("HouseRoof", "cone", (2.5, 1.2, 2.5), "#6f1d1b", pos=(x, 2.0, z)),
+                part("Chimney", "box", (0.3, 0.6, 0.3), "#9c6644", pos=(x + 0.5, 2.1, z))]
+    return [part("Pole", "cylinder", (0.15, 6, 0.15), DARK, pos=(0, 7.5, 0), children=[
+                part("Finial", "sphere", (0.3, 0.3, 0.3), GOLD, pos=(0, 3.1, 0))]),
+            part("Flag", "box", (1.4, 0.9, 0.05), CAMP_SLOT, pos=(0.75, 10, 0), children=[
+                part("Emblem", "sphere", (0.4, 0.4, 0.07), GOLD),
+                part("Tail", "cone", (0.5, 0.6, 0.05), CAMP_SLOT, pos=(0.9, 0, 0), rot=(0, 0, -90))])]
 
 
 def gen_castle_parts():
@@ -994,28 +1166,119 @@ def gen_castle_parts():
         piece = castle_piece(level)
         if level == 1:
             # The base island carries the scenery that later levels sink; they are found below "CastleRoot".
-            piece = [part("Island", "cylinder", (20, 1.0, 20), "#90be6d", pos=(0, -0.5, 0))] + piece + \
+            piece = [part("Island", "cylinder", (20, 1.0, 20), "#90be6d", pos=(0, -0.5, 0), children=[
+                        part("Cliff", "cylinder", (19, 2.4, 19), "#b08968", pos=(0, -1.6, 0)),
+                        part("Path", "box", (2.2, 0.04, 8), "#e9d8a6", pos=(0, 0.51, 4.2))])] + piece + \
                     [scenery_item(*item) for item in SCENERY]
         # Child 0 rises into place, child 1 is the dust that plays with it.
         root = node("CastlePart", children=[
             node("Piece", active=False, children=piece),
-            node("FX", active=False, children=burst("#e0d6c8", 6, 3.0, 0.8, 0.3)),
+            node("FX", active=False, children=burst(["#e0d6c8", "#f4ede0"], 6, 3.0, 0.8, 0.3)),
         ])
         required = ["Piece", "FX"] + ([name for name, _, _ in SCENERY] if level == 1 else [])
         prefab(f"Castle_Piece{level:02d}", set_layer(root, MENU_SCENE), required)
 
 
+def theme_meadow(k):
+    kind = k % 4
+    if kind == 0:
+        return [part("Trunk", "cylinder", (0.7, 2.2, 0.7), WOOD, pos=(0, 1.1, 0)),
+                part("Crown", "sphere", (3.4, 3.0, 3.4), "#38b000", pos=(0, 3.4, 0)),
+                part("Top", "sphere", (2.0, 1.8, 2.0), "#70e000", pos=(0.4, 4.6, 0.2))]
+    if kind == 1:
+        return [part("Leaves", "cylinder", (3.0, 0.2, 3.0), "#55a630", pos=(0, 0.1, 0))] + [
+            part(f"Flower{f + 1}", "sphere", (0.6, 0.45, 0.6), c,
+                 pos=(1.0 * math.cos(f * 2.1), 0.45, 1.0 * math.sin(f * 2.1)))
+            for f, c in enumerate(["#ff8fc7", "#ffd23f", WHITE])]
+    if kind == 2:
+        return [part("Hay", "cylinder", (1.8, 1.6, 1.8), "#f2c14e", pos=(0, 0.8, 0), rot=(0, 0, 90), children=[
+                    part("Band", "cylinder", (1.86, 0.12, 1.86), "#d69e2e")]),
+                part("Flower", "sphere", (0.5, 0.4, 0.5), "#ff4d6d", pos=(1.4, 0.3, 0.6))]
+    return [part("Bush", "sphere", (2.6, 1.6, 2.2), "#4caf50", pos=(0, 0.7, 0)),
+            part("Berry", "sphere", (0.35, 0.35, 0.35), "#ff4d6d", pos=(0.6, 1.3, 0.7)),
+            part("Bloom", "sphere", (0.4, 0.3, 0.4), "#ffd23f", pos=(-0.7, 1.2, 0.6))]
+
+
+def theme_desert(k):
+    kind = k % 4
+    if kind == 0:  # palm: a leaning trunk and fronds
+        return [part("Trunk", "cylinder", (0.5, 5.0, 0.5), "#a47148", pos=(0.4, 2.5, 0), rot=(0, 0, -9), children=[
+                    part("Fronds", "cone", (3.6, 0.8, 3.6), "#52b788", pos=(0, 2.7, 0)),
+                    part("Coconut", "sphere", (0.4, 0.4, 0.4), "#7f5539", pos=(0.2, 2.3, 0.2))]),
+                part("Mound", "sphere", (2.4, 0.6, 2.4), "#f4d58d", pos=(0, 0, 0))]
+    if kind == 1:  # dune
+        return [part("Dune", "sphere", (9.0, 2.6, 5.0), "#f2cc8f", pos=(0, 0, 0)),
+                part("Crest", "sphere", (5.0, 1.6, 2.6), "#f6dba6", pos=(0.8, 0.9, 0.4))]
+    if kind == 2:  # cactus
+        return [part("Cactus", "capsule", (0.8, 3.4, 0.8), "#588157", pos=(0, 1.7, 0), children=[
+                    part("ArmC", "capsule", (0.45, 1.2, 0.45), "#588157", pos=(0.55, 0.3, 0)),
+                    part("ArmD", "capsule", (0.4, 1.0, 0.4), "#588157", pos=(-0.5, -0.1, 0)),
+                    part("Bloom", "sphere", (0.3, 0.2, 0.3), "#ff8fc7", pos=(0, 1.75, 0))])]
+    return [part("Rock", "box", (2.2, 1.6, 1.8), "#d4a373", pos=(0, 0.8, 0), rot=(0, 20, 6)),
+            part("Cap", "box", (2.4, 0.4, 2.0), "#bc6c25", pos=(0, 1.75, 0), rot=(0, 20, 0))]
+
+
+def theme_snow(k):
+    kind = k % 4
+    if kind in (0, 2):  # snowy pine
+        h = 1.0 + 0.15 * (k % 3)
+        return [part("Trunk", "cylinder", (0.45, 1.0, 0.45), DARK_WOOD, pos=(0, 0.5, 0)),
+                part("Pine", "cone", (3.0 * h, 2.4 * h, 3.0 * h), "#2a6f4f", pos=(0, 2.0 * h, 0)),
+                part("PineTop", "cone", (2.0 * h, 2.0 * h, 2.0 * h), "#2d6a4f", pos=(0, 3.3 * h, 0)),
+                part("SnowCap", "cone", (1.1 * h, 1.0 * h, 1.1 * h), WHITE, pos=(0, 4.0 * h, 0))]
+    if kind == 1:  # snowman
+        return [part("Base", "sphere", (1.6, 1.5, 1.6), WHITE, pos=(0, 0.7, 0)),
+                part("Middle", "sphere", (1.1, 1.0, 1.1), WHITE, pos=(0, 1.8, 0)),
+                part("Head", "sphere", (0.8, 0.8, 0.8), WHITE, pos=(0, 2.6, 0), children=[
+                    part("Carrot", "cone", (0.14, 0.4, 0.14), "#ff9f1c", pos=(0, 0, 0.5), rot=(90, 0, 0)),
+                    part("Hat", "cylinder", (0.6, 0.5, 0.6), DARK, pos=(0, 0.5, 0))])]
+    return [part("Ice", "box", (1.6, 2.4, 1.4), "#a8e6ff", pos=(0, 1.2, 0), rot=(8, 30, 5)),
+            part("Drift", "sphere", (3.0, 0.8, 2.4), "#f1f8ff", pos=(0.6, 0.1, 0.4))]
+
+
+def theme_volcano(k):
+    kind = k % 4
+    if kind == 0:  # a volcano cone with a lava mouth
+        return [part("Cone", "cone", (9.0, 7.0 + k % 3, 9.0), "#3d2b24", pos=(0, 3.5, 0), children=[
+                    part("Lava", "cylinder", (2.0, 0.3, 2.0), "#ff5400", pos=(0, 3.0, 0)),
+                    part("Glow", "sphere", (1.6, 0.9, 1.6), "#ffb000", pos=(0, 3.4, 0)),
+                    part("Flow", "box", (0.6, 4.0, 0.3), "#ff7b00", pos=(0, 0.5, 2.3), rot=(-30, 0, 0))])]
+    if kind == 1:  # lava pool
+        return [part("Rim", "cylinder", (4.4, 0.4, 3.6), "#4a3530", pos=(0, 0.1, 0)),
+                part("Pool", "cylinder", (3.6, 0.44, 2.8), "#ff5400", pos=(0, 0.12, 0)),
+                part("Bubble", "sphere", (0.6, 0.4, 0.6), "#ffb000", pos=(0.6, 0.4, 0.3))]
+    if kind == 2:  # jagged rocks
+        return [part("Spire", "cone", (1.8, 3.6, 1.8), "#2b1d19", pos=(0, 1.8, 0), rot=(0, 0, 8)),
+                part("SpireB", "cone", (1.2, 2.4, 1.2), "#4a3530", pos=(1.1, 1.2, 0.4), rot=(10, 0, -12)),
+                part("Ember", "sphere", (0.3, 0.3, 0.3), "#ff5400", pos=(-0.6, 0.2, 0.7))]
+    return [part("Boulder", "sphere", (2.6, 1.8, 2.2), "#3d2b24", pos=(0, 0.7, 0)),
+            part("Crack", "box", (1.8, 0.12, 0.14), "#ff7b00", pos=(0, 1.2, 0.9), rot=(0, 0, 15))]
+
+
+def theme_jungle(k):
+    kind = k % 4
+    if kind in (0, 2):  # tall jungle tree with layered canopy and a vine
+        return [part("Trunk", "cylinder", (0.8, 6.0, 0.8), "#6f4518", pos=(0, 3.0, 0), children=[
+                    part("Vine", "cylinder", (0.1, 3.0, 0.1), "#2d6a4f", pos=(0.45, 0.2, 0))]),
+                part("Canopy", "sphere", (5.0, 2.0, 5.0), "#2d6a4f", pos=(0, 6.4, 0)),
+                part("CanopyTop", "sphere", (3.2, 1.6, 3.2), "#40916c", pos=(0.6, 7.4, 0.3)),
+                part("Roots", "cone", (1.8, 1.0, 1.8), "#6f4518", pos=(0, 0.5, 0))]
+    if kind == 1:  # ferns
+        return [part(f"Frond{f + 1}", "box", (0.5, 0.1, 2.4), "#52b788",
+                     pos=(0.7 * math.sin(f * 1.57), 0.6, 0.7 * math.cos(f * 1.57)), rot=(-25, f * 90, 0))
+                for f in range(4)] + [part("Flower", "sphere", (0.5, 0.4, 0.5), "#ff006e", pos=(0, 0.8, 0))]
+    return [part("Leaf", "sphere", (3.0, 1.4, 2.4), "#1b4332", pos=(0, 0.6, 0)),
+            part("Stone", "box", (1.6, 1.4, 1.4), "#6c757d", pos=(1.2, 0.6, -0.6), rot=(0, 25, 0), children=[
+                part("Moss", "box", (1.66, 0.3, 1.46), "#74c69d", pos=(0, 0.6, 0))])]
+
+
 THEMES = {
-    "Theme_Meadow": ("#7cb518", lambda k: [part("Trunk", "cylinder", (0.6, 2, 0.6), WOOD, pos=(0, 1, 0)),
-                                           part("Crown", "sphere", (3, 3, 3), "#38b000", pos=(0, 3, 0))]),
-    "Theme_Desert": ("#e9c46a", lambda k: [part("Cactus", "capsule", (0.8, 3.5, 0.8), "#588157", pos=(0, 1.75, 0)),
-                                           part("ArmC", "capsule", (0.5, 1.4, 0.5), "#588157", pos=(0.6, 2, 0))]),
-    "Theme_Snow": ("#edf6f9", lambda k: [part("Pine", "cone", (2.4, 4, 2.4), "#2a6f4f", pos=(0, 2, 0)),
-                                         part("SnowCap", "cone", (1.2, 1.4, 1.2), WHITE, pos=(0, 3.6, 0))]),
-    "Theme_Volcano": ("#5a3e36", lambda k: [part("Rock", "cone", (3, 3 + k % 3, 3), "#3d2b24", pos=(0, 1.5, 0)),
-                                            part("Lava", "sphere", (1, 0.6, 1), "#ff5400", pos=(0, 3.2 + k % 3, 0))]),
-    "Theme_Jungle": ("#386641", lambda k: [part("Palm", "cylinder", (0.5, 5, 0.5), WOOD, pos=(0, 2.5, 0)),
-                                           part("Leaves", "cone", (3.5, 1.2, 3.5), "#6a994e", pos=(0, 5.4, 0))]),
+    # name: (backdrop colour, item maker, ring radius of the scenery)
+    "Theme_Meadow": ("#7cb518", theme_meadow),
+    "Theme_Desert": ("#e9c46a", theme_desert),
+    "Theme_Snow": ("#edf6f9", theme_snow),
+    "Theme_Volcano": ("#5a3e36", theme_volcano),
+    "Theme_Jungle": ("#386641", theme_jungle),
 }
 
 
@@ -1251,6 +1514,38 @@ def island_x(index):
     return round(6.5 * math.sin(index * 1.1), 3)
 
 
+def castle_surround(centre):
+    """Scenery round the castle's meadow, outside the castle island's reach (radius 10): a sandy shore in the sea,
+    trees, rocks and flowers along the rim and a jetty. Nothing here is looked up."""
+    items = [part("Shore", "cylinder", (46, 1.6, 46), "#f2d479", pos=(0, -2.6, 0)),
+             part("Sea", "cylinder", (150, 0.2, 150), "#48cae4", pos=(0, -3.2, 0)),
+             part("Jetty", "box", (3, 0.3, 9), WOOD, pos=(0, -1.4, 24), children=[
+                 part(f"Pile{k + 1}", "cylinder", (0.4, 2.2, 0.4), DARK_WOOD, pos=(1.2 * (k % 2 * 2 - 1), -0.9, 3.6))
+                 for k in range(2)])]
+    for k in range(16):
+        x, _, z = polar(14.5 + (k % 3) * 1.8, 11 + 360 / 16 * k)
+        kind = k % 4
+        if kind in (0, 2):
+            shapes = [part("Trunk", "cylinder", (0.5, 1.6, 0.5), DARK_WOOD, pos=(0, 0.8, 0)),
+                      part("Crown", "cone", (2.6, 2.6, 2.6), "#2d9d5a", pos=(0, 2.6, 0)),
+                      part("Top", "cone", (1.8, 1.8, 1.8), "#52c27a", pos=(0, 3.8, 0))]
+        elif kind == 1:
+            shapes = [part("Stone", "sphere", (2.2, 1.3, 1.8), STONE, pos=(0, 0.4, 0)),
+                      part("Pebble", "sphere", (0.9, 0.6, 0.8), "#c9c2b8", pos=(1.2, 0.2, 0.5))]
+        else:
+            shapes = [part(f"Flower{f + 1}", "sphere", (0.45, 0.35, 0.45), c,
+                           pos=(0.8 * math.cos(f * 2.1), 0.25, 0.8 * math.sin(f * 2.1)))
+                      for f, c in enumerate(["#ffd23f", "#ff8fc7", WHITE])]
+        items.append(node(f"Decor{k + 1:02d}", pos=(x, -1, z), rot=(0, k * 47 % 360, 0), children=shapes))
+    # Low bushes and flowers just outside the island, where the castle camera looks across.
+    for k in range(10):
+        x, _, z = polar(11.6 + (k % 2) * 0.9, 25 + 36 * k)
+        shapes = [part("Bush", "sphere", (1.6, 1.0, 1.4), "#3f9c35", pos=(0, 0.4, 0)),
+                  part("Bloom", "sphere", (0.4, 0.3, 0.4), ["#ff8fc7", "#ffd23f", WHITE][k % 3], pos=(0.3, 0.9, 0.3))]
+        items.append(node(f"Verge{k + 1:02d}", pos=(x, -1, z), children=shapes))
+    return node("CastleSurround", pos=centre, children=items)
+
+
 def gen_home_scene():
     green, yellow, red = "#43d14f", "#ffd23a", "#ff4a4a"
     islands = []
@@ -1283,6 +1578,7 @@ def gen_home_scene():
     home = node("HomePage", pos=HOME_POSITION, children=[
         level_map,
         part("CastleGround", "cylinder", (40, 2, 40), "#52b788", pos=(castle_at[0], -2, castle_at[2])),
+        castle_surround(castle_at),
         # Castle parts attach here at run time; it holds nothing of its own, so a fresh home rebuilds them.
         node("CastleRoot", pos=castle_at),
         node("CastleCameraNode", pos=castle_at),

@@ -485,13 +485,15 @@ def gen_shop():
 def gen_names():
     rows = [(1001 + i, n[0], list(n)) for i, n in enumerate(NAMES)]
     write_table(TABLES, "AIName", ["EnName", "CnName", "PuName", "SbyName", "YnName", "TiName"], rows)
+    # Camp1..Camp6, the camp colours of the material manager (MatManager::DefaultCampColors), so a name, its
+    # health bar and the player's body agree and stay apart under red-green colour blindness too.
     colours = [
-        ("blue, the local player", "3AA0FF", "2F8CFF", "3AA0FF"),
-        ("red", "FF4B4B", "F03C3C", "FF4B4B"),
-        ("green", "46D35A", "33C04A", "46D35A"),
-        ("yellow", "FFD23A", "F5C218", "FFD23A"),
-        ("purple", "B868FF", "A450F0", "B868FF"),
-        ("orange", "FF9238", "F57E1E", "FF9238"),
+        ("blue, the local player", "0072B2", "0072B2", "0072B2"),
+        ("vermilion", "D55E00", "D55E00", "D55E00"),
+        ("bluish green", "009E73", "009E73", "009E73"),
+        ("yellow", "F0E442", "F0E442", "F0E442"),
+        ("reddish purple", "CC79A7", "CC79A7", "CC79A7"),
+        ("sky blue", "56B4E9", "56B4E9", "56B4E9"),
     ]
     write_table(TABLES, "NameColor", ["NameColor", "HpColor", "LoadNameColor"],
                 [(1001 + i, c[0], list(c[1:])) for i, c in enumerate(colours)])

@@ -9,6 +9,7 @@
 #include "actors/players/UIPlayerEntity.h"
 #include "core/ReviveManager.h"
 #include "data/DRAIName.h"
+#include "entity/MatManager.h"
 #include "entity/UIPlayerEntityData.h"
 #include "platform/settings/Localization.h"
 
@@ -117,6 +118,20 @@ TEST_F(RosterTest, CampColoursFallBackToTheFirstRow) {
     EXPECT_EQ(NameHelper::ParseHtmlColor("#FF000080"), glm::vec4(1.0f, 0.0f, 0.0f, 128.0f / 255.0f));
     EXPECT_EQ(NameHelper::ParseHtmlColor("#zz0000"), glm::vec4(1.0f));
     EXPECT_EQ(NameHelper::ParseHtmlColor(""), glm::vec4(1.0f));
+}
+
+// A name over a player, its health bar and the load screen line wear the colour of the player's body, so a camp
+// reads the same everywhere (and the palette is the one made for red-green colour blindness).
+TEST_F(RosterTest, NameAndHealthColoursAreTheCampColours) {
+    for (const StructData& camp : MatManager::DefaultCampColors(false)) {
+        SCOPED_TRACE(static_cast<int>(camp.key));
+        for (const glm::vec4& shown : {NameHelper::GetNameColor(camp.key), NameHelper::GetHpColor(camp.key),
+                                       NameHelper::GetLoadNameColor(camp.key)}) {
+            for (int channel = 0; channel < 4; ++channel) {
+                EXPECT_NEAR(shown[channel], camp.value[channel], 0.5f / 255.0f);
+            }
+        }
+    }
 }
 
 TEST_F(RosterTest, EquipHelmetTwelveThousandRemovesIt) {

@@ -252,7 +252,9 @@ TEST_F(SharedPiecesTest, LoadFormShowsNamesInCampColoursWhileOpen) {
         return texts;
     };
     EXPECT_EQ(shown(), (std::vector<std::string>{"1.You", "-", "-", "-", "-", "-"}));
-    EXPECT_EQ(form->LoadPlayerNames[0]->Color, KivColorUtility::ColorTryParseHtmlString("3AA0FF"));
+    EXPECT_EQ(form->LoadPlayerNames[0]->Color,
+              KivColorUtility::ColorTryParseHtmlString(
+                  world.tables.GetDataTable<DRNameColor>()->GetDataRow(1001)->LoadNameColor()));
 
     world.events.Fire(nullptr, LoadPlayerEvent::Create(2, "Rex", CampType::Camp3));
     world.events.Fire(nullptr, LoadPlayerEvent::Create(9, "Nobody", CampType::Camp2));  // no such line: ignored
