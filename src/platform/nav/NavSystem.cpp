@@ -179,32 +179,14 @@ std::vector<Scene*> NavSystem::WatchedScenes() const {
     return scenes;
 }
 
-NavSystem::ComponentKind NavSystem::KindOf(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    for (const auto& [known, kind] : m_Kinds) {
-        if (known == type) {
-            return kind;
-        }
-    }
-    ComponentKind kind = ComponentKind::Other;
-    if (dynamic_cast<const NavMeshAgent*>(&component) != nullptr) {
-        kind = ComponentKind::Agent;
-    } else if (dynamic_cast<const NavMeshObstacle*>(&component) != nullptr) {
-        kind = ComponentKind::Obstacle;
-    }
-    m_Kinds.emplace_back(type, kind);
-    return kind;
-}
-
 void NavSystem::Filter(const std::vector<Component*>& live, SceneMembers& members) {
     members.Agents.clear();
     members.Obstacles.clear();
     for (Component* component : live) {
-        const ComponentKind kind = KindOf(*component);
-        if (kind == ComponentKind::Agent) {
-            members.Agents.push_back(static_cast<NavMeshAgent*>(component));
-        } else if (kind == ComponentKind::Obstacle) {
-            members.Obstacles.push_back(static_cast<NavMeshObstacle*>(component));
+        if (NavMeshAgent* agent = m_AsAgent(*component)) {
+            members.Agents.push_back(agent);
+        } else if (NavMeshObstacle* obstacle = m_AsObstacle(*component)) {
+            members.Obstacles.push_back(obstacle);
         }
     }
 }

@@ -5,12 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/nav/INavQuery.h"
 #include "platform/nav/NavBuildSettings.h"
+#include "platform/scene/CachedCast.h"
 #include "platform/scene/CallbackList.h"
 
 namespace platform {
@@ -83,8 +83,6 @@ private:
     void OnSceneLoaded(const std::string& sceneName);
     void OnSceneUnloaded(const std::string& sceneName);
     std::vector<Scene*> WatchedScenes() const;
-    enum class ComponentKind { Other, Agent, Obstacle };
-    ComponentKind KindOf(const Component& component);
     void Filter(const std::vector<Component*>& live, SceneMembers& members);
     // Fills m_LiveAgents and m_LiveObstacles in scene, then hierarchy order.
     void CollectLive();
@@ -107,7 +105,8 @@ private:
     std::vector<NavMeshObstacle*> m_LiveObstacles;
     std::vector<NavMeshObstacle*> m_Carving;
     // Component types seen so far and what they are, so filtering needs no cast per component.
-    std::vector<std::pair<const std::type_info*, ComponentKind>> m_Kinds;
+    CachedCast<NavMeshAgent> m_AsAgent;
+    CachedCast<NavMeshObstacle> m_AsObstacle;
     std::uint64_t m_Revision = 1;  // rises with every build, carve and drop
 };
 

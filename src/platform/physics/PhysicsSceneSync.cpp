@@ -175,18 +175,17 @@ void PhysicsSceneSync::Collect(GameObject& object, SceneMembers& members) {
     found.FirstCollider = static_cast<std::uint32_t>(members.Colliders.size());
     bool any = false;
     for (const auto& component : object.Components()) {
-        const ComponentKind kind = KindOf(*component);
-        if (kind == ComponentKind::Collider) {
+        if (Collider* collider = m_AsCollider(*component)) {
             // Enabling, disabling and destroying all change the structure, so this holds while the list does.
-            if (component->IsActiveAndEnabled()) {
-                members.Colliders.push_back(static_cast<Collider*>(component.get()));
+            if (collider->IsActiveAndEnabled()) {
+                members.Colliders.push_back(collider);
                 ++found.ColliderCount;
             }
             any = true;
-        } else if (kind == ComponentKind::Rigidbody) {
+        } else if (Rigidbody* body = m_AsRigidbody(*component)) {
             any = true;
-            if (found.Body == nullptr && !component->IsDestroyed()) {
-                found.Body = static_cast<Rigidbody*>(component.get());
+            if (found.Body == nullptr && !body->IsDestroyed()) {
+                found.Body = body;
             }
         }
     }
@@ -206,23 +205,6 @@ void PhysicsSceneSync::Visit(const PhysicsObject& object, const std::vector<Coll
     if (body != nullptr && (!bodyUsed || body->IsKinematic)) {
         body->m_Requests.clear();  // nothing simulated acts on them
     }
-}
-
-PhysicsSceneSync::ComponentKind PhysicsSceneSync::KindOf(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    for (const auto& [known, kind] : m_Kinds) {
-        if (known == type) {
-            return kind;
-        }
-    }
-    ComponentKind kind = ComponentKind::Other;
-    if (dynamic_cast<const Collider*>(&component) != nullptr) {
-        kind = ComponentKind::Collider;
-    } else if (dynamic_cast<const Rigidbody*>(&component) != nullptr) {
-        kind = ComponentKind::Rigidbody;
-    }
-    m_Kinds.emplace_back(type, kind);
-    return kind;
 }
 
 void PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/CachedCast.h"
 #include "platform/scene/ColliderListener.h"
 
 namespace platform {
@@ -115,8 +115,6 @@ private:
         std::vector<std::int64_t> Partners;  // handles of the overlapping colliders, sorted
     };
 
-    enum class ComponentKind { Other, Collider, Rigidbody };
-
     // An active object with a collider or a rigid body. Its components, and which of them are enabled, stay put
     // until the scene's structure changes.
     struct PhysicsObject {
@@ -135,7 +133,6 @@ private:
     void Sync();
     void Visit(const PhysicsObject& object, const std::vector<Collider*>& colliders);
     void Collect(GameObject& object, SceneMembers& members);
-    ComponentKind KindOf(const Component& component);
     void Mirror(Collider& collider, Rigidbody* body);
     std::uint32_t Create(Collider& collider, Rigidbody* body);
     void Update(std::uint32_t slot, Rigidbody* body);
@@ -165,7 +162,8 @@ private:
     std::vector<std::uint32_t> m_NextWalkOrder;
     std::size_t m_WalkCursor = 0;
     // Component types seen so far and what they are, so the walk needs no cast per component.
-    std::vector<std::pair<const std::type_info*, ComponentKind>> m_Kinds;
+    CachedCast<Collider> m_AsCollider;
+    CachedCast<Rigidbody> m_AsRigidbody;
     std::int64_t m_NextHandle = 0;
     std::uint64_t m_StepCount = 0;
     bool m_Stepping = false;
