@@ -28,10 +28,7 @@ HUDItem& GoldItem::Init(platform::RectTransform& root, platform::Transform* t) {
     _levelProgress = HUDNodes::FindImage(self, "LevelProgress");
     _HpLable = HUDNodes::FindText(self, "HpLable");
     PlayerName = HUDNodes::FindText(self, "PlayerName");
-    m_ParentTransform = &root;
-    GetGameObject().SetActive(true);
-    m_worldTransform = t;
-    Death = false;
+    StartFollowing(root, t);
     Refresh();
     return *this;
 }

@@ -22,10 +22,7 @@ HUDItem& HPBarItem::Init(platform::RectTransform& root, platform::Transform* t) 
     TowerColor = HUDNodes::FindImage(*CachedTransform, "TowerColor");
     LevelLable = HUDNodes::FindText(*CachedTransform, "LevelLable");
     LevelLable1 = HUDNodes::FindText(*CachedTransform, "LevelLable1");
-    m_ParentTransform = &root;
-    GetGameObject().SetActive(true);
-    m_worldTransform = t;
-    Death = false;
+    StartFollowing(root, t);
     Refresh();
     return *this;
 }

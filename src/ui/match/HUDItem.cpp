@@ -39,6 +39,13 @@ std::optional<glm::vec2> HUDItem::ProjectToRoot(const platform::RectTransform& r
     return HUDProjection::ProjectOnce(root, world);
 }
 
+void HUDItem::StartFollowing(platform::RectTransform& root, platform::Transform* t) {
+    m_ParentTransform = &root;
+    GetGameObject().SetActive(true);
+    m_worldTransform = t;
+    Death = false;
+}
+
 std::optional<glm::vec2> HUDItem::ProjectFollowed() {
     std::optional<glm::vec2> point;
     if (m_worldTransform != nullptr && m_ParentTransform != nullptr) {

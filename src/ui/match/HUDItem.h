@@ -36,6 +36,8 @@ public:
     static std::optional<glm::vec2> ProjectToRoot(const platform::RectTransform& root, const glm::vec3& world);
 
 protected:
+    // Shows the item on root, following t, alive again (the shared start of every Init).
+    void StartFollowing(platform::RectTransform& root, platform::Transform* t);
     // The followed point projected into the parent root; nullopt when it cannot be seen. The item is faded out
     // while that is so, so a point behind the camera never shows mirrored.
     std::optional<glm::vec2> ProjectFollowed();

@@ -15,12 +15,9 @@ HUDItem& PlayerTipsItem::Init(platform::RectTransform& root, platform::Transform
     _range = root.RectSize().x / 2.0f - 100.0f;
     _uITipsImage = HUDNodes::FindImage(*CachedTransform, "UITipsImage");
     RotationNode = HUDNodes::Find(*CachedTransform, "RotationNode");
-    m_ParentTransform = &root;
-    GetGameObject().SetActive(true);
-    m_worldTransform = t;
     // A pooled item comes back from an earlier match: its old target may be freed; the caller sets the new one.
     _targetTransform = nullptr;
-    Death = false;
+    StartFollowing(root, t);
     Refresh();
     return *this;
 }
