@@ -45,6 +45,7 @@ public:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     // Bullets of other camps that touch the soldier cost it their power.
     void OnTriggerEnter(platform::Collider& other) override;
+    bool HandlesTriggers() const override { return true; }
 
     CampType GetCampType() override { return CampType::Camp2; }
     void SetCampType(CampType campType) override { (void)campType; }

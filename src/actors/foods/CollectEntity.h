@@ -34,6 +34,7 @@ public:
     void OnHide(bool isShutdown, const std::any& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnTriggerEnter(platform::Collider& other) override;
+    bool HandlesTriggers() const override { return true; }
 
 private:
     LogicRef<PlayerEntity> _owner;

@@ -63,6 +63,7 @@ public:
     virtual void InitPlayerTipsUINode();
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
+    bool HandlesTriggers() const override { return true; }
     virtual void ColliderWithFood(FoodsEntity* food);
     virtual void CachedPlayerOldPos(float dt);
     virtual bool CheckPlayerIsStopMove();

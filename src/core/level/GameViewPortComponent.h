@@ -23,6 +23,7 @@ public:
     const glm::vec3& TargetPoint() const { return m_TargetPoint; }
 
     void OnTriggerEnter(platform::Collider& other) override;
+    bool HandlesTriggers() const override { return true; }
 };
 
 }  // namespace arena

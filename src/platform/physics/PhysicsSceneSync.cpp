@@ -175,6 +175,7 @@ void PhysicsSceneSync::Collect(GameObject& object, SceneMembers& members) {
     found.FirstCollider = static_cast<std::uint32_t>(members.Colliders.size());
     bool any = false;
     for (const auto& component : object.Components()) {
+        found.Listens = found.Listens || (!component->IsDestroyed() && component->HandlesTriggers());
         if (Collider* collider = m_AsCollider(*component)) {
             // Enabling, disabling and destroying all change the structure, so this holds while the list does.
             if (collider->IsActiveAndEnabled()) {
@@ -199,7 +200,7 @@ void PhysicsSceneSync::Visit(const PhysicsObject& object, const std::vector<Coll
     bool bodyUsed = false;
     for (std::uint32_t i = 0; i < object.ColliderCount; ++i) {
         Collider* collider = colliders[object.FirstCollider + i];
-        Mirror(*collider, bodyUsed ? nullptr : body);
+        Mirror(*collider, bodyUsed ? nullptr : body, object.Listens);
         bodyUsed = true;
     }
     if (body != nullptr && (!bodyUsed || body->IsKinematic)) {
@@ -207,7 +208,7 @@ void PhysicsSceneSync::Visit(const PhysicsObject& object, const std::vector<Coll
     }
 }
 
-void PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body) {
+void PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body, bool listens) {
     if (collider.Listener() != nullptr && collider.Listener() != this) {
         return;  // mirrored by another world
     }
@@ -218,14 +219,14 @@ void PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body) {
         slot = found->second;
     }
     if (slot) {
-        Update(*slot, body);
+        Update(*slot, body, listens);
     } else {
-        slot = Create(collider, body);
+        slot = Create(collider, body, listens);
     }
     m_NextWalkOrder.push_back(*slot);
 }
 
-std::uint32_t PhysicsSceneSync::Create(Collider& collider, Rigidbody* body) {
+std::uint32_t PhysicsSceneSync::Create(Collider& collider, Rigidbody* body, bool listens) {
     const GameObject& object = collider.GetGameObject();
     const Transform& transform = object.GetTransform();
     ColliderDesc desc;
@@ -233,6 +234,7 @@ std::uint32_t PhysicsSceneSync::Create(Collider& collider, Rigidbody* body) {
     desc.Body = TypeFor(body);
     desc.Layer = object.Layer();
     desc.IsTrigger = collider.IsTrigger;
+    desc.Listens = listens;
     desc.Mass = body != nullptr ? body->Mass : 1.0f;
     desc.UserHandle = ++m_NextHandle;
     desc.Position = transform.Position();
@@ -256,6 +258,7 @@ std::uint32_t PhysicsSceneSync::Create(Collider& collider, Rigidbody* body) {
     entry.Type = desc.Body;
     entry.Layer = m_World.GetLayer(entry.Id);
     entry.IsTrigger = desc.IsTrigger;
+    entry.Listens = listens;
     entry.Shape = desc.Shape;
     entry.Geometry = ColliderGeometry::Of(collider);
     entry.TransformStamp = transform.ChangeStamp();
@@ -275,7 +278,7 @@ std::uint32_t PhysicsSceneSync::Create(Collider& collider, Rigidbody* body) {
     return slot;
 }
 
-void PhysicsSceneSync::Update(std::uint32_t slot, Rigidbody* body) {
+void PhysicsSceneSync::Update(std::uint32_t slot, Rigidbody* body, bool listens) {
     Entry& entry = m_Entries[slot];
     Collider& collider = *entry.Source;
     const GameObject& object = collider.GetGameObject();
@@ -297,6 +300,10 @@ void PhysicsSceneSync::Update(std::uint32_t slot, Rigidbody* body) {
     if (collider.IsTrigger != entry.IsTrigger) {
         m_World.SetTrigger(entry.Id, collider.IsTrigger);
         entry.IsTrigger = collider.IsTrigger;
+    }
+    if (listens != entry.Listens) {
+        m_World.SetListens(entry.Id, listens);
+        entry.Listens = listens;
     }
     const ColliderGeometry geometry = ColliderGeometry::Of(collider);
     if (transform.ChangeStamp() != entry.TransformStamp || !(geometry == entry.Geometry)) {

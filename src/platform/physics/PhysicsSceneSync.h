@@ -96,6 +96,7 @@ private:
         BodyType Type = BodyType::Kinematic;
         int Layer = 0;
         bool IsTrigger = false;
+        bool Listens = false;
         PhysicsShape Shape;
         // The collider's own fields and its transform's change stamp when the shape and pose were last sent:
         // while both hold, neither needs computing again.
@@ -121,6 +122,7 @@ private:
         Rigidbody* Body = nullptr;  // the first one not destroyed
         std::uint32_t FirstCollider = 0;
         std::uint32_t ColliderCount = 0;  // the enabled ones, in component order, in the members' Colliders
+        bool Listens = false;             // a component of the object handles trigger contacts
     };
     // The physics objects of one scene in hierarchy order, as of a structure version of the scene.
     struct SceneMembers {
@@ -133,9 +135,9 @@ private:
     void Sync();
     void Visit(const PhysicsObject& object, const std::vector<Collider*>& colliders);
     void Collect(GameObject& object, SceneMembers& members);
-    void Mirror(Collider& collider, Rigidbody* body);
-    std::uint32_t Create(Collider& collider, Rigidbody* body);
-    void Update(std::uint32_t slot, Rigidbody* body);
+    void Mirror(Collider& collider, Rigidbody* body, bool listens);
+    std::uint32_t Create(Collider& collider, Rigidbody* body, bool listens);
+    void Update(std::uint32_t slot, Rigidbody* body, bool listens);
     void ApplyBodySettings(Entry& entry, Rigidbody& body, bool force);
     void ApplyRequests(Entry& entry, Rigidbody& body);
     void WriteBack();

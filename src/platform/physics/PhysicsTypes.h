@@ -63,6 +63,9 @@ struct ColliderDesc {
     int Layer = 0;  // [Limit: 0..31]
     bool IsTrigger = false;
     bool Active = true;
+    // Someone handles this collider's trigger contacts. A pair where neither side listens is never tracked, unless
+    // the simulation needs it as a contact.
+    bool Listens = true;
     float Mass = 1.0f;            // dynamic bodies only [Units: kg] [Limit: > 0]
     std::int64_t UserHandle = 0;  // chosen by the owner, handed back in events and hits
     glm::vec3 Position{0.0f};

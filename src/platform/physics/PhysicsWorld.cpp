@@ -120,6 +120,11 @@ bool IsSolid(const btCollisionObject& object) {
     return object.hasContactResponse();
 }
 
+// Copied from the record onto its body (see PhysicsWorld::Record::MarkListens), so the filter needs no lookup.
+bool IsListening(const btCollisionObject& object) {
+    return object.getUserPointer() != nullptr;
+}
+
 // Layer masks as usual; besides, two solids that the simulation never moves need no pair at all.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -129,7 +134,10 @@ struct PairFilter : btOverlapFilterCallback {
         }
         const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        return !(IsSolid(*a) && IsSolid(*b) && a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
+        if (IsSolid(*a) && IsSolid(*b)) {
+            return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
+        }
+        return true;
     }
 };
 
@@ -216,6 +224,12 @@ struct PhysicsWorld::Record {
 
     // MovedAt, and whether the body is simulated, are copied onto the collision object, so the pair pass can tell
     // an unchanged pair without looking the records up.
+    void MarkListens() {
+        if (Body != nullptr) {
+            Body->setUserPointer(Desc.Listens ? Body.get() : nullptr);  // never followed; only its being set counts
+        }
+    }
+
     void MarkMoved(std::uint64_t step) {
         MovedAt = step;
         if (Body != nullptr) {
@@ -272,6 +286,11 @@ void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatc
         if (!a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject()) {
             btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
         }
+        return;
+    }
+    // A pair no one listens to is left in the cache rather than filtered out of it: the order of the pairs there
+    // feeds the solver, and a falling body must land the same whoever listens around it.
+    if (!IsListening(*a) && !IsListening(*b)) {
         return;
     }
     if (impl.TriggerPairOverlaps(pair, *a, *b)) {
@@ -392,6 +411,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& source) {
     r.Body = std::make_unique<btRigidBody>(info);
     r.Body->setUserIndex(static_cast<int>(index));
     r.MarkMoved(r.MovedAt);
+    r.MarkListens();
     const btTransform pose(ToBt(desc.Rotation), ToBt(desc.Position));
     const btTransform offset = ShapeOffset(desc.Shape);
     r.Body->setWorldTransform(pose * offset);
@@ -615,6 +635,24 @@ bool PhysicsWorld::SetLayer(ColliderId id, int layer) {
         Reattach(*r);
     }
     return true;
+}
+
+bool PhysicsWorld::SetListens(ColliderId id, bool listens) {
+    Record* r = Find(id);
+    if (!r) {
+        return false;
+    }
+    if (r->Desc.Listens != listens) {
+        ++m_Impl->FilterChanges;
+        r->Desc.Listens = listens;
+        r->MarkListens();
+    }
+    return true;
+}
+
+bool PhysicsWorld::Listens(ColliderId id) const {
+    const Record* r = Find(id);
+    return r && r->Desc.Listens;
 }
 
 int PhysicsWorld::GetLayer(ColliderId id) const {

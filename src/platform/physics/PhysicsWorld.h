@@ -46,6 +46,8 @@ public:
     bool SetTrigger(ColliderId id, bool trigger);
     bool IsTrigger(ColliderId id) const;
     bool SetLayer(ColliderId id, int layer);
+    bool SetListens(ColliderId id, bool listens);
+    bool Listens(ColliderId id) const;
     int GetLayer(ColliderId id) const;  // -1 for a stale id
     bool SetShape(ColliderId id, const PhysicsShape& shape);
     std::optional<PhysicsShape> GetShape(ColliderId id) const;

@@ -34,6 +34,9 @@ public:
     // enter once when the pair begins, exit once when it ends or one side's collider goes away.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    // True for types that override either of the two above. Pairs where neither object has such a component are
+    // not tracked at all, which spares most of the physics pass (food lying on the ground, food touching food).
+    virtual bool HandlesTriggers() const { return false; }
 
 protected:
     virtual void Awake() {}

@@ -134,6 +134,7 @@ public:
             EnteredAt = *Step;
         }
     }
+    bool HandlesTriggers() const override { return true; }
 };
 
 TEST_F(RunningGame, EntityCollidersGetTriggerContactsInTheStepThatMovedThem) {

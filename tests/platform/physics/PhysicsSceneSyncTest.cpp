@@ -28,6 +28,7 @@ public:
 
     void OnTriggerEnter(Collider& other) override { Note(other, true); }
     void OnTriggerExit(Collider& other) override { Note(other, false); }
+    bool HandlesTriggers() const override { return true; }
 
 private:
     void Note(Collider& other, bool enter) {
@@ -104,6 +105,28 @@ TEST_F(PhysicsSceneSyncTest, TriggerPairReachesEveryComponentOfBothObjectsOnce) 
     player.GetTransform().SetPosition({-5, 0, 0});
     Steps(3);
     EXPECT_EQ(Take(), "player#1>site:exit;player#2>site:exit;site>player:exit;");
+}
+
+// Hears nothing: a component that leaves the trigger hooks alone.
+class Bystander : public Component {};
+
+TEST_F(PhysicsSceneSyncTest, ObjectsWithoutATriggerHandlerDoNotPairUntilOneGetsOne) {
+    GameObject& food = Box("food", {0, 0, 0});
+    GameObject& ground = Box("ground", {0.5f, 0, 0}, false);
+    food.AddComponent<Bystander>();
+    Steps(2);
+    EXPECT_FALSE(m_Sync->IsOverlapping(*food.GetComponent<Collider>(), *ground.GetComponent<Collider>()));
+
+    Recorder& recorder = Listen(ground);
+    Steps(1);
+    EXPECT_EQ(Take(), "ground>food:enter;");
+    EXPECT_TRUE(m_Sync->IsOverlapping(*food.GetComponent<Collider>(), *ground.GetComponent<Collider>()));
+
+    // The handler going away ends the contact, and no one is left to hear the exit.
+    GameObject::DestroyImmediate(&recorder);
+    Steps(1);
+    EXPECT_EQ(Take(), "");
+    EXPECT_FALSE(m_Sync->IsOverlapping(*food.GetComponent<Collider>(), *ground.GetComponent<Collider>()));
 }
 
 TEST_F(PhysicsSceneSyncTest, MovingAParentCarriesItsChildColliderIntoTheVolume) {

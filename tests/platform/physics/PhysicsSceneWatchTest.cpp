@@ -19,6 +19,7 @@ public:
     explicit Contacts(std::vector<std::string>& journal) : m_Journal(journal) {}
     void OnTriggerEnter(Collider& other) override { m_Journal.push_back(Name() + ">" + Other(other) + ":enter"); }
     void OnTriggerExit(Collider& other) override { m_Journal.push_back(Name() + ">" + Other(other) + ":exit"); }
+    bool HandlesTriggers() const override { return true; }
 
 private:
     std::string Name() const { return GetGameObject().Name(); }

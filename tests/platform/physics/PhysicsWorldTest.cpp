@@ -90,6 +90,44 @@ TEST(PhysicsWorld, TriggerPairEntersOnceAndExitsOnce) {
     EXPECT_EQ(Describe(seen), "enter 10-20;exit 10-20;");
 }
 
+TEST(PhysicsWorld, APairIsTrackedOnlyWhileOneSideListens) {
+    PhysicsWorld world;
+    ColliderDesc deaf = Trigger(2, glm::vec3(0.0f));
+    deaf.Listens = false;
+    const ColliderId a = world.CreateCollider(deaf);
+    ColliderDesc other = Trigger(3, glm::vec3(0.5f, 0.0f, 0.0f));
+    other.Listens = false;
+    const ColliderId b = world.CreateCollider(other);
+    world.Step();
+    EXPECT_EQ(Describe(world.LastTriggerEvents()), "");
+    EXPECT_FALSE(world.IsOverlapping(a, b));
+
+    // Starting to listen while already overlapping is a fresh contact; stopping ends it.
+    ASSERT_TRUE(world.SetListens(b, true));
+    world.Step();
+    EXPECT_EQ(Describe(world.LastTriggerEvents()), "enter 2-3;");
+    world.Step();
+    EXPECT_EQ(Describe(world.LastTriggerEvents()), "");
+    ASSERT_TRUE(world.SetListens(b, false));
+    world.Step();
+    EXPECT_EQ(Describe(world.LastTriggerEvents()), "exit 2-3;");
+    EXPECT_FALSE(world.Listens(b));
+}
+
+TEST(PhysicsWorld, ABodyNoOneListensToStillLandsOnTheGround) {
+    PhysicsWorld world;
+    ColliderDesc ground = Ground();
+    ground.Listens = false;
+    world.CreateCollider(ground);
+    ColliderDesc food = Trigger(2, glm::vec3(0.0f, 3.0f, 0.0f));
+    food.IsTrigger = false;
+    food.Body = BodyType::Dynamic;
+    food.Listens = false;
+    const ColliderId body = world.CreateCollider(food);
+    StepMany(world, 150);
+    EXPECT_NEAR(world.GetPose(body)->Position.y, 0.5f, 0.05f);
+}
+
 TEST(PhysicsWorld, SolidPairsWithoutTriggerNeverReport) {
     PhysicsWorld world;
     ColliderDesc a = Trigger(1, {0, 0, 0});
