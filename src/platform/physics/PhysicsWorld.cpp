@@ -156,14 +156,30 @@ public:
         }
     }
 
-    // The same pass as Bullet's, over the bodies that can be kinematic rather than every collision object.
+    // The same pass as Bullet's, over the bodies that can be kinematic rather than every collision object. A
+    // kinematic body's velocity only matters to the bodies it pushes: with none simulated, the pose it moved from
+    // is all that needs keeping.
     void saveKinematicState(btScalar timeStep) override {
+        const bool anySimulated = HasSimulatedBody();
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
             btRigidBody* body = m_nonStaticRigidBodies[i];
             if (body->isKinematicObject() && body->getActivationState() != ISLAND_SLEEPING) {
-                body->saveKinematicState(timeStep);
+                if (anySimulated) {
+                    body->saveKinematicState(timeStep);
+                } else {
+                    body->setInterpolationWorldTransform(body->getWorldTransform());
+                }
             }
         }
+    }
+
+    bool HasSimulatedBody() const {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Bullet's pass, without its callback objects per pair: the near callback sees every pair, in the same order.
@@ -183,11 +199,9 @@ protected:
     // Most steps of a match have no simulated body at all: then islands, the solver and integration have nothing
     // to do, and only the pairs (our triggers) and the bodies' sleep timers move on.
     void internalSingleStepSimulation(btScalar timeStep) override {
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-            if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) {
-                btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
-                return;
-            }
+        if (HasSimulatedBody()) {
+            btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
+            return;
         }
         btDispatcherInfo& info = getDispatchInfo();
         info.m_timeStep = timeStep;

@@ -530,6 +530,34 @@ TEST(PhysicsWorld, FoodRestingExactlyOnTheGroundTouchesItUntilLifted) {
     EXPECT_EQ(Describe(world.LastTriggerEvents()), "enter 1-7;");
 }
 
+TEST(PhysicsWorld, APlatformThatMovedBeforeAnyBodyFellStandsStillUnderTheFirstOne) {
+    PhysicsWorld world;
+    ColliderDesc platform;
+    platform.Shape = PhysicsShape::Box(glm::vec3(4.0f, 1.0f, 4.0f));
+    platform.Body = BodyType::Kinematic;
+    platform.UserHandle = 1;
+    platform.Position = {0, -10.5f, 0};
+    const ColliderId floor = world.CreateCollider(platform);
+    // Steps with nothing simulated: the platform wanders off and comes back.
+    for (int i = 1; i <= 20; ++i) {
+        world.SetPose(floor, {0.5f * static_cast<float>(i), -10.5f, 0}, glm::quat(1, 0, 0, 0));
+        world.Step();
+    }
+    world.SetPose(floor, {0, -0.5f, 0}, glm::quat(1, 0, 0, 0));
+    world.Step();
+    ColliderDesc d;
+    d.Shape = PhysicsShape::Box(glm::vec3(0.5f));
+    d.Body = BodyType::Dynamic;
+    d.UserHandle = 2;
+    d.Position = {0, 0.25f, 0};
+    const ColliderId box = world.CreateCollider(d);
+    StepMany(world, 30);
+    // Had the platform kept the velocity of a jump from where it last stood in a simulated step, it would have
+    // thrown the box up.
+    EXPECT_NEAR(world.GetPose(box)->Position.x, 0.0f, 0.01f);
+    EXPECT_NEAR(world.GetPose(box)->Position.y, 0.25f, 0.05f);
+}
+
 TEST(PhysicsWorld, KinematicTriggerTurnedSolidPushesABody) {
     PhysicsWorld world;
     world.SetGravity({0, 0, 0});
