@@ -17,6 +17,8 @@ struct NavBuildSettings {
     int MaxLayersPerTile = 4;     // stacked walkable levels per tile [Limit: 1..32]
     // How far path ends and agents off the mesh are pulled onto it sideways; vertically the reach is AgentHeight.
     float SearchExtent = 5.0f;  // [Limit: > 0] [Units: m]
+
+    bool operator==(const NavBuildSettings&) const = default;
 };
 
 }  // namespace platform

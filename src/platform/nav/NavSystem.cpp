@@ -139,7 +139,7 @@ void NavSystem::OnSceneUnloaded(const std::string& sceneName) {
 bool NavSystem::BuildFrom(const std::string& sceneName, const NavGeometry& geometry) {
     DropWorld();
     std::string error;
-    std::unique_ptr<NavWorld> world = NavWorld::Build(geometry, m_Settings, error);
+    std::unique_ptr<NavWorld> world = NavWorld::Build(geometry, m_Settings, error, &m_RasterCache);
     if (!world) {
         Log::Error("Navigation mesh of scene '{0}' could not be built: {1}.", sceneName, error);
         return false;

@@ -10,6 +10,7 @@
 
 #include "platform/nav/INavQuery.h"
 #include "platform/nav/NavBuildSettings.h"
+#include "platform/nav/NavRasterCache.h"
 #include "platform/scene/CachedCast.h"
 #include "platform/scene/CallbackList.h"
 
@@ -98,6 +99,7 @@ private:
     std::uint64_t m_UnloadHandler = 0;
     std::vector<Scene*> m_ExtraScenes;
     std::shared_ptr<NavWorld> m_World;
+    NavRasterCache m_RasterCache;
     std::string m_ActiveScene;
     std::vector<ObstacleRecord> m_Obstacles;
     std::vector<SceneMembers> m_Members;  // in watched order; a scene's lists are refiltered only when it changed

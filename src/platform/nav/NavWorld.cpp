@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <set>
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -149,7 +151,7 @@ NavWorld::NavWorld(const NavBuildSettings& settings, std::unique_ptr<Impl> impl)
 NavWorld::~NavWorld() = default;
 
 std::unique_ptr<NavWorld> NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settings,
-                                          std::string& error) {
+                                          std::string& error, NavRasterCache* cache) {
     error = CheckSettings(settings);
     if (!error.empty()) {
         return nullptr;
@@ -216,28 +218,61 @@ std::unique_ptr<NavWorld> NavWorld::Build(const NavGeometry& geometry, const Nav
         return nullptr;
     }
 
-    const NavTileRasterizer rasterizer(geometry, settings, origin, top);
-    std::vector<NavTileLayer> layers;
-    for (int tz = 0; tz < tilesZ; ++tz) {
-        for (int tx = 0; tx < tilesX; ++tx) {
-            layers.clear();
-            const bool built = rasterizer.BuildTile(tx, tz, impl->Compressor, layers);
-            for (NavTileLayer& layer : layers) {
-                if (!built || dtStatusFailed(
-                                  impl->Cache->addTile(layer.Data, layer.Size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-                    dtFree(layer.Data);
-                }
-            }
-            if (!built) {
-                error = "out of memory while voxelising the navigation ground";
-                return nullptr;
-            }
-            if (!layers.empty()) {
-                if (dtStatusFailed(impl->Cache->buildNavMeshTilesAt(tx, tz, impl->Mesh.get()))) {
-                    error = "navigation tile could not be built";
+    const std::vector<NavRasterCache::Tile>* cached = cache != nullptr ? cache->Find(geometry, settings) : nullptr;
+    std::vector<NavRasterCache::Tile> voxelised;
+    if (cached != nullptr) {
+        // The same calls in the same order as the voxelising pass below makes them.
+        for (const NavRasterCache::Tile& tile : *cached) {
+            for (const std::vector<unsigned char>& bytes : tile.Layers) {
+                auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+                if (data == nullptr) {
+                    error = "out of memory for the navigation mesh";
                     return nullptr;
                 }
-                ++impl->TileCount;
+                std::memcpy(data, bytes.data(), bytes.size());
+                if (dtStatusFailed(impl->Cache->addTile(data, static_cast<int>(bytes.size()),
+                                                        DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+                    dtFree(data);
+                }
+            }
+            if (dtStatusFailed(impl->Cache->buildNavMeshTilesAt(tile.X, tile.Z, impl->Mesh.get()))) {
+                error = "navigation tile could not be built";
+                return nullptr;
+            }
+            ++impl->TileCount;
+        }
+    } else {
+        const NavTileRasterizer rasterizer(geometry, settings, origin, top);
+        std::vector<NavTileLayer> layers;
+        for (int tz = 0; tz < tilesZ; ++tz) {
+            for (int tx = 0; tx < tilesX; ++tx) {
+                layers.clear();
+                const bool built = rasterizer.BuildTile(tx, tz, impl->Compressor, layers);
+                if (built && !layers.empty() && cache != nullptr) {
+                    NavRasterCache::Tile& tile = voxelised.emplace_back();
+                    tile.X = tx;
+                    tile.Z = tz;
+                    for (const NavTileLayer& layer : layers) {
+                        tile.Layers.emplace_back(layer.Data, layer.Data + layer.Size);
+                    }
+                }
+                for (NavTileLayer& layer : layers) {
+                    if (!built || dtStatusFailed(impl->Cache->addTile(layer.Data, layer.Size,
+                                                                      DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+                        dtFree(layer.Data);
+                    }
+                }
+                if (!built) {
+                    error = "out of memory while voxelising the navigation ground";
+                    return nullptr;
+                }
+                if (!layers.empty()) {
+                    if (dtStatusFailed(impl->Cache->buildNavMeshTilesAt(tx, tz, impl->Mesh.get()))) {
+                        error = "navigation tile could not be built";
+                        return nullptr;
+                    }
+                    ++impl->TileCount;
+                }
             }
         }
     }
@@ -249,6 +284,9 @@ std::unique_ptr<NavWorld> NavWorld::Build(const NavGeometry& geometry, const Nav
     if (world->PolygonCount() == 0) {
         error = "walkable ground too small or too narrow for agents";
         return nullptr;
+    }
+    if (cached == nullptr && cache != nullptr) {
+        cache->Store(geometry, settings, std::move(voxelised));
     }
     return world;
 }

@@ -11,6 +11,7 @@
 #include "platform/nav/NavGeometry.h"
 #include "platform/nav/NavLocateCache.h"
 #include "platform/nav/NavObstacleDesc.h"
+#include "platform/nav/NavRasterCache.h"
 
 namespace platform {
 
@@ -27,9 +28,10 @@ using NavObstacleId = std::uint32_t;  // 0 is never an obstacle
 class NavWorld : public INavQuery {
 public:
     // Nothing (and error set) when the geometry has nothing walkable, the settings are out of range, the level is
-    // too large for the mesh's tile references, or Detour runs out of memory.
+    // too large for the mesh's tile references, or Detour runs out of memory. With a cache, ground voxelised
+    // before is taken from it, and what a successful build voxelised is stored in it.
     static std::unique_ptr<NavWorld> Build(const NavGeometry& geometry, const NavBuildSettings& settings,
-                                           std::string& error);
+                                           std::string& error, NavRasterCache* cache = nullptr);
 
     ~NavWorld() override;
     NavWorld(const NavWorld&) = delete;
