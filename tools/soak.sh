@@ -153,7 +153,8 @@ for name in sorted(os.listdir(os.path.join(out, "runs"))):
                 rival_wins[winner] = rival_wins.get(winner, 0) + 1
             elif res == "Fail":
                 fail_no_winner += 1
-        if (kind == "champ") != (mode == "Championships"):
+        # Only the first match is forced; later ones follow the record (a won championship moves on to a level).
+        if r is reports[0] and (kind == "champ") != (mode == "Championships"):
             problems.append(f"asked for {kind} {rid}, played {mode}")
     if problems:
         failures.append((name, problems, replay))

@@ -16,6 +16,11 @@ namespace {
 
 constexpr float kMinSize = 0.001f;
 
+// Bullet's broadphase re-files a moving collider whenever it leaves its padded bounds, and looks for new pairs
+// each time. Players and the food they carry cover about 0.1 m a step: with a metre of padding they are re-filed
+// every few metres rather than every step, for a few more candidate pairs that the exact bounds test drops cheaply.
+constexpr btScalar kBroadphasePadding = 1.0f;
+
 btVector3 ToBt(const glm::vec3& v) {
     return btVector3(v.x, v.y, v.z);
 }
@@ -125,7 +130,8 @@ bool IsListening(const btCollisionObject& object) {
     return object.getUserPointer() != nullptr;
 }
 
-// Layer masks as usual; besides, two solids that the simulation never moves need no pair at all.
+// Layer masks as usual; besides, two solids that the simulation never moves need no pair at all, and neither does
+// a trigger pair that no one on either side listens to.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0 ||
@@ -137,7 +143,7 @@ struct PairFilter : btOverlapFilterCallback {
         if (IsSolid(*a) && IsSolid(*b)) {
             return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
         }
-        return true;
+        return IsListening(*a) || IsListening(*b);
     }
 };
 
@@ -264,7 +270,10 @@ struct PhysicsWorld::Impl {
         Impl& Owner;
     };
 
-    Impl() { World.getPairCache()->setOverlapFilterCallback(&Filter); }
+    Impl() {
+        World.getPairCache()->setOverlapFilterCallback(&Filter);
+        gDbvtMargin = kBroadphasePadding;  // Bullet keeps it process-wide; every world wants the same
+    }
 
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
     bool TriggerPairOverlaps(btBroadphasePair& pair, const btCollisionObject& a, const btCollisionObject& b);
@@ -300,11 +309,6 @@ void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatc
         if (!a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject()) {
             btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
         }
-        return;
-    }
-    // A pair no one listens to is left in the cache rather than filtered out of it: the order of the pairs there
-    // feeds the solver, and a falling body must land the same whoever listens around it.
-    if (!IsListening(*a) && !IsListening(*b)) {
         return;
     }
     if (impl.TriggerPairOverlaps(pair, *a, *b)) {
@@ -660,6 +664,7 @@ bool PhysicsWorld::SetListens(ColliderId id, bool listens) {
         ++m_Impl->FilterChanges;
         r->Desc.Listens = listens;
         r->MarkListens();
+        Reattach(*r);  // the broadphase judges a pair only when it begins: rejoin so every pair is judged again
     }
     return true;
 }
