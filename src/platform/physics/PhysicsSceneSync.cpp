@@ -49,6 +49,13 @@ PhysicsShape ScaledShape(const Collider& collider, const glm::vec3& lossyScale) 
     return shape;
 }
 
+// Read straight off the collider: this runs for every collider every step, and nearly always finds no change.
+bool SameGeometry(const Collider& collider, const ColliderGeometry& geometry) {
+    return static_cast<int>(collider.Shape) == geometry.Shape && collider.Center == geometry.Center &&
+           collider.Size == geometry.Size && collider.Radius == geometry.Radius && collider.Height == geometry.Height &&
+           collider.Direction == geometry.Direction;
+}
+
 bool SameShape(const PhysicsShape& a, const PhysicsShape& b) {
     return a.Type == b.Type && a.Size == b.Size && a.Radius == b.Radius && a.Height == b.Height &&
            a.Center == b.Center && a.Orientation == b.Orientation;
@@ -217,12 +224,18 @@ void PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body, bool listens)
         slot = m_WalkOrder[m_WalkCursor++];
     } else if (const auto found = m_BySource.find(&collider); found != m_BySource.end()) {
         slot = found->second;
+        // Colliders that went away since the last walk leave gaps in its order: carry on after this one.
+        const std::uint32_t walked = m_Entries[*slot].WalkIndex;
+        if (walked < m_WalkOrder.size() && m_WalkOrder[walked] == *slot && walked >= m_WalkCursor) {
+            m_WalkCursor = walked + 1;
+        }
     }
     if (slot) {
         Update(*slot, body, listens);
     } else {
         slot = Create(collider, body, listens);
     }
+    m_Entries[*slot].WalkIndex = static_cast<std::uint32_t>(m_NextWalkOrder.size());
     m_NextWalkOrder.push_back(*slot);
 }
 
@@ -305,14 +318,13 @@ void PhysicsSceneSync::Update(std::uint32_t slot, Rigidbody* body, bool listens)
         m_World.SetListens(entry.Id, listens);
         entry.Listens = listens;
     }
-    const ColliderGeometry geometry = ColliderGeometry::Of(collider);
-    if (transform.ChangeStamp() != entry.TransformStamp || !(geometry == entry.Geometry)) {
+    if (transform.ChangeStamp() != entry.TransformStamp || !SameGeometry(collider, entry.Geometry)) {
         const PhysicsShape shape = ScaledShape(collider, transform.LossyScale());
         if (!SameShape(shape, entry.Shape)) {
             m_World.SetShape(entry.Id, shape);
             entry.Shape = shape;
         }
-        entry.Geometry = geometry;
+        entry.Geometry = ColliderGeometry::Of(collider);
         const glm::vec3 position = transform.Position();
         const glm::quat rotation = transform.Rotation();
         if (position != entry.Position || rotation != entry.Rotation) {
