@@ -3,6 +3,7 @@
 #include "platform/assets/AssetNode.h"
 #include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
@@ -22,9 +23,22 @@ void RectTransform::StretchToParent() {
     SizeDelta = glm::vec2(0.0f);
 }
 
-RectTransform* RectTransform::ParentRect() const {
+const RectTransform::Links& RectTransform::CurrentLinks() const {
+    const Scene* scene = GetGameObject().GetScene();
+    if (scene != nullptr && scene == m_Links.Owner && scene->StructureVersion() == m_Links.Version) {
+        return m_Links;
+    }
+    const Canvas* canvas = GetGameObject().GetComponent<Canvas>();
     const Transform* parent = GetTransform().Parent();
-    return parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    m_Links.RootCanvas = canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
+    m_Links.Parent = parent != nullptr ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    m_Links.Owner = scene;
+    m_Links.Version = scene != nullptr ? scene->StructureVersion() : 0;
+    return m_Links;
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    return CurrentLinks().Parent;
 }
 
 UIRect RectTransform::ComputeRect(const UIRect& parentRect, const glm::vec2& parentScale, glm::vec2& childScale) const {
@@ -44,14 +58,15 @@ UIRect RectTransform::ComputeRect(const UIRect& parentRect, const glm::vec2& par
 }
 
 void RectTransform::Compute(UIRect& rect, glm::vec2& childScale) const {
-    if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+    const Links& links = CurrentLinks();
+    if (const Canvas* canvas = links.RootCanvas) {
         rect = canvas->PixelRect();
         childScale = glm::vec2(canvas->ScaleFactor);
         return;
     }
     UIRect parentRect;
     glm::vec2 parentScale(1.0f);
-    if (const RectTransform* parent = ParentRect()) {
+    if (const RectTransform* parent = links.Parent) {
         parent->Compute(parentRect, parentScale);
     }
     rect = ComputeRect(parentRect, parentScale, childScale);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
@@ -7,6 +9,8 @@
 
 namespace platform {
 
+class Canvas;
+class Scene;
 struct RectData;
 
 // Placement of a UI node inside its parent's rectangle. Offsets are in reference pixels; the root canvas's scale
@@ -40,6 +44,19 @@ public:
     UIRect ComputeRect(const UIRect& parentRect, const glm::vec2& parentScale, glm::vec2& childScale) const;
 
     bool ReadFields(ComponentFields& fields) override;
+
+private:
+    // Who this node measures against: found by searching components and parents, which the HUD does for its
+    // roots every frame, so kept until the scene's structure changes (adding a canvas or reparenting does).
+    struct Links {
+        const Scene* Owner = nullptr;
+        std::uint64_t Version = 0;
+        const Canvas* RootCanvas = nullptr;  // its own canvas, when that is a root canvas
+        RectTransform* Parent = nullptr;
+    };
+    const Links& CurrentLinks() const;
+
+    mutable Links m_Links;
 };
 
 }  // namespace platform
