@@ -224,18 +224,12 @@ void PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body, bool listens)
         slot = m_WalkOrder[m_WalkCursor++];
     } else if (const auto found = m_BySource.find(&collider); found != m_BySource.end()) {
         slot = found->second;
-        // Colliders that went away since the last walk leave gaps in its order: carry on after this one.
-        const std::uint32_t walked = m_Entries[*slot].WalkIndex;
-        if (walked < m_WalkOrder.size() && m_WalkOrder[walked] == *slot && walked >= m_WalkCursor) {
-            m_WalkCursor = walked + 1;
-        }
     }
     if (slot) {
         Update(*slot, body, listens);
     } else {
         slot = Create(collider, body, listens);
     }
-    m_Entries[*slot].WalkIndex = static_cast<std::uint32_t>(m_NextWalkOrder.size());
     m_NextWalkOrder.push_back(*slot);
 }
 

@@ -90,7 +90,6 @@ private:
         ColliderId Id;
         std::int64_t Handle = 0;
         std::uint64_t SeenStep = 0;
-        std::uint32_t WalkIndex = ~std::uint32_t{0};  // its place in the last walk's order
         bool Leaving = false;
         // What the world was last told, to send only changes.
         Rigidbody* Body = nullptr;  // compared, never followed without looking it up again
