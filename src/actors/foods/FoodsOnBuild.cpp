@@ -9,6 +9,8 @@ namespace arena {
 
 void FoodsOnBuild::OnEnter(FoodsEntity* owner, Fsm* fsm) {
     _handNode = nullptr;
+    _placedNodeStamp = 0;
+    _placedOwnStamp = 0;
     IBuild* build = FoodsStateUtil::GetBuildData(*fsm, "Ibuild");
     if (build == nullptr || !build->HasRender()) {
         ChangeState(fsm, FoodsState::FoodsFall);
@@ -23,9 +25,17 @@ void FoodsOnBuild::OnUpdate(FoodsEntity* owner, Fsm*, float) {
         return;
     }
     platform::Transform& transform = owner->CachedTransform();
+    const float height = FoodsStateUtil::SlotHeight(*owner);
+    if (_placedNodeStamp != 0 && _handNode->ChangeStamp() == _placedNodeStamp &&
+        transform.ChangeStamp() == _placedOwnStamp && height == _placedHeight) {
+        return;
+    }
     transform.SetPositionAndRotation(
-        _handNode->Position() + glm::vec3(0.0f, FoodsStateUtil::SlotHeight(*owner), 0.0f),
+        _handNode->Position() + glm::vec3(0.0f, height, 0.0f),
         platform::Transform::EulerToQuat(_handNode->EulerAngles() + glm::vec3(0.0f, 90.0f, 0.0f)));
+    _placedNodeStamp = _handNode->ChangeStamp();
+    _placedOwnStamp = transform.ChangeStamp();
+    _placedHeight = height;
 }
 
 }  // namespace arena

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "actors/foods/FoodsFsm.h"
 
 namespace platform {
@@ -18,6 +20,11 @@ public:
 
 private:
     platform::Transform* _handNode = nullptr;
+    // What the last placement was worked out from: while the site's node, the food itself and its slot stay as
+    // they were, the same placement stands (sites hardly ever move, and a stack holds dozens of foods).
+    std::uint64_t _placedNodeStamp = 0;
+    std::uint64_t _placedOwnStamp = 0;
+    float _placedHeight = 0.0f;
 };
 
 }  // namespace arena
