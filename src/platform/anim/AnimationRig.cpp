@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -110,6 +111,19 @@ int AnimationRig::FindSlot(std::string_view name) const {
 }
 
 Transform* AnimationRig::Resolve(Slot& slot) {
+    const Scene* scene = GetGameObject().GetScene();
+    // Versions never repeat, so an unchanged one means the very same children lists as at the last walk.
+    const std::uint64_t version = scene != nullptr ? scene->StructureVersion() : 0;
+    if (version != 0 && slot.FoundVersion == version && slot.Found != nullptr &&
+        slot.Found->GetGameObject().Name() == slot.Leaf) {
+        return slot.Found;
+    }
+    slot.Found = Walk(slot);
+    slot.FoundVersion = version;
+    return slot.Found;
+}
+
+Transform* AnimationRig::Walk(Slot& slot) {
     Transform& root = GetTransform();
     Transform* t = &root;
     for (std::size_t index : slot.Indices) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/Transform.h"
 
 using namespace platform;
 
@@ -19,6 +21,22 @@ namespace {
 float PoseDistance(const PartPose& a, const PartPose& b) {
     return std::max({glm::length(a.Offset - b.Offset), 1.0f - std::abs(glm::dot(a.Rotation, b.Rotation)),
                      glm::length(a.Scale - b.Scale)});
+}
+
+TEST(ClipLibraryTest, ClipTurnsAreTheTransformsEulerAnglesBitForBit) {
+    // Poses written with EulerTurn must land on the very numbers the scene's own conversion gives, signed zeros
+    // included: the written transforms are compared bit for bit.
+    const std::vector<glm::vec3> angles = {
+        {0.0f, 0.0f, 0.0f},     {-0.0f, 0.0f, -0.0f},    {35.0f, 0.0f, 0.0f},   {-35.0f, 0.0f, 0.0f},
+        {0.0f, 0.0f, -10.0f},   {0.0f, 25.0f, 0.0f},     {150.0f, 0.0f, 10.0f}, {-88.5f, 12.25f, 3.0f},
+        {180.0f, -90.0f, 0.0f}, {720.0f, 1e-7f, -1e-7f}, {-110.0f, 0.0f, 0.0f}, {1e6f, -3.5f, 359.9f},
+    };
+    for (const glm::vec3& degrees : angles) {
+        const glm::quat ours = EulerTurn(degrees);
+        const glm::quat scene = Transform::EulerToQuat(degrees);
+        EXPECT_EQ(std::memcmp(&ours, &scene, sizeof(glm::quat)), 0)
+            << degrees.x << " " << degrees.y << " " << degrees.z;
+    }
 }
 
 TEST(ClipLibraryTest, LoopingClipsAreSeamless) {
