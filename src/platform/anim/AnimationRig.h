@@ -55,27 +55,33 @@ private:
         glm::vec3 StillPosition{0.0f};
         glm::quat StillRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::quat RestUnturn{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 RestPivot{0.0f};  // the pivot in the parent's space at rest
-        bool Settled = false;       // last written with nothing moving it, so the same pose stands
+        glm::vec3 RestPivot{0.0f};      // the pivot in the parent's space at rest
+        glm::vec3 StillRelative{0.0f};  // an unmoved follower's place in its leader's rest frame
+        bool Leads = false;             // some other slot follows it
+        bool Settled = false;           // last written with nothing moving it, so the same pose stands
     };
     struct Local {
         glm::vec3 Position{0.0f};
         glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 Scale{1.0f};
-        bool Valid = false;
-        bool Still = false;  // neither its clip, its leader nor the figure moves it
+        glm::quat Carry{1.0f, 0.0f, 0.0f, 0.0f};  // for followers: this turn after undoing the rest turn
+        bool Moves = false;                       // for followers: away from its rest
+        bool Still = false;                       // neither its clip, its leader nor the figure moves it
     };
     enum class FadeSource { None, Clip, Frozen };
 
     void Rescan();
     int AddSlot(Transform& part, std::string name, std::vector<std::size_t> indices);
     int FindSlot(std::string_view name) const;
-    Transform* Resolve(Slot& slot);
+    std::uint64_t StructureVersion() const;
+    Transform* Resolve(Slot& slot, std::uint64_t version);
     Transform* Walk(Slot& slot);
     void LinkSlots(const Animator& animator);
     void StartPlay(const Animator& animator);
     void Sample(int clip, float phase, std::vector<PartPose>& poses) const;
     void Apply();
+    void Follow(const Slot& slot, std::size_t leaderIndex, bool unmoved, Local& local) const;
+    static void Write(Transform& part, const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale);
 
     const std::vector<ClipSet>* m_Library = nullptr;
     const ClipSet* m_Set = nullptr;

@@ -39,6 +39,34 @@ TEST(ClipLibraryTest, ClipTurnsAreTheTransformsEulerAnglesBitForBit) {
     }
 }
 
+TEST(ClipLibraryTest, ClipsWithFixedAnglesTurnAsTheSceneDoes) {
+    // Angles that are constants in a clip are worked out by the compiler: they must still agree with the run-time
+    // conversion to the last bit. At phase 0 every wave is sin(0), so the pose is the clip's fixed angles alone.
+    struct Case {
+        std::size_t Set;
+        std::string_view State;
+        std::string_view Part;
+        glm::vec3 Degrees;
+    };
+    const std::vector<Case> cases = {
+        {0, "Ani_Idle2", "ArmL", {150.0f, 0.0f, -10.0f}},  {0, "Ani_Idle2", "ArmR", {150.0f, 0.0f, 10.0f}},
+        {0, "Ani_Run", "ArmL", {0.0f, 0.0f, -6.0f}},       {0, "Ani_Run", "ArmR", {-0.0f, 0.0f, 6.0f}},
+        {0, "Ani_Run2", "ArmL", {150.0f, 0.0f, -10.0f}},   {0, "Ani_Run2", "ArmR", {150.0f, 0.0f, 10.0f}},
+        {0, "Ani_Cheering", "Head", {-10.0f, 0.0f, 0.0f}}, {1, "Ani_Stop", "Lock", {0.0f, 0.0f, 35.0f}},
+    };
+    for (const Case& c : cases) {
+        const AnimationClip* clip = ClipLibrary::Sets()[c.Set].FindClip(c.State);
+        ASSERT_NE(clip, nullptr) << c.State;
+        const auto channel = std::find_if(clip->Channels.begin(), clip->Channels.end(),
+                                          [&c](const ClipChannel& k) { return k.Part == c.Part; });
+        ASSERT_NE(channel, clip->Channels.end()) << c.State << " " << c.Part;
+        volatile float x = c.Degrees.x;  // kept from the compiler, so the scene's conversion runs here
+        const glm::quat expected = Transform::EulerToQuat({x, c.Degrees.y, c.Degrees.z});
+        const glm::quat turned = channel->Pose(0.0f).Rotation;
+        EXPECT_EQ(std::memcmp(&turned, &expected, sizeof(glm::quat)), 0) << c.State << " " << c.Part;
+    }
+}
+
 TEST(ClipLibraryTest, LoopingClipsAreSeamless) {
     for (const ClipSet& set : ClipLibrary::Sets()) {
         for (const AnimationClip& clip : set.Clips) {
