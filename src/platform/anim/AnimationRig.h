@@ -64,9 +64,10 @@ private:
         glm::vec3 Position{0.0f};
         glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 Scale{1.0f};
-        glm::quat Carry{1.0f, 0.0f, 0.0f, 0.0f};  // for followers: this turn after undoing the rest turn
-        bool Moves = false;                       // for followers: away from its rest
-        bool Still = false;                       // neither its clip, its leader nor the figure moves it
+        // Set on leaders: away from the rest pose, and the turn it hands its followers (rest turn undone).
+        glm::quat Carry{1.0f, 0.0f, 0.0f, 0.0f};
+        bool Moves = false;
+        bool Still = false;  // neither its clip, its leader nor the figure moves it
     };
     enum class FadeSource { None, Clip, Frozen };
 

@@ -12,8 +12,8 @@ struct PartPose {
     glm::vec3 Scale{1.0f};                       // along the part's own axes, about its pivot
 };
 
-// Degrees applied z, then x, then y: the very numbers of Transform::EulerToQuat. Inline, so a clip that turns about
-// one axis lets the compiler fold the other two angles away (and their sines) without changing a bit.
+// Degrees applied z, then x, then y: the very numbers of Transform::EulerToQuat. Inline, so the compiler works out a
+// clip's fixed angles (an unused axis costs nothing); the clip tests hold those to the run-time conversion.
 inline glm::quat EulerTurn(const glm::vec3& degrees) {
     const glm::vec3 radians = glm::radians(degrees);
     const glm::quat qx = glm::angleAxis(radians.x, glm::vec3(1, 0, 0));
