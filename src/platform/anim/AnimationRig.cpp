@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -109,7 +110,23 @@ int AnimationRig::FindSlot(std::string_view name) const {
     return -1;
 }
 
-Transform* AnimationRig::Resolve(Slot& slot) {
+std::uint64_t AnimationRig::StructureVersion() const {
+    const Scene* scene = GetGameObject().GetScene();
+    return scene != nullptr ? scene->StructureVersion() : 0;
+}
+
+Transform* AnimationRig::Resolve(Slot& slot, std::uint64_t version) {
+    // Versions never repeat, so an unchanged one means the very same children lists as at the last walk.
+    if (version != 0 && slot.FoundVersion == version && slot.Found != nullptr &&
+        slot.Found->GetGameObject().Name() == slot.Leaf) {
+        return slot.Found;
+    }
+    slot.Found = Walk(slot);
+    slot.FoundVersion = version;
+    return slot.Found;
+}
+
+Transform* AnimationRig::Walk(Slot& slot) {
     Transform& root = GetTransform();
     Transform* t = &root;
     for (std::size_t index : slot.Indices) {
@@ -151,6 +168,7 @@ void AnimationRig::LinkSlots(const Animator& animator) {
         const RigPart* part = m_Set != nullptr ? m_Set->FindPart(slot.Name) : nullptr;
         slot.Pivot = part != nullptr ? part->Pivot : glm::vec3(0.0f);
         slot.Leader = -1;
+        slot.Leads = false;
         slot.Settled = false;
         slot.RestPivot = slot.RestRotation * (slot.Pivot * slot.RestScale);
         LocalOf(slot, PartPose{}, slot.StillPosition, slot.StillRotation);
@@ -176,6 +194,14 @@ void AnimationRig::LinkSlots(const Animator& animator) {
                 break;
             }
         }
+    }
+    for (Slot& slot : m_Slots) {
+        if (slot.Leader < 0) {
+            continue;
+        }
+        Slot& leader = m_Slots[static_cast<std::size_t>(slot.Leader)];
+        leader.Leads = true;
+        slot.StillRelative = leader.RestUnturn * (slot.StillPosition - leader.RestPosition);
     }
     m_Order.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -312,7 +338,8 @@ void AnimationRig::Apply() {
         const Slot& slot = m_Slots[i];
         const PartPose& pose = m_Poses[i];
         Local& local = m_Locals[i];
-        if (IsIdentity(pose)) {
+        const bool unmoved = IsIdentity(pose);
+        if (unmoved) {
             local.Position = slot.StillPosition;
             local.Rotation = slot.StillRotation;
             local.Scale = slot.RestScale;
@@ -322,47 +349,60 @@ void AnimationRig::Apply() {
             local.Scale = slot.RestScale * pose.Scale;
             local.Still = false;
         }
-        local.Valid = true;
-        if (slot.Leader < 0) {
-            continue;
+        if (slot.Leader >= 0) {
+            Follow(slot, static_cast<std::size_t>(slot.Leader), unmoved, local);
         }
-        const auto l = static_cast<std::size_t>(slot.Leader);
-        const Slot& leader = m_Slots[l];
-        const Local& led = m_Locals[l];
-        const glm::vec3& ledScale = m_Poses[l].Scale;
-        if (AtRest(led.Position, led.Rotation, leader.RestPosition, leader.RestRotation, ledScale)) {
-            continue;
+        if (slot.Leads) {
+            local.Moves = !AtRest(local.Position, local.Rotation, slot.RestPosition, slot.RestRotation, pose.Scale);
+            if (local.Moves) {
+                local.Carry = local.Rotation * slot.RestUnturn;
+            }
         }
-        local.Still = false;
-        const glm::quat& unturn = leader.RestUnturn;
-        const glm::vec3 relative = unturn * (local.Position - leader.RestPosition);
-        local.Position = led.Position + led.Rotation * (ledScale * relative);
-        local.Rotation = led.Rotation * unturn * local.Rotation;
     }
+    const std::uint64_t version = StructureVersion();
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
         Slot& slot = m_Slots[i];
+        const Local& local = m_Locals[i];
         // Nothing moves it and it already holds what the unmoved pose writes: no need to find it again.
-        if (m_Locals[i].Still && slot.Settled) {
+        if (local.Still && slot.Settled) {
             continue;
         }
         slot.Settled = false;
-        Transform* part = Resolve(slot);
+        Transform* part = Resolve(slot, version);
         if (part == nullptr) {
             continue;
         }
-        Local local = m_Locals[i];
         if (figureMoves && slot.RootChild) {
-            local.Position = figure.Offset + figure.Rotation * (figure.Scale * local.Position);
-            local.Rotation = figure.Rotation * local.Rotation;
-            local.Scale = figure.Scale * local.Scale;
-        }
-        if (part->LocalPosition() != local.Position || part->LocalRotation() != local.Rotation) {
-            part->SetLocalPositionAndRotation(local.Position, local.Rotation);
-        }
-        if (part->LocalScale() != local.Scale) {
-            part->SetLocalScale(local.Scale);
+            Write(*part, figure.Offset + figure.Rotation * (figure.Scale * local.Position),
+                  figure.Rotation * local.Rotation, figure.Scale * local.Scale);
+        } else {
+            Write(*part, local.Position, local.Rotation, local.Scale);
         }
         slot.Settled = local.Still;
+    }
+}
+
+// Rides along with the leader's motion away from its rest.
+void AnimationRig::Follow(const Slot& slot, std::size_t leaderIndex, bool unmoved, Local& local) const {
+    const Local& led = m_Locals[leaderIndex];
+    if (!led.Moves) {
+        return;
+    }
+    const Slot& leader = m_Slots[leaderIndex];
+    local.Still = false;
+    const glm::vec3 relative =
+        unmoved ? slot.StillRelative : leader.RestUnturn * (local.Position - leader.RestPosition);
+    local.Position = led.Position + led.Rotation * (m_Poses[leaderIndex].Scale * relative);
+    local.Rotation = led.Carry * local.Rotation;
+}
+
+void AnimationRig::Write(Transform& part, const glm::vec3& position, const glm::quat& rotation,
+                         const glm::vec3& scale) {
+    if (part.LocalPosition() != position || part.LocalRotation() != rotation) {
+        part.SetLocalPositionAndRotation(position, rotation);
+    }
+    if (part.LocalScale() != scale) {
+        part.SetLocalScale(scale);
     }
 }
 

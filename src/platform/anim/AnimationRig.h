@@ -19,8 +19,9 @@ class Transform;
 // object is posed and never again (so poses never drift), and the cross-fade between the clips the animator played.
 // Added by AnimationSystem beside the Animator; it lives and dies with the object, pooled or not.
 //
-// Parts are found by walking child indices from the animator's object and checking the name at the end, every
-// frame: a part destroyed, moved or renamed is simply not posed, and nothing dangles.
+// Parts are found by walking child indices from the animator's object and checking the name at the end: a part
+// destroyed, moved or renamed is simply not posed, and nothing dangles. The walk is kept until the scene's structure
+// changes; the name is checked every frame, as a rename leaves the structure as it was.
 class AnimationRig : public Component {
 public:
     // Uses set for the clips (nullptr: poses nothing). Rest poses captured before are kept.
@@ -42,6 +43,8 @@ private:
         std::string Name;                  // the child's name, or a path "a/b"
         std::string Leaf;                  // the last name of the path
         std::vector<std::size_t> Indices;  // child indices from the animator's object
+        Transform* Found = nullptr;        // where the indices led, as of FoundVersion
+        std::uint64_t FoundVersion = 0;    // the scene's structure version at that walk; 0: walk again
         bool RootChild = false;
         glm::vec3 RestPosition{0.0f};
         glm::quat RestRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -52,14 +55,18 @@ private:
         glm::vec3 StillPosition{0.0f};
         glm::quat StillRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::quat RestUnturn{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 RestPivot{0.0f};  // the pivot in the parent's space at rest
-        bool Settled = false;       // last written with nothing moving it, so the same pose stands
+        glm::vec3 RestPivot{0.0f};      // the pivot in the parent's space at rest
+        glm::vec3 StillRelative{0.0f};  // an unmoved follower's place in its leader's rest frame
+        bool Leads = false;             // some other slot follows it
+        bool Settled = false;           // last written with nothing moving it, so the same pose stands
     };
     struct Local {
         glm::vec3 Position{0.0f};
         glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 Scale{1.0f};
-        bool Valid = false;
+        // Set on leaders: away from the rest pose, and the turn it hands its followers (rest turn undone).
+        glm::quat Carry{1.0f, 0.0f, 0.0f, 0.0f};
+        bool Moves = false;
         bool Still = false;  // neither its clip, its leader nor the figure moves it
     };
     enum class FadeSource { None, Clip, Frozen };
@@ -67,11 +74,15 @@ private:
     void Rescan();
     int AddSlot(Transform& part, std::string name, std::vector<std::size_t> indices);
     int FindSlot(std::string_view name) const;
-    Transform* Resolve(Slot& slot);
+    std::uint64_t StructureVersion() const;
+    Transform* Resolve(Slot& slot, std::uint64_t version);
+    Transform* Walk(Slot& slot);
     void LinkSlots(const Animator& animator);
     void StartPlay(const Animator& animator);
     void Sample(int clip, float phase, std::vector<PartPose>& poses) const;
     void Apply();
+    void Follow(const Slot& slot, std::size_t leaderIndex, bool unmoved, Local& local) const;
+    static void Write(Transform& part, const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale);
 
     const std::vector<ClipSet>* m_Library = nullptr;
     const ClipSet* m_Set = nullptr;

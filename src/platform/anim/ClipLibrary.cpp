@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/scene/Animator.h"
-#include "platform/scene/Transform.h"
 
 namespace platform {
 
@@ -45,7 +44,7 @@ float Impact(float phase) {
 }
 
 PartPose Pose(glm::vec3 offset, glm::vec3 degrees = glm::vec3(0.0f), glm::vec3 scale = glm::vec3(1.0f)) {
-    return PartPose{offset, Transform::EulerToQuat(degrees), scale};
+    return PartPose{offset, EulerTurn(degrees), scale};
 }
 
 PartPose Turn(float x, float y = 0.0f, float z = 0.0f) {

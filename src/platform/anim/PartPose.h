@@ -12,6 +12,16 @@ struct PartPose {
     glm::vec3 Scale{1.0f};                       // along the part's own axes, about its pivot
 };
 
+// Degrees applied z, then x, then y: the very numbers of Transform::EulerToQuat. Inline, so the compiler works out a
+// clip's fixed angles (an unused axis costs nothing); the clip tests hold those to the run-time conversion.
+inline glm::quat EulerTurn(const glm::vec3& degrees) {
+    const glm::vec3 radians = glm::radians(degrees);
+    const glm::quat qx = glm::angleAxis(radians.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(radians.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
 // weight 0 gives from, 1 gives to. Normalised lerp on the shorter arc: cheap and close enough for short fades.
 inline PartPose BlendPoses(const PartPose& from, const PartPose& to, float weight) {
     if (weight <= 0.0f) {

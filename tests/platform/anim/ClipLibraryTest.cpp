@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/Transform.h"
 
 using namespace platform;
 
@@ -19,6 +21,50 @@ namespace {
 float PoseDistance(const PartPose& a, const PartPose& b) {
     return std::max({glm::length(a.Offset - b.Offset), 1.0f - std::abs(glm::dot(a.Rotation, b.Rotation)),
                      glm::length(a.Scale - b.Scale)});
+}
+
+TEST(ClipLibraryTest, ClipTurnsAreTheTransformsEulerAnglesBitForBit) {
+    // Poses written with EulerTurn must land on the very numbers the scene's own conversion gives, signed zeros
+    // included: the written transforms are compared bit for bit.
+    const std::vector<glm::vec3> angles = {
+        {0.0f, 0.0f, 0.0f},     {-0.0f, 0.0f, -0.0f},    {35.0f, 0.0f, 0.0f},   {-35.0f, 0.0f, 0.0f},
+        {0.0f, 0.0f, -10.0f},   {0.0f, 25.0f, 0.0f},     {150.0f, 0.0f, 10.0f}, {-88.5f, 12.25f, 3.0f},
+        {180.0f, -90.0f, 0.0f}, {720.0f, 1e-7f, -1e-7f}, {-110.0f, 0.0f, 0.0f}, {1e6f, -3.5f, 359.9f},
+    };
+    for (const glm::vec3& degrees : angles) {
+        const glm::quat ours = EulerTurn(degrees);
+        const glm::quat scene = Transform::EulerToQuat(degrees);
+        EXPECT_EQ(std::memcmp(&ours, &scene, sizeof(glm::quat)), 0)
+            << degrees.x << " " << degrees.y << " " << degrees.z;
+    }
+}
+
+TEST(ClipLibraryTest, ClipsWithFixedAnglesTurnAsTheSceneDoes) {
+    // Angles that are constants in a clip are worked out by the compiler: they must still agree with the run-time
+    // conversion to the last bit. At phase 0 every wave is sin(0), so the pose is the clip's fixed angles alone.
+    struct Case {
+        std::size_t Set;
+        std::string_view State;
+        std::string_view Part;
+        glm::vec3 Degrees;
+    };
+    const std::vector<Case> cases = {
+        {0, "Ani_Idle2", "ArmL", {150.0f, 0.0f, -10.0f}},  {0, "Ani_Idle2", "ArmR", {150.0f, 0.0f, 10.0f}},
+        {0, "Ani_Run", "ArmL", {0.0f, 0.0f, -6.0f}},       {0, "Ani_Run", "ArmR", {-0.0f, 0.0f, 6.0f}},
+        {0, "Ani_Run2", "ArmL", {150.0f, 0.0f, -10.0f}},   {0, "Ani_Run2", "ArmR", {150.0f, 0.0f, 10.0f}},
+        {0, "Ani_Cheering", "Head", {-10.0f, 0.0f, 0.0f}}, {1, "Ani_Stop", "Lock", {0.0f, 0.0f, 35.0f}},
+    };
+    for (const Case& c : cases) {
+        const AnimationClip* clip = ClipLibrary::Sets()[c.Set].FindClip(c.State);
+        ASSERT_NE(clip, nullptr) << c.State;
+        const auto channel = std::find_if(clip->Channels.begin(), clip->Channels.end(),
+                                          [&c](const ClipChannel& k) { return k.Part == c.Part; });
+        ASSERT_NE(channel, clip->Channels.end()) << c.State << " " << c.Part;
+        volatile float x = c.Degrees.x;  // kept from the compiler, so the scene's conversion runs here
+        const glm::quat expected = Transform::EulerToQuat({x, c.Degrees.y, c.Degrees.z});
+        const glm::quat turned = channel->Pose(0.0f).Rotation;
+        EXPECT_EQ(std::memcmp(&turned, &expected, sizeof(glm::quat)), 0) << c.State << " " << c.Part;
+    }
 }
 
 TEST(ClipLibraryTest, LoopingClipsAreSeamless) {

@@ -224,6 +224,26 @@ TEST_F(CrossFadeTest, AMissingPartIsIgnoredAndReported) {
     SUCCEED();
 }
 
+TEST_F(CrossFadeTest, PartsAreFoundAgainAfterRenamesAndReplacements) {
+    animator->Play("Ramp", 0.25f);
+    system.Update();
+    ASSERT_NEAR(BodyOffset().x, 0.25f, 1e-5f);
+    // Names swapped, the hierarchy untouched: the body's clip now drives the child called "Body".
+    body->GetGameObject().SetName("Arm");
+    arm->GetGameObject().SetName("Body");
+    animator->Play("Ramp", 0.5f);
+    system.Update();
+    EXPECT_NEAR(body->LocalPosition().x, 0.25f, 1e-5f) << "a renamed part is no longer posed";
+    EXPECT_NEAR(arm->LocalPosition().x, 0.5f, 1e-5f);
+    // Destroyed and replaced in the same frame, so the child count stays: the newcomer is posed, nothing dangles.
+    GameObject::DestroyImmediate(&arm->GetGameObject());
+    arm = &AddPart(animator->GetGameObject(), "Body", {0.0f, 3.0f, 0.0f}).GetTransform();
+    animator->Play("Ramp", 0.75f);
+    system.Update();
+    EXPECT_NEAR(arm->LocalPosition().x, 0.75f, 1e-5f);
+    EXPECT_NEAR(body->LocalPosition().x, 0.25f, 1e-5f);
+}
+
 TEST_F(CrossFadeTest, AnUnknownStateLeavesTheModelAtRest) {
     animator->States.push_back({"Nothing", 1.0f, true});
     system.Update();  // a new state list binds again
