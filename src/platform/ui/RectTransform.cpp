@@ -32,6 +32,8 @@ const RectTransform::Links& RectTransform::CurrentLinks() const {
     const Transform* parent = GetTransform().Parent();
     m_Links.RootCanvas = canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
     m_Links.Parent = parent != nullptr ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    Canvas* nearest = GetGameObject().GetComponentInParent<Canvas>(true);
+    m_Links.TopCanvas = nearest != nullptr ? nearest->RootCanvas() : nullptr;
     m_Links.Owner = scene;
     m_Links.Version = scene != nullptr ? scene->StructureVersion() : 0;
     return m_Links;
@@ -39,6 +41,10 @@ const RectTransform::Links& RectTransform::CurrentLinks() const {
 
 RectTransform* RectTransform::ParentRect() const {
     return CurrentLinks().Parent;
+}
+
+const Canvas* RectTransform::TopCanvas() const {
+    return CurrentLinks().TopCanvas;
 }
 
 UIRect RectTransform::ComputeRect(const UIRect& parentRect, const glm::vec2& parentScale, glm::vec2& childScale) const {

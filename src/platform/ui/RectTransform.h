@@ -30,6 +30,8 @@ public:
     void StretchToParent();
 
     RectTransform* ParentRect() const;
+    // The root canvas of the nearest canvas at or above this node (inactive ones count), or nullptr.
+    const Canvas* TopCanvas() const;
     // Screen rectangle, computed from the parent chain on each call.
     UIRect WorldRect() const;
     // Reference-pixel size of the rectangle (its size in the parent's units).
@@ -53,6 +55,7 @@ private:
         std::uint64_t Version = 0;
         const Canvas* RootCanvas = nullptr;  // its own canvas, when that is a root canvas
         RectTransform* Parent = nullptr;
+        const Canvas* TopCanvas = nullptr;
     };
     const Links& CurrentLinks() const;
 

@@ -72,12 +72,9 @@ HUDProjection::RootLayout HUDProjection::Measure(const platform::RectTransform& 
     RootLayout layout;
     layout.Root = &root;
     // The camera's pixels are the renderer's; the UI may have been told a different screen size this frame.
-    const platform::Canvas* rootCanvas = root.GetGameObject().GetComponentInParent<platform::Canvas>(true);
-    if (rootCanvas != nullptr) {
-        const platform::Canvas* top = const_cast<platform::Canvas*>(rootCanvas)->RootCanvas();
-        if (top != nullptr && cameraPixels.x > 0.0f && cameraPixels.y > 0.0f) {
-            layout.PixelScale = top->ScreenSize / cameraPixels;
-        }
+    const platform::Canvas* top = root.TopCanvas();
+    if (top != nullptr && cameraPixels.x > 0.0f && cameraPixels.y > 0.0f) {
+        layout.PixelScale = top->ScreenSize / cameraPixels;
     }
     platform::UIRect rect;
     root.Compute(rect, layout.Scale);

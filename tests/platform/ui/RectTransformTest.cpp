@@ -29,16 +29,20 @@ TEST(RectTransformTest, RectsFollowReparentingAndCanvasesAddedOrRemoved) {
     panel.GetTransform().SetParent(&large.GetTransform(), false);
     EXPECT_EQ(rect.WorldRect().Size(), glm::vec2(1000.0f, 800.0f));
     EXPECT_EQ(rect.ParentRect(), large.GetComponent<RectTransform>());
+    EXPECT_EQ(rect.TopCanvas(), large.GetComponent<Canvas>());
 
     // A canvas of its own below a root canvas is not a root: the panel still measures against its parent.
     Canvas& nested = panel.AddComponent<Canvas>();
     nested.ScreenSize = {50.0f, 50.0f};
     EXPECT_EQ(rect.WorldRect().Size(), glm::vec2(1000.0f, 800.0f));
+    EXPECT_EQ(rect.TopCanvas(), large.GetComponent<Canvas>());
 
     // Taken out to the top of the scene, its own canvas becomes the root it measures against.
     panel.GetTransform().SetParent(nullptr, false);
     EXPECT_EQ(rect.WorldRect().Size(), glm::vec2(50.0f, 50.0f));
+    EXPECT_EQ(rect.TopCanvas(), &nested);
     GameObject::DestroyImmediate(&nested);
+    EXPECT_EQ(rect.TopCanvas(), nullptr);
     EXPECT_EQ(rect.ParentRect(), nullptr);
     EXPECT_NE(rect.WorldRect().Size(), glm::vec2(50.0f, 50.0f));
 }
