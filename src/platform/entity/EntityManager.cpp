@@ -123,9 +123,9 @@ Entity* EntityManager::GetEntity(int entityId) const {
 
 std::vector<Entity*> EntityManager::GetEntities(std::string_view assetName) const {
     std::vector<Entity*> found;
-    for (Entity* entity : m_Order) {
-        if (entity != nullptr && entity->m_AssetName == assetName) {
-            found.push_back(entity);
+    for (const OrderSlot& slot : m_Order) {
+        if (slot.Owner != nullptr && slot.Owner->m_AssetName == assetName) {
+            found.push_back(slot.Owner);
         }
     }
     return found;
@@ -134,9 +134,9 @@ std::vector<Entity*> EntityManager::GetEntities(std::string_view assetName) cons
 std::vector<Entity*> EntityManager::GetAllLoadedEntities() const {
     std::vector<Entity*> all;
     all.reserve(m_Entities.size());
-    for (Entity* entity : m_Order) {
-        if (entity != nullptr) {
-            all.push_back(entity);
+    for (const OrderSlot& slot : m_Order) {
+        if (slot.Owner != nullptr) {
+            all.push_back(slot.Owner);
         }
     }
     return all;
@@ -322,7 +322,7 @@ void EntityManager::Complete(PendingShow& show) {
     entity->m_Shown = true;
     entity->m_ShownSinceRelease = true;
     entity->m_OrderIndex = m_Order.size();
-    m_Order.push_back(entity);
+    m_Order.push_back(OrderSlot{entity, entity->m_Logic});
     m_Entities[show.Id] = entity;
     ++group->m_ShownCount;
 
@@ -454,8 +454,8 @@ void EntityManager::ReleaseInstance(Entity& entity) {
 }
 
 void EntityManager::RemoveFromOrder(Entity& entity) {
-    if (entity.m_OrderIndex < m_Order.size() && m_Order[entity.m_OrderIndex] == &entity) {
-        m_Order[entity.m_OrderIndex] = nullptr;
+    if (entity.m_OrderIndex < m_Order.size() && m_Order[entity.m_OrderIndex].Owner == &entity) {
+        m_Order[entity.m_OrderIndex] = OrderSlot{};
         ++m_OrderHoles;
     }
     if (!m_UpdatingLogics && m_OrderHoles > 32 && m_OrderHoles * 2 > m_Order.size()) {
@@ -464,9 +464,9 @@ void EntityManager::RemoveFromOrder(Entity& entity) {
 }
 
 void EntityManager::CompactOrder() {
-    std::erase(m_Order, nullptr);
+    std::erase_if(m_Order, [](const OrderSlot& slot) { return slot.Owner == nullptr; });
     for (std::size_t i = 0; i < m_Order.size(); ++i) {
-        m_Order[i]->m_OrderIndex = i;
+        m_Order[i].Owner->m_OrderIndex = i;
     }
     m_OrderHoles = 0;
 }
@@ -476,9 +476,8 @@ void EntityManager::UpdateLogics(float elapseSeconds, float realElapseSeconds) {
     // Entities shown during the pass start next frame; hidden ones leave a hole that is skipped.
     const std::size_t count = m_Order.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entity* entity = m_Order[i];
-        if (entity != nullptr && entity->m_Logic != nullptr) {
-            entity->m_Logic->OnUpdate(elapseSeconds, realElapseSeconds);
+        if (EntityLogic* logic = m_Order[i].Logic) {
+            logic->OnUpdate(elapseSeconds, realElapseSeconds);
         }
     }
     m_UpdatingLogics = false;

@@ -175,7 +175,13 @@ private:
     Instantiator m_Instantiator;
     std::vector<std::unique_ptr<EntityGroup>> m_Groups;
     std::unordered_map<int, Entity*> m_Entities;
-    std::vector<Entity*> m_Order;
+    // Shown entities in show order, with their logic beside them: the per-frame pass calls the logic without
+    // first reading the entity. A hidden entity leaves an empty slot until the order is compacted.
+    struct OrderSlot {
+        Entity* Owner = nullptr;
+        EntityLogic* Logic = nullptr;
+    };
+    std::vector<OrderSlot> m_Order;
     std::size_t m_OrderHoles = 0;
     bool m_UpdatingLogics = false;
     bool m_CompletingShows = false;  // the pending list is being walked: cancelled shows are only marked
