@@ -137,8 +137,13 @@ void PhysicsSceneSync::Sync() {
         if (entry.Source != scene || entry.Version != scene->StructureVersion()) {
             entry.Objects.clear();
             entry.Colliders.clear();
-            for (GameObject* object : scene->ActiveObjects()) {
-                Collect(*object, entry);
+            // The scene lists them object by object, so each object with any of them is met in one run.
+            const GameObject* last = nullptr;
+            for (Component* component : scene->ComponentsOfKind(ComponentKind::Physics)) {
+                if (&component->GetGameObject() != last) {
+                    last = &component->GetGameObject();
+                    Collect(component->GetGameObject(), entry);
+                }
             }
             entry.Source = scene;
             entry.Version = scene->StructureVersion();
@@ -175,6 +180,9 @@ void PhysicsSceneSync::Collect(GameObject& object, SceneMembers& members) {
     found.FirstCollider = static_cast<std::uint32_t>(members.Colliders.size());
     bool any = false;
     for (const auto& component : object.Components()) {
+        if (component->Kind() != ComponentKind::Physics) {
+            continue;
+        }
         if (Collider* collider = m_AsCollider(*component)) {
             // Enabling, disabling and destroying all change the structure, so this holds while the list does.
             if (collider->IsActiveAndEnabled()) {
