@@ -25,12 +25,16 @@ Component::Hook SceneIndex::HookOfSlot(std::size_t slot) {
 void SceneIndex::MarkStale(GameObject& object) {
     // The head is the object itself when it is a root or a root's child, else its ancestor just below the root.
     GameObject* head = &object;
-    for (Transform* parent = head->m_Transform.m_Parent; parent != nullptr && parent->m_Parent != nullptr;
-         parent = parent->m_Parent) {
-        head = parent->m_GameObject;
+    GameObject* root = &object;
+    for (Transform* node = object.m_Transform.m_Parent; node != nullptr; node = node->m_Parent) {
+        head = root;
+        root = node->m_GameObject;
     }
     if (head->m_IndexSegment != nullptr) {
         head->m_IndexSegment->Stale = true;
+    }
+    if (root->m_IndexSegment != nullptr) {
+        root->m_IndexSegment->JoinStale = true;
     }
 }
 
@@ -101,18 +105,52 @@ void SceneIndex::Collect(GameObject& object, bool subtree, SceneSegment& segment
     }
 }
 
+const SceneSegment& SceneIndex::Joined(GameObject& root) {
+    SceneSegment& joined = Fresh(root, false);
+    if (joined.JoinStale) {
+        for (auto& list : m_Joining) {
+            list.clear();
+        }
+        auto add = [&](const SceneSegment& segment) {
+            std::size_t begin = 0;
+            for (std::size_t i = 0; i < SceneSegment::ListCount; ++i) {
+                Append(m_Joining[i], segment.Lists, begin, segment.Ends[i]);
+                begin = segment.Ends[i];
+            }
+        };
+        add(joined);
+        for (Transform* child : root.m_Transform.m_Children) {
+            GameObject& head = *child->m_GameObject;
+            if (head.ActiveInHierarchy()) {
+                add(Fresh(head, true));
+            }
+        }
+        joined.Joined.clear();
+        for (std::size_t i = 0; i < SceneSegment::ListCount; ++i) {
+            joined.Joined.insert(joined.Joined.end(), m_Joining[i].begin(), m_Joining[i].end());
+            joined.JoinedEnds[i] = static_cast<std::uint32_t>(joined.Joined.size());
+        }
+        joined.JoinStale = false;
+    }
+    return joined;
+}
+
 const std::vector<Component*>& SceneIndex::HookList(std::size_t slot, std::uint64_t version) {
     if (m_ListsVersion != version) {
         for (auto& list : m_Lists) {
             list.clear();
         }
-        ForEachSegment([&](const SceneSegment& segment) {
+        for (const auto& root : m_Roots) {
+            if (!root->ActiveInHierarchy()) {
+                continue;
+            }
+            const SceneSegment& joined = Joined(*root);
             std::size_t begin = 0;
             for (std::size_t i = 0; i < SceneSegment::ListCount; ++i) {
-                Append(m_Lists[i], segment.Lists, begin, segment.Ends[i]);
-                begin = segment.Ends[i];
+                Append(m_Lists[i], joined.Joined, begin, joined.JoinedEnds[i]);
+                begin = joined.JoinedEnds[i];
             }
-        });
+        }
         m_ListsVersion = version;
     }
     return m_Lists[slot];

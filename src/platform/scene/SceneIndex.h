@@ -45,6 +45,8 @@ private:
     template <typename Fn>
     void ForEachSegment(Fn&& fn);
     SceneSegment& Fresh(GameObject& head, bool subtree);
+    // The root's segment with its joined lists up to date.
+    const SceneSegment& Joined(GameObject& root);
     void Collect(GameObject& object, bool subtree, SceneSegment& segment);
 
     const Roots& m_Roots;
@@ -54,6 +56,7 @@ private:
     std::vector<Component*> m_Live;
     std::vector<GameObject*> m_Objects;
     std::vector<Component*> m_Sorting[SceneSegment::ListCount];  // a segment's lists while it is rebuilt
+    std::vector<Component*> m_Joining[SceneSegment::ListCount];  // a root's lists while they are joined
 };
 
 }  // namespace platform
