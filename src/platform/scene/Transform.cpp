@@ -223,7 +223,8 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (m_WorldDirty) {
-        MarkRead();
+        // Parents left unread are dirty too, so the walk up below reaches each of them.
+        m_Unread = false;
         // Translation * rotation * scale, written out: the same numbers as multiplying the three matrices.
         glm::mat4 local = glm::mat4_cast(m_LocalRotation);
         local[0] *= m_LocalScale.x;
