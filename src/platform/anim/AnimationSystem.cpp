@@ -67,8 +67,8 @@ void AnimationSystem::PoseScene(Scene& scene, std::size_t slot) {
 
 void AnimationSystem::Collect(Scene& scene, SceneAnimators& cache) {
     cache.Entries.clear();
-    for (Component* component : scene.LiveComponents()) {
-        Animator* animator = m_AsAnimator(*component);
+    for (Component* component : scene.ComponentsOfKind(ComponentKind::Animator)) {
+        Animator* animator = component->IsActiveAndEnabled() ? m_AsAnimator(*component) : nullptr;
         if (animator == nullptr) {
             continue;
         }

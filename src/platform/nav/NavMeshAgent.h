@@ -17,6 +17,8 @@ namespace platform {
 // bump. Stopping keeps the path; resuming walks on from where the agent stands.
 class NavMeshAgent : public Component {
 public:
+    NavMeshAgent() : Component(ComponentKind::NavAgent) {}
+
     float Speed = 3.5f;             // top walking speed [Limit: >= 0] [Units: m/s]
     float MinSpeed = 0.0f;          // lowest speed while walking a path, braking included [Units: m/s]
     float Acceleration = 8.0f;      // speed change; <= 0 reaches Speed at once [Units: m/s^2]

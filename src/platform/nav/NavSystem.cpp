@@ -179,14 +179,17 @@ std::vector<Scene*> NavSystem::WatchedScenes() const {
     return scenes;
 }
 
-void NavSystem::Filter(const std::vector<Component*>& live, SceneMembers& members) {
+void NavSystem::Filter(const Scene& scene, SceneMembers& members) {
     members.Agents.clear();
     members.Obstacles.clear();
-    for (Component* component : live) {
-        if (NavMeshAgent* agent = m_AsAgent(*component)) {
-            members.Agents.push_back(agent);
-        } else if (NavMeshObstacle* obstacle = m_AsObstacle(*component)) {
-            members.Obstacles.push_back(obstacle);
+    for (Component* component : scene.ComponentsOfKind(ComponentKind::NavAgent)) {
+        if (component->IsActiveAndEnabled()) {
+            members.Agents.push_back(static_cast<NavMeshAgent*>(component));
+        }
+    }
+    for (Component* component : scene.ComponentsOfKind(ComponentKind::NavObstacle)) {
+        if (component->IsActiveAndEnabled()) {
+            members.Obstacles.push_back(static_cast<NavMeshObstacle*>(component));
         }
     }
 }
@@ -203,7 +206,7 @@ void NavSystem::CollectLive() {
             entry = std::move(*cached);
         }
         if (entry.Source != scene || entry.Version != scene->StructureVersion()) {
-            Filter(scene->LiveComponents(), entry);
+            Filter(*scene, entry);
             entry.Source = scene;
             entry.Version = scene->StructureVersion();
         }

@@ -11,7 +11,6 @@
 #include "platform/nav/INavQuery.h"
 #include "platform/nav/NavBuildSettings.h"
 #include "platform/nav/NavRasterCache.h"
-#include "platform/scene/CachedCast.h"
 #include "platform/scene/CallbackList.h"
 
 namespace platform {
@@ -84,7 +83,7 @@ private:
     void OnSceneLoaded(const std::string& sceneName);
     void OnSceneUnloaded(const std::string& sceneName);
     std::vector<Scene*> WatchedScenes() const;
-    void Filter(const std::vector<Component*>& live, SceneMembers& members);
+    void Filter(const Scene& scene, SceneMembers& members);
     // Fills m_LiveAgents and m_LiveObstacles in scene, then hierarchy order.
     void CollectLive();
     void SyncObstacles(const std::vector<NavMeshObstacle*>& live);
@@ -106,9 +105,6 @@ private:
     std::vector<NavMeshAgent*> m_LiveAgents;
     std::vector<NavMeshObstacle*> m_LiveObstacles;
     std::vector<NavMeshObstacle*> m_Carving;
-    // Component types seen so far and what they are, so filtering needs no cast per component.
-    CachedCast<NavMeshAgent> m_AsAgent;
-    CachedCast<NavMeshObstacle> m_AsObstacle;
     std::uint64_t m_Revision = 1;  // rises with every build, carve and drop
 };
 

@@ -144,9 +144,7 @@ void PhysicsSceneSync::Sync() {
         if (entry.Source != scene || entry.Version != scene->StructureVersion()) {
             entry.Objects.clear();
             entry.Colliders.clear();
-            for (GameObject* object : scene->ActiveObjects()) {
-                Collect(*object, entry);
-            }
+            Collect(*scene, entry);
             entry.Source = scene;
             entry.Version = scene->StructureVersion();
         }
@@ -177,27 +175,27 @@ void PhysicsSceneSync::Sync() {
     }
 }
 
-void PhysicsSceneSync::Collect(GameObject& object, SceneMembers& members) {
-    PhysicsObject found;
-    found.FirstCollider = static_cast<std::uint32_t>(members.Colliders.size());
-    bool any = false;
-    for (const auto& component : object.Components()) {
-        found.Listens = found.Listens || (!component->IsDestroyed() && component->HandlesTriggers());
-        if (Collider* collider = m_AsCollider(*component)) {
-            // Enabling, disabling and destroying all change the structure, so this holds while the list does.
-            if (collider->IsActiveAndEnabled()) {
-                members.Colliders.push_back(collider);
-                ++found.ColliderCount;
-            }
-            any = true;
-        } else if (Rigidbody* body = m_AsRigidbody(*component)) {
-            any = true;
-            if (found.Body == nullptr && !body->IsDestroyed()) {
+void PhysicsSceneSync::Collect(const Scene& scene, SceneMembers& members) {
+    // Listed object by object in hierarchy order, each object's in component order, destroyed ones left out.
+    const std::vector<Component*>& listed = scene.ComponentsOfKind(ComponentKind::Physics);
+    for (std::size_t i = 0; i < listed.size();) {
+        const GameObject& object = listed[i]->GetGameObject();
+        PhysicsObject found;
+        found.FirstCollider = static_cast<std::uint32_t>(members.Colliders.size());
+        for (const auto& component : object.Components()) {
+            found.Listens = found.Listens || (!component->IsDestroyed() && component->HandlesTriggers());
+        }
+        for (; i < listed.size() && &listed[i]->GetGameObject() == &object; ++i) {
+            if (Collider* collider = m_AsCollider(*listed[i])) {
+                // Enabling, disabling and destroying all change the structure, so this holds while the list does.
+                if (collider->IsActiveAndEnabled()) {
+                    members.Colliders.push_back(collider);
+                    ++found.ColliderCount;
+                }
+            } else if (Rigidbody* body = m_AsRigidbody(*listed[i]); body != nullptr && found.Body == nullptr) {
                 found.Body = body;
             }
         }
-    }
-    if (any) {
         members.Objects.push_back(found);
     }
 }

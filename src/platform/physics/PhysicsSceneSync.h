@@ -134,7 +134,7 @@ private:
 
     void Sync();
     void Visit(const PhysicsObject& object, const std::vector<Collider*>& colliders);
-    void Collect(GameObject& object, SceneMembers& members);
+    void Collect(const Scene& scene, SceneMembers& members);
     void Mirror(Collider& collider, Rigidbody* body, bool listens);
     std::uint32_t Create(Collider& collider, Rigidbody* body, bool listens);
     void Update(std::uint32_t slot, Rigidbody* body, bool listens);

@@ -18,6 +18,8 @@ struct AnimatorState {
 // Named animation states with cross-fades. It keeps time and the current state; the renderer poses the model.
 class Animator : public Component {
 public:
+    Animator() : Component(ComponentKind::Animator) {}
+
     std::vector<AnimatorState> States;
     std::string DefaultState;
     float Speed = 1.0f;  // playback rate [Limit: >= 0]

@@ -7,7 +7,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/scene/CachedCast.h"
 #include "platform/scene/CameraProjection.h"
 #include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
@@ -81,7 +80,6 @@ namespace {
 struct CameraCache {
     std::vector<std::uint64_t> versions;  // one per loaded scene; versions never repeat, so they name the state
     std::vector<Camera*> inHierarchyOrder;
-    CachedCast<Camera> asCamera;
 };
 
 const CameraCache& CachedCameras(const SceneManager& scenes) {
@@ -98,9 +96,9 @@ const CameraCache& CachedCameras(const SceneManager& scenes) {
     cache.inHierarchyOrder.clear();
     for (const Scene* scene : loaded) {
         cache.versions.push_back(scene->StructureVersion());
-        for (Component* component : scene->LiveComponents()) {
-            if (Camera* camera = cache.asCamera(*component)) {
-                cache.inHierarchyOrder.push_back(camera);
+        for (Component* component : scene->ComponentsOfKind(ComponentKind::Camera)) {
+            if (component->IsActiveAndEnabled()) {
+                cache.inHierarchyOrder.push_back(static_cast<Camera*>(component));
             }
         }
     }

@@ -18,6 +18,8 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 // transform's forward (+z), up is +y. The renderer tells it the pixel size of the screen before each frame.
 class Camera : public Component {
 public:
+    Camera() : Component(ComponentKind::Camera) {}
+
     static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
     static constexpr const char* MainCameraTag = "MainCamera";
 

@@ -12,7 +12,7 @@ enum class ColliderShape { Box, Sphere, Capsule };
 // Collision or trigger volume in the object's local space. The physics world mirrors it.
 class Collider : public Component {
 public:
-    explicit Collider(ColliderShape shape = ColliderShape::Box) : Shape(shape) {}
+    explicit Collider(ColliderShape shape = ColliderShape::Box) : Component(ComponentKind::Physics), Shape(shape) {}
     ~Collider() override;
 
     ColliderShape Shape;

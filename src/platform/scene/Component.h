@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/ComponentKind.h"
+
 namespace platform {
 
 class GameObject;
@@ -17,6 +19,7 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
+    ComponentKind Kind() const { return m_Kind; }
     GameObject& GetGameObject() const { return *m_GameObject; }
     Transform& GetTransform() const;
 
@@ -39,6 +42,8 @@ public:
     virtual bool HandlesTriggers() const { return false; }
 
 protected:
+    explicit Component(ComponentKind kind) : m_Kind(kind) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -54,6 +59,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class SceneIndex;
 
     // Runs the hooks that belong to a change of "enabled and active in hierarchy".
     void RefreshLiveState();
@@ -64,6 +70,7 @@ private:
     bool SkipsHook(Hook hook) const { return m_Started && (m_DefaultHooks & hook) != 0; }
 
     GameObject* m_GameObject = nullptr;
+    ComponentKind m_Kind = ComponentKind::Other;
     unsigned char m_DefaultHooks = 0;  // Hook bits whose default ran
     bool m_Enabled = true;
     bool m_Awoken = false;

@@ -4,6 +4,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneIndex.h"
+#include "platform/scene/SceneSegment.h"
 
 namespace platform {
 
@@ -68,6 +70,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 }
 
 void GameObject::MarkStructureChanged() {
+    SceneIndex::MarkStale(*this);
     if (m_Scene != nullptr) {
         m_Scene->MarkStructureChanged();
     }
@@ -109,6 +112,8 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     }
     m_OwnedChildren.push_back(std::move(child));
     MarkStructureChanged();
+    // Under a root it heads a segment of its own, which was not kept up while it sat deeper.
+    SceneIndex::MarkStale(ref);
     if (ref.m_Scene != m_Scene) {
         ref.SetSceneRecursively(m_Scene);
     }

@@ -13,6 +13,7 @@
 namespace platform {
 
 class Scene;
+struct SceneSegment;
 
 // A named node of the scene graph: tag, layer, active flag, a Transform and a list of components.
 // Every GameObject belongs to a Scene; roots are owned by the scene, children by their parent.
@@ -122,6 +123,7 @@ public:
 private:
     friend class Transform;
     friend class Scene;
+    friend class SceneIndex;
     friend class Component;
 
     template <typename T>
@@ -163,6 +165,8 @@ private:
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
     std::vector<std::unique_ptr<GameObject>> m_OwnedChildren;
+    // The scene index's piece for this object while it is a root or a root's child.
+    std::unique_ptr<SceneSegment> m_IndexSegment;
 };
 
 }  // namespace platform

@@ -11,6 +11,8 @@ enum class ObstacleShape { Box, Capsule };
 // A dynamic obstacle on the navigation mesh; carving ones cut a hole that agents path around.
 class NavMeshObstacle : public Component {
 public:
+    NavMeshObstacle() : Component(ComponentKind::NavObstacle) {}
+
     ObstacleShape Shape = ObstacleShape::Box;
     glm::vec3 Center{0.0f};
     glm::vec3 Size{1.0f};  // box extents [Units: m]

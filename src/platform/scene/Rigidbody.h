@@ -14,6 +14,8 @@ class PhysicsSceneSync;
 // Dynamic body settings; the physics world drives the transform of a non-kinematic body.
 class Rigidbody : public Component {
 public:
+    Rigidbody() : Component(ComponentKind::Physics) {}
+
     float Mass = 1.0f;          // [Units: kg] [Limit: > 0]
     float Drag = 0.0f;          // [Limit: >= 0]
     float AngularDrag = 0.05f;  // [Limit: >= 0]

@@ -65,6 +65,11 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
     ref.m_Transform.m_Parent = nullptr;
     m_Roots.push_back(std::move(root));
     MarkStructureChanged();
+    // A new root and its children head segments that were not kept up while they sat elsewhere.
+    SceneIndex::MarkStale(ref);
+    for (Transform* child : ref.m_Transform.m_Children) {
+        SceneIndex::MarkStale(child->GetGameObject());
+    }
     if (ref.m_Scene != this) {
         ref.SetSceneRecursively(this);
     }
@@ -98,20 +103,6 @@ GameObject* FindTagIn(GameObject& object, std::string_view tag) {
     return nullptr;
 }
 
-void CollectFrom(GameObject& object, std::vector<GameObject*>& objects, std::vector<Component*>& components) {
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    objects.push_back(&object);
-    for (const auto& component : object.Components()) {
-        if (component->IsActiveAndEnabled()) {
-            components.push_back(component.get());
-        }
-    }
-    for (Transform* child : object.GetTransform().Children()) {
-        CollectFrom(child->GetGameObject(), objects, components);
-    }
-}
 }  // namespace
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
@@ -127,61 +118,45 @@ void Scene::MarkStructureChanged() {
     m_StructureVersion = ++g_StructureVersions;
 }
 
-void Scene::RebuildIndex() const {
-    if (m_IndexVersion == m_StructureVersion) {
-        return;
-    }
-    m_LiveComponents.clear();
-    m_ActiveObjects.clear();
-    for (const auto& root : m_Roots) {
-        CollectFrom(*root, m_ActiveObjects, m_LiveComponents);
-    }
-    m_IndexVersion = m_StructureVersion;
-}
-
 const std::vector<Component*>& Scene::LiveComponents() const {
-    RebuildIndex();
-    return m_LiveComponents;
+    return m_Index.LiveComponents(m_StructureVersion);
 }
 
 const std::vector<GameObject*>& Scene::ActiveObjects() const {
-    RebuildIndex();
-    return m_ActiveObjects;
+    return m_Index.ActiveObjects(m_StructureVersion);
 }
 
-const std::vector<Component*>& Scene::HookList(int hook) {
-    RebuildIndex();
-    const int slot = hook == Component::UpdateHook ? 0 : hook == Component::LateUpdateHook ? 1 : 2;
-    std::vector<Component*>& list = m_HookLists[slot];
-    if (m_HookVersions[slot] != m_IndexVersion) {
-        list.clear();
-        for (Component* component : m_LiveComponents) {
-            if (!component->SkipsHook(static_cast<Component::Hook>(hook))) {
-                list.push_back(component);
-            }
-        }
-        m_HookVersions[slot] = m_IndexVersion;
-    }
-    return list;
+const std::vector<Component*>& Scene::ComponentsOfKind(ComponentKind kind) const {
+    return m_Index.KindList(kind, m_StructureVersion);
 }
 
 template <typename Fn>
 void Scene::ForEachLive(int hook, Fn&& fn) {
+    const auto typed = static_cast<Component::Hook>(hook);
+    const std::size_t slot = hook == Component::UpdateHook ? 0 : hook == Component::LateUpdateHook ? 1 : 2;
     // A copy: hooks may change the structure, which rebuilds the lists.
     std::vector<Component*> live;
     live.swap(m_Scratch);
-    const std::vector<Component*>& list = HookList(hook);
+    const std::vector<Component*>& list = m_Index.HookList(slot, m_StructureVersion);
     live.assign(list.begin(), list.end());
+    bool idle = false;  // some component on the list turned out to leave the hook alone
     for (Component* component : live) {
-        if (component->SkipsHook(static_cast<Component::Hook>(hook))) {
+        if (component->SkipsHook(typed)) {
+            idle = true;
             continue;
         }
         // Objects destroyed during the pass are only marked, so the pointers stay valid; skip what went dark.
         if (component->IsActiveAndEnabled() && !component->m_DestroyPending) {
+            const std::uint64_t before = m_StructureVersion;
             fn(*component);
+            // Only looked at while nothing was freed; otherwise the next pass finds it at the top.
+            idle = idle || (m_StructureVersion == before && component->SkipsHook(typed));
         }
     }
     live.swap(m_Scratch);
+    if (idle) {
+        m_Index.PruneHookList(slot, m_StructureVersion);
+    }
 }
 
 void Scene::Update(float elapseSeconds) {

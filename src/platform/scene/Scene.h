@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneIndex.h"
 
 namespace platform {
 
@@ -39,6 +41,9 @@ public:
     const std::vector<Component*>& LiveComponents() const;
     // Objects active in the hierarchy, in hierarchy order; kept until the structure changes.
     const std::vector<GameObject*>& ActiveObjects() const;
+    // Components of one kind on objects active in the hierarchy, enabled or not (destroyed ones left out), in
+    // hierarchy order; kept until the structure changes.
+    const std::vector<Component*>& ComponentsOfKind(ComponentKind kind) const;
 
     // Per-frame hooks of every live component, in hierarchy order. Components added during the pass wait.
     void Update(float elapseSeconds);
@@ -58,9 +63,6 @@ private:
     std::unique_ptr<GameObject> TakeRoot(GameObject& root);
     void AdoptRoot(std::unique_ptr<GameObject> root);
     void MarkStructureChanged();
-    void RebuildIndex() const;
-    // The live components that may still do something in one hook, as of the current structure.
-    const std::vector<Component*>& HookList(int hook);
     template <typename Fn>
     void ForEachLive(int hook, Fn&& fn);
 
@@ -70,13 +72,8 @@ private:
     std::vector<Component*> m_PendingComponents;
     std::vector<Component*> m_Scratch;
     std::uint64_t m_StructureVersion = 0;
-    // A cache of the structure: rebuilt on demand, also from const readers.
-    mutable std::uint64_t m_IndexVersion = 0;  // the structure version the index below was built at
-    mutable std::vector<Component*> m_LiveComponents;
-    mutable std::vector<GameObject*> m_ActiveObjects;
-    static constexpr int HookCount = 3;
-    std::vector<Component*> m_HookLists[HookCount];
-    std::uint64_t m_HookVersions[HookCount] = {};
+    // A cache of the structure: brought up to date on demand, also from const readers.
+    mutable SceneIndex m_Index{m_Roots};
 };
 
 }  // namespace platform

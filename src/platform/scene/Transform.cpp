@@ -164,6 +164,10 @@ std::uint64_t Transform::NextChangeStamp() {
 }
 
 void Transform::MarkDirty() {
+    if (m_Unread) {
+        return;
+    }
+    m_Unread = true;
     m_ChangeStamp = NextChangeStamp();
     m_HasChanged = true;
     m_WorldDirty = true;
@@ -219,6 +223,8 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (m_WorldDirty) {
+        // Parents left unread are dirty too, so the walk up below reaches each of them.
+        m_Unread = false;
         // Translation * rotation * scale, written out: the same numbers as multiplying the three matrices.
         glm::mat4 local = glm::mat4_cast(m_LocalRotation);
         local[0] *= m_LocalScale.x;
@@ -245,6 +251,7 @@ glm::vec3 Transform::Position() const {
 
 glm::quat Transform::Rotation() const {
     if (m_RotationDirty) {
+        MarkRead();
         glm::quat rotation = m_LocalRotation;
         for (const Transform* node = m_Parent; node != nullptr; node = node->m_Parent) {
             rotation = node->m_LocalRotation * rotation;

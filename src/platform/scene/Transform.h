@@ -53,7 +53,10 @@ public:
     const glm::mat4& LocalToWorldMatrix() const;
     // Changes whenever the world pose or scale may have changed (also through a parent); values never repeat
     // across transforms, so a reader that kept the last one it saw knows whether to look again.
-    std::uint64_t ChangeStamp() const { return m_ChangeStamp; }
+    std::uint64_t ChangeStamp() const {
+        MarkRead();
+        return m_ChangeStamp;
+    }
     // Kept until the transform or a parent changes: many points go through the same inverse.
     const glm::mat4& WorldToLocalMatrix() const;
     glm::vec3 Position() const;
@@ -79,7 +82,10 @@ public:
 
     // Set by every change of the world placement; whoever mirrors transforms (physics, renderer) clears it.
     bool HasChanged() const { return m_HasChanged; }
-    void ClearChanged() { m_HasChanged = false; }
+    void ClearChanged() {
+        MarkRead();
+        m_HasChanged = false;
+    }
 
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& rotation);
@@ -87,8 +93,15 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class SceneIndex;
 
     void MarkDirty();
+    // Something is about to see what the last marking left here: later markings must reach this transform.
+    void MarkRead() const {
+        for (const Transform* node = this; node != nullptr && node->m_Unread; node = node->m_Parent) {
+            node->m_Unread = false;
+        }
+    }
     static std::uint64_t NextChangeStamp();
     Transform* FindDeep(std::string_view name) const;
     Transform* FindDirect(std::string_view name) const;
@@ -106,6 +119,10 @@ private:
     mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool m_RotationDirty = true;
     bool m_HasChanged = true;
+    // Marked dirty, and nothing has looked at this transform or any below it since: its stamp is unseen and every
+    // cached value is already dirty, so marking it again would change nothing anyone can tell. Set here means
+    // set for the whole subtree, which lets a marking stop where it meets one.
+    mutable bool m_Unread = true;
     std::uint64_t m_ChangeStamp;
 };
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <random>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/base/Log.h"
@@ -140,6 +145,111 @@ TEST(Transform, SiblingOrderIsKeptAndChangeable) {
     EXPECT_EQ(root.GetTransform().GetChild(1)->GetGameObject().Name(), "0");
     EXPECT_EQ(two.GetTransform().GetSiblingIndex(), 0);
     EXPECT_EQ(root.GetTransform().GetChild(7), nullptr);
+}
+
+// World values worked out from the local ones up the parent chain, with no caching at all.
+glm::mat4 WorldOf(const Transform& node) {
+    glm::mat4 local = glm::mat4_cast(node.LocalRotation());
+    local[0] *= node.LocalScale().x;
+    local[1] *= node.LocalScale().y;
+    local[2] *= node.LocalScale().z;
+    local[3] = glm::vec4(node.LocalPosition(), 1.0f);
+    return node.Parent() != nullptr ? WorldOf(*node.Parent()) * local : local;
+}
+
+glm::quat RotationOf(const Transform& node) {
+    return node.Parent() != nullptr ? RotationOf(*node.Parent()) * node.LocalRotation() : node.LocalRotation();
+}
+
+// Random moves, reparentings and reads on a small tree: every read must see fresh world values, a change stamp
+// that moved exactly when the transform or a parent changed since the last look, and a changed flag that is set
+// by every such change. Markings stop early below transforms nobody has looked at, so reads in any order and at
+// any depth must still see everything.
+TEST(Transform, MarkingsReachEveryTransformSomeoneLooksAt) {
+    Scene scene("s");
+    std::vector<Transform*> nodes;
+    nodes.push_back(&scene.CreateGameObject("n0").GetTransform());
+    nodes.push_back(&scene.CreateGameObject("n1").GetTransform());
+    for (int i = 2; i < 10; ++i) {
+        GameObject& parent = nodes[static_cast<std::size_t>(i) / 2 - 1]->GetGameObject();
+        nodes.push_back(&parent.CreateChild("n" + std::to_string(i)).GetTransform());
+    }
+    struct Seen {
+        std::optional<std::uint64_t> Stamp;
+        bool MovedSince = false;
+        bool HasChanged = true;
+    };
+    std::vector<Seen> seen(nodes.size());
+    std::map<std::uint64_t, Transform*> stampOwners;
+    auto moved = [&](const Transform& changed) {
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i]->IsChildOf(changed)) {
+                seen[i].MovedSince = true;
+                seen[i].HasChanged = true;
+            }
+        }
+    };
+
+    std::mt19937 random(12345);
+    auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    auto value = [&] { return std::uniform_real_distribution<float>(-3.0f, 3.0f)(random); };
+    for (int step = 0; step < 5000; ++step) {
+        const std::size_t index = pick(nodes.size());
+        Transform& node = *nodes[index];
+        const std::string where = "step " + std::to_string(step) + " node " + std::to_string(index);
+        switch (pick(8)) {
+            case 0:
+                node.SetLocalPosition({value(), value(), value()});
+                moved(node);
+                break;
+            case 1:
+                node.SetLocalRotation(glm::normalize(glm::quat(value(), value(), value(), value())));
+                moved(node);
+                break;
+            case 2: {
+                Transform* parent = pick(4) == 0 ? nullptr : nodes[pick(nodes.size())];
+                if (parent == node.Parent() || (parent != nullptr && parent->IsChildOf(node))) {
+                    break;
+                }
+                ASSERT_TRUE(node.SetParent(parent, false)) << where;
+                moved(node);
+                break;
+            }
+            case 3: {
+                const std::uint64_t stamp = node.ChangeStamp();
+                if (seen[index].Stamp) {
+                    if (seen[index].MovedSince) {
+                        EXPECT_NE(stamp, *seen[index].Stamp) << where;
+                    } else {
+                        EXPECT_EQ(stamp, *seen[index].Stamp) << where;
+                    }
+                }
+                const auto [owner, fresh] = stampOwners.emplace(stamp, &node);
+                EXPECT_TRUE(fresh || owner->second == &node) << where << ": a stamp seen on two transforms";
+                seen[index].Stamp = stamp;
+                seen[index].MovedSince = false;
+                break;
+            }
+            case 4:
+                EXPECT_TRUE(Near(node.Position(), glm::vec3(WorldOf(node)[3]))) << where;
+                break;
+            case 5:
+                EXPECT_NEAR(std::abs(glm::dot(node.Rotation(), RotationOf(node))), 1.0f, 1e-4f) << where;
+                break;
+            case 6: {
+                const glm::vec3 point(1.0f, 2.0f, 3.0f);
+                EXPECT_TRUE(Near(node.InverseTransformPoint(point),
+                                 glm::vec3(glm::inverse(WorldOf(node)) * glm::vec4(point, 1.0f)), 1e-3f))
+                    << where;
+                break;
+            }
+            case 7:
+                EXPECT_EQ(node.HasChanged(), seen[index].HasChanged) << where;
+                node.ClearChanged();
+                seen[index].HasChanged = false;
+                break;
+        }
+    }
 }
 
 }  // namespace
