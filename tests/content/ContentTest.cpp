@@ -128,7 +128,7 @@ GameObject* FindIn(GameObject& root, const std::string& nameOrPath) {
 std::vector<Collider*> BoxColliders(const GameObject& root) {
     std::vector<Collider*> boxes;
     for (Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
-        if (collider->Shape == ColliderShape::Box) {
+        if (collider->Shape() == ColliderShape::Box) {
             boxes.push_back(collider);
         }
     }
@@ -384,8 +384,8 @@ TEST_F(ContentTest, TowersHaveTwoBoxesAndOneModelPerLevel) {
         ASSERT_NE(tower, nullptr);
         const auto boxes = BoxColliders(*tower);
         ASSERT_EQ(boxes.size(), 2u);
-        EXPECT_TRUE(boxes[0]->IsTrigger) << "the first box is the loading trigger";
-        EXPECT_FALSE(boxes[1]->IsTrigger) << "the second box is the body";
+        EXPECT_TRUE(boxes[0]->IsTrigger()) << "the first box is the loading trigger";
+        EXPECT_FALSE(boxes[1]->IsTrigger()) << "the second box is the body";
         EXPECT_NE(tower->GetComponentInChildren<NavMeshObstacle>(true), nullptr);
 
         GameObject* models = FindIn(*tower, "Tower");

@@ -70,7 +70,7 @@ struct Match {
 
 Collider& AddTrigger(GameObject& object, ColliderShape shape) {
     auto& collider = object.AddComponent<Collider>(shape);
-    collider.IsTrigger = true;
+    collider.SetIsTrigger(true);
     return collider;
 }
 
@@ -79,25 +79,25 @@ Match BuildMatch(Scene& scene, std::size_t& events) {
     GameObject& ground = scene.CreateGameObject("Ground");
     ground.SetLayer(PhysicsLayers::Ground);
     ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-    ground.AddComponent<Collider>().Size = {60.0f, 1.0f, 60.0f};
+    ground.AddComponent<Collider>().SetSize({60.0f, 1.0f, 60.0f});
 
     GameObject& foods = scene.CreateGameObject("Foods");
     for (int i = 0; i < kFoods; ++i) {
         GameObject& food = foods.CreateChild("Food" + std::to_string(i));
         food.SetLayer(PhysicsLayers::Foods);
         food.GetTransform().SetPosition(FoodSpot(i));
-        AddTrigger(food, ColliderShape::Box).Size = glm::vec3(0.4f);
+        AddTrigger(food, ColliderShape::Box).SetSize(glm::vec3(0.4f));
     }
     for (int i = 0; i < kPlayers; ++i) {
         GameObject& player = scene.CreateGameObject("Player" + std::to_string(i));
         player.GetTransform().SetPosition(PlayerSpot(i, 0));
         auto& capsule = AddTrigger(player, ColliderShape::Capsule);
-        capsule.Radius = 0.5f;
-        capsule.Height = 2.0f;
+        capsule.SetRadius(0.5f);
+        capsule.SetHeight(2.0f);
         player.AddComponent<Rigidbody>().IsKinematic = true;
         player.AddComponent<ContactCounter>().Count = &events;
         GameObject& sensor = player.CreateChild("Pickup");
-        AddTrigger(sensor, ColliderShape::Sphere).Radius = 1.2f;
+        AddTrigger(sensor, ColliderShape::Sphere).SetRadius(1.2f);
         sensor.AddComponent<ContactCounter>().Count = &events;
         match.Players.push_back(&player.GetTransform());
     }
@@ -106,14 +106,14 @@ Match BuildMatch(Scene& scene, std::size_t& events) {
         site.SetLayer(PhysicsLayers::Build);
         site.GetTransform().SetPosition(SiteSpot(i));
         site.GetTransform().SetRotation(glm::angleAxis(static_cast<float>(i) * 0.2618f, glm::vec3(0, 1, 0)));
-        AddTrigger(site, ColliderShape::Box).Size = {3.0f, 2.0f, 3.0f};
+        AddTrigger(site, ColliderShape::Box).SetSize({3.0f, 2.0f, 3.0f});
         site.AddComponent<ContactCounter>().Count = &events;
     }
     for (int i = 0; i < kFalling; ++i) {
         GameObject& food = scene.CreateGameObject("Falling" + std::to_string(i));
         food.SetLayer(PhysicsLayers::SimulatedPhysics);
         food.GetTransform().SetPosition(DropSpot(i));
-        food.AddComponent<Collider>().Size = glm::vec3(0.4f);
+        food.AddComponent<Collider>().SetSize(glm::vec3(0.4f));
         auto& body = food.AddComponent<Rigidbody>();
         body.Mass = 100.0f;
         match.Falling.push_back(&body);
@@ -121,7 +121,7 @@ Match BuildMatch(Scene& scene, std::size_t& events) {
     for (int i = 0; i < kBullets; ++i) {
         GameObject& bullet = scene.CreateGameObject("Bullet" + std::to_string(i));
         bullet.GetTransform().SetPosition(BulletSpot(i, 0));
-        AddTrigger(bullet, ColliderShape::Sphere).Radius = 0.15f;
+        AddTrigger(bullet, ColliderShape::Sphere).SetRadius(0.15f);
         bullet.AddComponent<ContactCounter>().Count = &events;
         match.Bullets.push_back(&bullet.GetTransform());
     }

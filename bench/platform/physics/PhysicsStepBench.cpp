@@ -117,23 +117,23 @@ void BM_SceneSyncStep(benchmark::State& state) {
     GameObject& ground = scene.CreateGameObject("Ground");
     ground.SetLayer(PhysicsLayers::Ground);
     ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-    ground.AddComponent<Collider>().Size = {60.0f, 1.0f, 60.0f};
+    ground.AddComponent<Collider>().SetSize({60.0f, 1.0f, 60.0f});
     GameObject& foods = scene.CreateGameObject("Foods");
     for (int i = 0; i < kResting; ++i) {
         GameObject& food = foods.CreateChild("Food" + std::to_string(i));
         food.SetLayer(PhysicsLayers::Foods);
         food.GetTransform().SetPosition(RestingSpot(i));
         auto& collider = food.AddComponent<Collider>();
-        collider.Size = glm::vec3(0.4f);
-        collider.IsTrigger = true;
+        collider.SetSize(glm::vec3(0.4f));
+        collider.SetIsTrigger(true);
     }
     std::vector<Transform*> sweepers;
     for (int i = 0; i < kSweeping; ++i) {
         GameObject& sensor = scene.CreateGameObject("Sensor" + std::to_string(i));
         sensor.GetTransform().SetPosition(SweepSpot(i, 0));
         auto& collider = sensor.AddComponent<Collider>(ColliderShape::Sphere);
-        collider.Radius = 1.0f;
-        collider.IsTrigger = true;
+        collider.SetRadius(1.0f);
+        collider.SetIsTrigger(true);
         sensor.AddComponent<ContactCounter>().Count = &events;
         sweepers.push_back(&sensor.GetTransform());
     }
@@ -144,8 +144,8 @@ void BM_SceneSyncStep(benchmark::State& state) {
         food.SetLayer(PhysicsLayers::SimulatedPhysics);
         food.GetTransform().SetPosition(BodySpot(i));
         auto& collider = food.AddComponent<Collider>(i % 2 == 0 ? ColliderShape::Box : ColliderShape::Sphere);
-        collider.Size = glm::vec3(0.4f);
-        collider.Radius = 0.25f;
+        collider.SetSize(glm::vec3(0.4f));
+        collider.SetRadius(0.25f);
         auto& body = food.AddComponent<Rigidbody>();
         body.Mass = 100.0f;
         bodies.push_back(&body);

@@ -76,7 +76,7 @@ void DinoEntity::CollectParts() {
     }
     _colliders.clear();
     for (platform::Collider* collider : self.GetComponentsInChildren<platform::Collider>(true)) {
-        if (collider->Shape == platform::ColliderShape::Box) {
+        if (collider->Shape() == platform::ColliderShape::Box) {
             _colliders.push_back(collider);
         }
     }
@@ -333,8 +333,8 @@ void DinoEntity::ResizeColliderSize(const glm::vec3& size) {
         return;
     }
     const glm::vec3 margin(TriggerMargin, 0.0f, TriggerMargin);
-    _colliders[1]->Size = size;
-    _colliders[0]->Size = size + margin;
+    _colliders[1]->SetSize(size);
+    _colliders[0]->SetSize(size + margin);
     if (_obstacle != nullptr) {
         _obstacle->Size = size - margin;
     }
@@ -346,11 +346,11 @@ void DinoEntity::SetTriggerVisible(bool show) {
         return;
     }
     _colliders[0]->SetEnabled(show);
-    _colliders[0]->IsTrigger = show;
+    _colliders[0]->SetIsTrigger(show);
 }
 
 glm::vec3 DinoEntity::BodySize() const {
-    return _colliders.size() == 2 ? _colliders[1]->Size : glm::vec3(0.0f);
+    return _colliders.size() == 2 ? _colliders[1]->Size() : glm::vec3(0.0f);
 }
 
 void DinoEntity::AddArcherRequest(int entityId) {

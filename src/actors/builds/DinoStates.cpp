@@ -66,7 +66,7 @@ public:
         owner->AttrackPlayer(dt);
         _colliderSize += _colliderSizeSpeed * dt;
         if (owner->_colliders.size() == 2) {
-            owner->_colliders[1]->Size = _colliderSize;
+            owner->_colliders[1]->SetSize(_colliderSize);
         }
         _levelUpTime -= dt;
         if (_levelUpTime <= 0.0f) {

@@ -22,16 +22,16 @@ PlayerEntity* CollectEntity::Owner() const {
 
 void CollectEntity::SetCollectRadius(float radius) {
     if (CapsuleCollider != nullptr) {
-        CapsuleCollider->Radius = radius;
+        CapsuleCollider->SetRadius(radius);
         // A capsule is at least as tall as it is wide.
-        if (CapsuleCollider->Height < 2.0f * radius) {
-            CapsuleCollider->Height = 2.0f * radius;
+        if (CapsuleCollider->Height() < 2.0f * radius) {
+            CapsuleCollider->SetHeight(2.0f * radius);
         }
     }
 }
 
 float CollectEntity::GetCollectRadius() const {
-    return CapsuleCollider != nullptr ? CapsuleCollider->Radius : 0.0f;
+    return CapsuleCollider != nullptr ? CapsuleCollider->Radius() : 0.0f;
 }
 
 void CollectEntity::OnShow(const std::any& userData) {
@@ -46,7 +46,7 @@ void CollectEntity::OnShow(const std::any& userData) {
     owner->SetCollect(this);
     CapsuleCollider = nullptr;
     for (platform::Collider* collider : GetGameObject().GetComponentsInChildren<platform::Collider>(true)) {
-        if (collider->Shape == platform::ColliderShape::Capsule) {
+        if (collider->Shape() == platform::ColliderShape::Capsule) {
             CapsuleCollider = collider;
             break;
         }

@@ -83,7 +83,7 @@ void FoodsEntity::SetFsmData(const std::string& key, std::any value) {
 
 void FoodsEntity::EnableCollide(bool enable) {
     for (platform::Collider* collider : _cachedCollider) {
-        collider->IsTrigger = true;
+        collider->SetIsTrigger(true);
         collider->SetEnabled(enable);
     }
     if (enable) {

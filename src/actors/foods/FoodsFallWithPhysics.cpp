@@ -17,7 +17,7 @@ void FoodsFallWithPhysics::OnEnter(FoodsEntity* owner, Fsm*) {
     _oldCampType = owner->GetCampType();
     owner->SetCampType(CampType::Public);
     if (platform::Collider* collider = owner->GetCollider()) {
-        collider->IsTrigger = false;
+        collider->SetIsTrigger(false);
         collider->SetEnabled(true);
     }
     platform::GameObject& object = owner->GetGameObject();
@@ -63,7 +63,7 @@ void FoodsFallWithPhysics::OnExit(FoodsEntity* owner, Fsm*, bool) {
     owner->SetLayer(platform::PhysicsLayers::Foods);
     if (platform::Collider* collider = owner->GetCollider()) {
         collider->SetEnabled(false);
-        collider->IsTrigger = true;
+        collider->SetIsTrigger(true);
     }
     if (auto* body = owner->GetGameObject().GetComponent<platform::Rigidbody>()) {
         platform::GameObject::DestroyImmediate(body);

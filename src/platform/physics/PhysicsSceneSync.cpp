@@ -21,23 +21,23 @@ const glm::quat kCapsuleAlongZ = glm::angleAxis(glm::radians(90.0f), glm::vec3(1
 PhysicsShape ScaledShape(const Collider& collider, const glm::vec3& lossyScale) {
     const glm::vec3 scale = glm::abs(lossyScale);
     PhysicsShape shape;
-    shape.Center = collider.Center * lossyScale;
-    switch (collider.Shape) {
+    shape.Center = collider.Center() * lossyScale;
+    switch (collider.Shape()) {
         case ColliderShape::Box:
             shape.Type = ShapeType::Box;
-            shape.Size = collider.Size * scale;
+            shape.Size = collider.Size() * scale;
             break;
         case ColliderShape::Sphere:
             shape.Type = ShapeType::Sphere;
-            shape.Radius = collider.Radius * std::max({scale.x, scale.y, scale.z});
+            shape.Radius = collider.Radius() * std::max({scale.x, scale.y, scale.z});
             break;
         case ColliderShape::Capsule: {
             shape.Type = ShapeType::Capsule;
-            const int axis = std::clamp(collider.Direction, 0, 2);
+            const int axis = std::clamp(collider.Direction(), 0, 2);
             const float along = scale[axis];
             const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-            shape.Radius = collider.Radius * across;
-            shape.Height = std::max(collider.Height * along, 2.0f * shape.Radius);
+            shape.Radius = collider.Radius() * across;
+            shape.Height = std::max(collider.Height() * along, 2.0f * shape.Radius);
             if (axis == 0) {
                 shape.Orientation = kCapsuleAlongX;
             } else if (axis == 2) {
@@ -51,9 +51,9 @@ PhysicsShape ScaledShape(const Collider& collider, const glm::vec3& lossyScale) 
 
 // Read straight off the collider: this runs for every collider every step, and nearly always finds no change.
 bool SameGeometry(const Collider& collider, const ColliderGeometry& geometry) {
-    return static_cast<int>(collider.Shape) == geometry.Shape && collider.Center == geometry.Center &&
-           collider.Size == geometry.Size && collider.Radius == geometry.Radius && collider.Height == geometry.Height &&
-           collider.Direction == geometry.Direction;
+    return static_cast<int>(collider.Shape()) == geometry.Shape && collider.Center() == geometry.Center &&
+           collider.Size() == geometry.Size && collider.Radius() == geometry.Radius &&
+           collider.Height() == geometry.Height && collider.Direction() == geometry.Direction;
 }
 
 bool SameShape(const PhysicsShape& a, const PhysicsShape& b) {
@@ -74,12 +74,12 @@ BodyType TypeFor(const Rigidbody* body) {
 
 ColliderGeometry ColliderGeometry::Of(const Collider& collider) {
     ColliderGeometry geometry;
-    geometry.Shape = static_cast<int>(collider.Shape);
-    geometry.Center = collider.Center;
-    geometry.Size = collider.Size;
-    geometry.Radius = collider.Radius;
-    geometry.Height = collider.Height;
-    geometry.Direction = collider.Direction;
+    geometry.Shape = static_cast<int>(collider.Shape());
+    geometry.Center = collider.Center();
+    geometry.Size = collider.Size();
+    geometry.Radius = collider.Radius();
+    geometry.Height = collider.Height();
+    geometry.Direction = collider.Direction();
     return geometry;
 }
 
@@ -151,15 +151,11 @@ void PhysicsSceneSync::Sync() {
         members.push_back(std::move(entry));
     }
     m_Members = std::move(members);
-    m_WalkCursor = 0;
-    m_NextWalkOrder.clear();
-    // Nothing below reaches game code, so the scenes keep their structure during the walk.
-    for (const SceneMembers& entry : m_Members) {
-        for (const PhysicsObject& object : entry.Objects) {
-            Visit(object, entry.Colliders);
-        }
+    if (Walked(scenes)) {
+        UpdateChanged();
+        return;
     }
-    std::swap(m_WalkOrder, m_NextWalkOrder);
+    WalkEverything();
     // Mirrored but no longer found (moved to a scene that is not loaded here): they leave like a deactivation.
     std::vector<std::uint32_t> gone;
     for (std::uint32_t slot = 0; slot < m_Entries.size(); ++slot) {
@@ -171,6 +167,70 @@ void PhysicsSceneSync::Sync() {
     for (std::uint32_t slot : gone) {
         if (m_Entries[slot].Source != nullptr && m_Entries[slot].SeenStep != m_StepCount) {
             Leave(slot);
+        }
+    }
+}
+
+bool PhysicsSceneSync::Walked(const std::vector<Scene*>& scenes) const {
+    if (m_EntriesVersion != m_WalkedEntries || scenes.size() != m_WalkedScenes.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        if (m_WalkedScenes[i].first != scenes[i] || m_WalkedScenes[i].second != scenes[i]->StructureVersion()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PhysicsSceneSync::WalkEverything() {
+    m_WalkCursor = 0;
+    m_NextWalkOrder.clear();
+    m_BodyVisits.clear();
+    // Nothing below reaches game code, so the scenes keep their structure during the walk.
+    for (const SceneMembers& entry : m_Members) {
+        for (const PhysicsObject& object : entry.Objects) {
+            Visit(object, entry.Colliders);
+        }
+    }
+    std::swap(m_WalkOrder, m_NextWalkOrder);
+    for (std::uint32_t slot : m_Queued) {
+        m_Entries[slot].Queued = false;  // every entry was just looked at
+    }
+    m_Queued.clear();
+    m_WalkedScenes.clear();
+    for (const SceneMembers& entry : m_Members) {
+        m_WalkedScenes.emplace_back(entry.Source, entry.Version);
+    }
+    m_WalkedEntries = m_EntriesVersion;
+}
+
+// Entries that changed get the very updates a full walk would give them, in the walk's order (the world's pair
+// order, and with it a falling body's path, follows the order of its updates); the others would find nothing.
+void PhysicsSceneSync::UpdateChanged() {
+    m_Changed.clear();
+    for (std::uint32_t slot : m_Queued) {
+        m_Entries[slot].Queued = false;
+        m_Changed.push_back(slot);
+    }
+    m_Queued.clear();
+    for (const BodyVisit& visit : m_BodyVisits) {
+        if (visit.DrivenSlot >= 0) {
+            m_Changed.push_back(static_cast<std::uint32_t>(visit.DrivenSlot));
+        }
+    }
+    std::sort(m_Changed.begin(), m_Changed.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return m_Entries[a].WalkIndex < m_Entries[b].WalkIndex; });
+    m_Changed.erase(std::unique(m_Changed.begin(), m_Changed.end()), m_Changed.end());
+    for (std::uint32_t slot : m_Changed) {
+        Entry& entry = m_Entries[slot];
+        if (entry.Source != nullptr && !entry.Leaving) {
+            Update(slot, entry.Body, entry.Listens);
+        }
+    }
+    for (const BodyVisit& visit : m_BodyVisits) {
+        if (visit.DrivenSlot < 0 || visit.Body->IsKinematic) {
+            visit.Body->m_Requests.clear();  // nothing simulated acts on them
         }
     }
 }
@@ -203,19 +263,26 @@ void PhysicsSceneSync::Collect(const Scene& scene, SceneMembers& members) {
 void PhysicsSceneSync::Visit(const PhysicsObject& object, const std::vector<Collider*>& colliders) {
     Rigidbody* body = object.Body;
     bool bodyUsed = false;
+    std::int64_t driven = -1;
     for (std::uint32_t i = 0; i < object.ColliderCount; ++i) {
         Collider* collider = colliders[object.FirstCollider + i];
-        Mirror(*collider, bodyUsed ? nullptr : body, object.Listens);
+        const std::int64_t slot = Mirror(*collider, bodyUsed ? nullptr : body, object.Listens);
+        if (!bodyUsed) {
+            driven = slot;
+        }
         bodyUsed = true;
     }
-    if (body != nullptr && (!bodyUsed || body->IsKinematic)) {
-        body->m_Requests.clear();  // nothing simulated acts on them
+    if (body != nullptr) {
+        m_BodyVisits.push_back(BodyVisit{body, driven});
+        if (!bodyUsed || body->IsKinematic) {
+            body->m_Requests.clear();  // nothing simulated acts on them
+        }
     }
 }
 
-void PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body, bool listens) {
+std::int64_t PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body, bool listens) {
     if (collider.Listener() != nullptr && collider.Listener() != this) {
-        return;  // mirrored by another world
+        return -1;  // mirrored by another world
     }
     std::optional<std::uint32_t> slot;
     if (m_WalkCursor < m_WalkOrder.size() && m_Entries[m_WalkOrder[m_WalkCursor]].Source == &collider) {
@@ -228,7 +295,9 @@ void PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body, bool listens)
     } else {
         slot = Create(collider, body, listens);
     }
+    m_Entries[*slot].WalkIndex = static_cast<std::uint32_t>(m_NextWalkOrder.size());
     m_NextWalkOrder.push_back(*slot);
+    return *slot;
 }
 
 std::uint32_t PhysicsSceneSync::Create(Collider& collider, Rigidbody* body, bool listens) {
@@ -238,7 +307,7 @@ std::uint32_t PhysicsSceneSync::Create(Collider& collider, Rigidbody* body, bool
     desc.Shape = ScaledShape(collider, transform.LossyScale());
     desc.Body = TypeFor(body);
     desc.Layer = object.Layer();
-    desc.IsTrigger = collider.IsTrigger;
+    desc.IsTrigger = collider.IsTrigger();
     desc.Listens = listens;
     desc.Mass = body != nullptr ? body->Mass : 1.0f;
     desc.UserHandle = ++m_NextHandle;
@@ -255,6 +324,7 @@ std::uint32_t PhysicsSceneSync::Create(Collider& collider, Rigidbody* body, bool
     }
     Entry& entry = m_Entries[slot];
     entry = Entry{};
+    ++m_EntriesVersion;
     entry.Source = &collider;
     entry.Id = m_World.CreateCollider(desc);
     entry.Handle = desc.UserHandle;
@@ -302,9 +372,9 @@ void PhysicsSceneSync::Update(std::uint32_t slot, Rigidbody* body, bool listens)
     if (object.Layer() != entry.Layer && m_World.SetLayer(entry.Id, object.Layer())) {
         entry.Layer = object.Layer();
     }
-    if (collider.IsTrigger != entry.IsTrigger) {
-        m_World.SetTrigger(entry.Id, collider.IsTrigger);
-        entry.IsTrigger = collider.IsTrigger;
+    if (collider.IsTrigger() != entry.IsTrigger) {
+        m_World.SetTrigger(entry.Id, collider.IsTrigger());
+        entry.IsTrigger = collider.IsTrigger();
     }
     if (listens != entry.Listens) {
         m_World.SetListens(entry.Id, listens);
@@ -506,11 +576,24 @@ void PhysicsSceneSync::ColliderLeaving(Collider& collider) {
     }
 }
 
+void PhysicsSceneSync::ColliderChanged(Collider& collider) {
+    const auto found = m_BySource.find(&collider);
+    if (found == m_BySource.end()) {
+        return;
+    }
+    Entry& entry = m_Entries[found->second];
+    if (!entry.Queued) {
+        entry.Queued = true;
+        m_Queued.push_back(found->second);
+    }
+}
+
 void PhysicsSceneSync::ColliderFreed(Collider& collider) {
     const auto found = m_BySource.find(&collider);
     if (found == m_BySource.end()) {
         return;
     }
+    ++m_EntriesVersion;
     // Freed without its hooks (no scene ran them): nothing of it may be touched, so its pairs end silently.
     const std::uint32_t slot = found->second;
     Entry& entry = m_Entries[slot];
@@ -560,6 +643,7 @@ void PhysicsSceneSync::Leave(std::uint32_t slot) {
 }
 
 void PhysicsSceneSync::Release(std::uint32_t slot) {
+    ++m_EntriesVersion;
     Entry& entry = m_Entries[slot];
     if (entry.Source != nullptr) {
         entry.Source->SetListener(nullptr);

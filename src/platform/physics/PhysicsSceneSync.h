@@ -83,6 +83,7 @@ public:
 
     void ColliderLeaving(Collider& collider) override;
     void ColliderFreed(Collider& collider) override;
+    void ColliderChanged(Collider& collider) override;
 
 private:
     struct Entry {
@@ -90,6 +91,8 @@ private:
         ColliderId Id;
         std::int64_t Handle = 0;
         std::uint64_t SeenStep = 0;
+        std::uint32_t WalkIndex = 0;  // its place in the last full walk
+        bool Queued = false;          // it told of a change since its last update
         bool Leaving = false;
         // What the world was last told, to send only changes.
         Rigidbody* Body = nullptr;  // compared, never followed without looking it up again
@@ -132,10 +135,19 @@ private:
         std::vector<Collider*> Colliders;
     };
 
+    // A rigid body's object as of the last full walk: its settings are plain fields, so it is looked at every step.
+    struct BodyVisit {
+        Rigidbody* Body = nullptr;
+        std::int64_t DrivenSlot = -1;  // the entry of the collider it drives, if any
+    };
+
     void Sync();
+    bool Walked(const std::vector<Scene*>& scenes) const;
+    void WalkEverything();
+    void UpdateChanged();
     void Visit(const PhysicsObject& object, const std::vector<Collider*>& colliders);
     void Collect(const Scene& scene, SceneMembers& members);
-    void Mirror(Collider& collider, Rigidbody* body, bool listens);
+    std::int64_t Mirror(Collider& collider, Rigidbody* body, bool listens);
     std::uint32_t Create(Collider& collider, Rigidbody* body, bool listens);
     void Update(std::uint32_t slot, Rigidbody* body, bool listens);
     void ApplyBodySettings(Entry& entry, Rigidbody& body, bool force);
@@ -163,6 +175,13 @@ private:
     std::vector<std::uint32_t> m_WalkOrder;
     std::vector<std::uint32_t> m_NextWalkOrder;
     std::size_t m_WalkCursor = 0;
+    // Between structure changes a step updates only the entries that told of a change, and the bodies.
+    std::vector<std::pair<const Scene*, std::uint64_t>> m_WalkedScenes;  // scenes and versions of the last full walk
+    std::uint64_t m_EntriesVersion = 0;                 // changes whenever an entry is created or released
+    std::uint64_t m_WalkedEntries = ~std::uint64_t{0};  // m_EntriesVersion after the last full walk
+    std::vector<std::uint32_t> m_Queued;
+    std::vector<BodyVisit> m_BodyVisits;
+    std::vector<std::uint32_t> m_Changed;  // scratch
     // Component types seen so far and what they are, so the walk needs no cast per component.
     CachedCast<Collider> m_AsCollider;
     CachedCast<Rigidbody> m_AsRigidbody;

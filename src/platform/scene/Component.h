@@ -55,6 +55,9 @@ protected:
     virtual void OnDestroy() {}
     // Framework hook after OnDestroy, for owners that must forget the component (the entity manager).
     virtual void InternalDestroyed() {}
+    // The object moved (itself or through a parent) or changed layer. Only physics components hear it, and only
+    // once their object watches its placement (GameObject::WatchPlacement).
+    virtual void OnPlacementChanged() {}
 
 private:
     friend class GameObject;

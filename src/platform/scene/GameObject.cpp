@@ -18,10 +18,28 @@ GameObject::~GameObject() {
     m_Components.clear();
 }
 
-void GameObject::SetLayerRecursively(int layer) {
+void GameObject::SetLayer(int layer) {
+    if (m_Layer == layer) {
+        return;
+    }
     m_Layer = layer;
+    if (m_WatchesPlacement) {
+        NotifyPlacementChanged();
+    }
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
     for (Transform* child : m_Transform.m_Children) {
         child->GetGameObject().SetLayerRecursively(layer);
+    }
+}
+
+void GameObject::NotifyPlacementChanged() {
+    for (const auto& component : m_Components) {
+        if (component->Kind() == ComponentKind::Physics) {
+            component->OnPlacementChanged();
+        }
     }
 }
 

@@ -30,8 +30,13 @@ public:
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
+    // From now on, every move of this object (or of a parent) and every change of layer is told to its physics
+    // components (Component::OnPlacementChanged). Kept for the object's life: a watcher that goes away just
+    // stops listening in its components.
+    void WatchPlacement() { m_WatchesPlacement = true; }
+    bool WatchesPlacement() const { return m_WatchesPlacement; }
 
     bool ActiveSelf() const { return m_Active; }
     bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
@@ -151,6 +156,7 @@ private:
     // Tells the owning scene that its index of live components and active objects is stale.
     void MarkStructureChanged();
     void RunDestroyHooks();
+    void NotifyPlacementChanged();
     std::unique_ptr<GameObject> TakeChild(GameObject& child);
     void AdoptChild(std::unique_ptr<GameObject> child, int index = -1);
 
@@ -161,6 +167,7 @@ private:
     bool m_ActiveInHierarchy = true;
     bool m_DestroyMarked = false;  // Destroy was called; freed at the end of the frame
     bool m_Dying = false;          // destroy hooks are running
+    bool m_WatchesPlacement = false;
     Scene* m_Scene = nullptr;
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;

@@ -173,6 +173,9 @@ void Transform::MarkDirty() {
     m_WorldDirty = true;
     m_InverseDirty = true;
     m_RotationDirty = true;
+    if (m_GameObject->m_WatchesPlacement) {
+        m_GameObject->NotifyPlacementChanged();
+    }
     for (Transform* child : m_Children) {
         child->MarkDirty();
     }

@@ -272,7 +272,7 @@ protected:
                 }
             }
             auto& trigger = root.AddComponent<platform::Collider>(platform::ColliderShape::Box);
-            trigger.IsTrigger = true;
+            trigger.SetIsTrigger(true);
             if (asset == "Tower") {
                 root.AddComponent<platform::Collider>(platform::ColliderShape::Box);
             }

@@ -195,10 +195,10 @@ TEST_F(DinoTowerTest, LevelUpStopsTheLoadingPlayerAndBlocksLoadingUntilIdle) {
     EXPECT_TRUE(tower.CanBuild());
     Run(0.1f);
     EXPECT_TRUE(tower._colliders[0]->Enabled());
-    EXPECT_TRUE(tower._colliders[0]->IsTrigger);
+    EXPECT_TRUE(tower._colliders[0]->IsTrigger());
     // Level 1 body 4x3x4: the trigger is 3 wider on x and z, the obstacle 3 narrower.
-    EXPECT_EQ(tower._colliders[1]->Size, glm::vec3(4.0f, 3.0f, 4.0f));
-    EXPECT_EQ(tower._colliders[0]->Size, glm::vec3(7.0f, 3.0f, 7.0f));
+    EXPECT_EQ(tower._colliders[1]->Size(), glm::vec3(4.0f, 3.0f, 4.0f));
+    EXPECT_EQ(tower._colliders[0]->Size(), glm::vec3(7.0f, 3.0f, 7.0f));
     EXPECT_EQ(tower._obstacle->Size, glm::vec3(1.0f, 3.0f, 1.0f));
     EXPECT_EQ(static_cast<int>(tower.Archers.size()), kArchersPerLevel);
 }
@@ -254,7 +254,7 @@ TEST_F(DinoTowerTest, ATowerWithoutTwoBoxesWarnsAndKeepsItsColliders) {
     EXPECT_TRUE(m_Log.ContainsText("Collier is Error"));
     DinoEntity& tower = *site.GetTowerRender();
     ASSERT_EQ(tower._colliders.size(), 1u);
-    EXPECT_EQ(tower._colliders[0]->Size, glm::vec3(1.0f));
+    EXPECT_EQ(tower._colliders[0]->Size(), glm::vec3(1.0f));
     tower.ChangeBuildCount(3, CampType::Camp2);  // still counts
     EXPECT_EQ(site.CurbuildTotalCount, 3);
 }

@@ -160,7 +160,7 @@ protected:
         floor.SetLayer(platform::PhysicsLayers::Ground);
         floor.GetTransform().SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
         auto& box = floor.AddComponent<platform::Collider>(platform::ColliderShape::Box);
-        box.Size = glm::vec3(2.0f * GroundHalf, 1.0f, 2.0f * GroundHalf);
+        box.SetSize(glm::vec3(2.0f * GroundHalf, 1.0f, 2.0f * GroundHalf));
         ASSERT_TRUE(m_Nav.BuildFromScene(*m_Level));
         GameEntry::Nav = &m_Nav;
         GameEntry::Scene = &m_Scenes;

@@ -39,7 +39,7 @@ TEST_F(FoodsLifecycleTest, OnlyFreeFoodCanBeCollected) {
     EXPECT_EQ(food->CurrentState(), FoodsState::FoodsProduce);
     EXPECT_TRUE(food->CanUse());
     EXPECT_TRUE(food->GetCollider()->Enabled());
-    EXPECT_TRUE(food->GetCollider()->IsTrigger);
+    EXPECT_TRUE(food->GetCollider()->IsTrigger());
     for (FoodsState state : {FoodsState::FoodsSynthesis, FoodsState::FoodsFill, FoodsState::FoodsOnBack}) {
         food->ChangeState(state);
         EXPECT_FALSE(food->CanUse()) << ToString(state);
@@ -217,7 +217,7 @@ TEST_F(FoodsFallTest, LocalCampFoodLandsAndLiesFreeAgain) {
     FoodsEntity* food = Drop(CampType::Camp1, 0, glm::vec3(2.0f, 3.0f, 2.0f));
     ASSERT_NE(food, nullptr);
     EXPECT_EQ(food->GetCampType(), CampType::Public);
-    EXPECT_FALSE(food->GetCollider()->IsTrigger);
+    EXPECT_FALSE(food->GetCollider()->IsTrigger());
     EXPECT_NE(food->GetGameObject().GetComponent<platform::Rigidbody>(), nullptr);
     EXPECT_EQ(food->GetGameObject().Layer(), platform::PhysicsLayers::SimulatedPhysics);
 
@@ -236,7 +236,7 @@ TEST_F(FoodsFallTest, LocalCampFoodLandsAndLiesFreeAgain) {
     EXPECT_FALSE(food->GetCollider()->Enabled()) << "collectable only after a second";
     Run(1.0f + Dt);
     EXPECT_TRUE(food->GetCollider()->Enabled());
-    EXPECT_TRUE(food->GetCollider()->IsTrigger);
+    EXPECT_TRUE(food->GetCollider()->IsTrigger());
     EXPECT_LT(glm::distance(food->Logic()->CachedPos, food->CachedTransform().Position()), 1e-4f);
     EXPECT_TRUE(food->CanUse());
 }
@@ -303,7 +303,7 @@ TEST_F(FoodsLifecycleTest, HiddenFoodComesBackCleanFromThePool) {
     FoodsEntity* again = ShowFreeFood(glm::vec3(-1.0f, 0.0f, -1.0f));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->CurrentState(), FoodsState::FoodsProduce);
-    EXPECT_TRUE(again->GetCollider()->IsTrigger);
+    EXPECT_TRUE(again->GetCollider()->IsTrigger());
     EXPECT_TRUE(again->GetCollider()->Enabled());
 }
 

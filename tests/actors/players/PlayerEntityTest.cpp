@@ -47,7 +47,7 @@ protected:
     }
     FakeSite& MakeSite(CampType camp, BuildType type) {
         platform::GameObject& object = m_Level->CreateGameObject("Site");
-        object.AddComponent<platform::Collider>(platform::ColliderShape::Box).IsTrigger = true;
+        object.AddComponent<platform::Collider>(platform::ColliderShape::Box).SetIsTrigger(true);
         FakeSite& site = object.AddComponent<FakeSite>();
         site.Camp = camp;
         site.Type = type;

@@ -145,11 +145,11 @@ TEST_F(RunningGame, EntityCollidersGetTriggerContactsInTheStepThatMovedThem) {
     platform::Scene* home = app.Scenes().GetLoadedScenes().front();
     platform::GameObject& site = home->CreateGameObject("WiringSite");
     site.GetTransform().SetPosition({500.0f, 0.0f, 500.0f});
-    site.AddComponent<platform::Collider>(platform::ColliderShape::Box).IsTrigger = true;
+    site.AddComponent<platform::Collider>(platform::ColliderShape::Box).SetIsTrigger(true);
 
     platform::GameObject& entity = app.Entities().InstanceScene().CreateGameObject("WiringEntity");
     entity.GetTransform().SetPosition({-500.0f, 0.0f, -500.0f});
-    entity.AddComponent<platform::Collider>(platform::ColliderShape::Box).IsTrigger = true;
+    entity.AddComponent<platform::Collider>(platform::ColliderShape::Box).SetIsTrigger(true);
     StepMover& mover = entity.AddComponent<StepMover>();
     mover.Target = glm::vec3(500.0f, 0.0f, 500.0f);
     mover.Step = &step;

@@ -75,9 +75,9 @@ TEST_F(AssetLoaderTest, PrefabBuildsTreeTransformsAndComponents) {
     EXPECT_EQ(root->Layer(), 9);
     auto* trigger = root->GetComponent<Collider>();
     ASSERT_NE(trigger, nullptr);
-    EXPECT_EQ(trigger->Shape, ColliderShape::Box);
-    EXPECT_TRUE(trigger->IsTrigger);
-    EXPECT_EQ(trigger->Size, glm::vec3(2, 1, 2));
+    EXPECT_EQ(trigger->Shape(), ColliderShape::Box);
+    EXPECT_TRUE(trigger->IsTrigger());
+    EXPECT_EQ(trigger->Size(), glm::vec3(2, 1, 2));
     ASSERT_NE(root->GetComponent<Spinner>(), nullptr);
     EXPECT_EQ(g_SpinnerAwakes, 1);
     EXPECT_EQ(g_SpeedAtAwake, 90.0f) << "fields are set before Awake";

@@ -61,7 +61,7 @@ protected:
         object.SetLayer(layer);
         object.GetTransform().SetPosition(position);
         auto& collider = object.AddComponent<Collider>(ColliderShape::Box);
-        collider.IsTrigger = trigger;
+        collider.SetIsTrigger(trigger);
         return object;
     }
     Recorder& Listen(GameObject& object, const std::string& label = {}) {
@@ -133,7 +133,7 @@ TEST_F(PhysicsSceneSyncTest, MovingAParentCarriesItsChildColliderIntoTheVolume) 
     GameObject& carrier = m_Level->CreateGameObject("carrier");
     GameObject& sensor = carrier.CreateChild("sensor");
     sensor.GetTransform().SetLocalPosition({0, 0, 2});
-    sensor.AddComponent<Collider>(ColliderShape::Sphere).IsTrigger = true;
+    sensor.AddComponent<Collider>(ColliderShape::Sphere).SetIsTrigger(true);
     Listen(sensor);
     Box("food", {10, 0, 2}, false);
     Steps(1);
@@ -165,7 +165,7 @@ TEST_F(PhysicsSceneSyncTest, LayerMatrixAndLayerChangesDecideThePairs) {
         for (const char* name : {"a", "b"}) {
             GameObject& object = scene.CreateGameObject(name);
             object.SetLayer(name[0] == 'a' ? c.layerA : c.layerB);
-            object.AddComponent<Collider>().IsTrigger = true;
+            object.AddComponent<Collider>().SetIsTrigger(true);
             object.AddComponent<Recorder>(journal);
         }
         sync.Step();
@@ -218,7 +218,7 @@ TEST_F(PhysicsSceneSyncTest, EveryWayOfLeavingSendsTheExitsAtOnceAndOnlyOnce) {
     for (const Case& c : cases) {
         GameObject& holder = m_Level->CreateGameObject("holder");
         GameObject& food = holder.CreateChild("food");
-        food.AddComponent<Collider>().IsTrigger = true;
+        food.AddComponent<Collider>().SetIsTrigger(true);
         Listen(food);
         GameObject& sensor = Box("sensor", {0, 0, 0}, true, PhysicsLayers::Default, &home);
         Listen(sensor);
@@ -276,11 +276,71 @@ TEST_F(PhysicsSceneSyncTest, HandlerThatHidesTheOtherSideStopsItsEntersAndSendsI
     EXPECT_EQ(m_Sync->MirroredCount(), 2);
 }
 
+// Between structure changes only the colliders that told of a change are looked at again: every way a collider can
+// change without a structure change must still reach the world.
+TEST_F(PhysicsSceneSyncTest, ChangesBetweenStructureChangesAllReachTheWorld) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& holder, GameObject& probe)> change;
+    };
+    const Case cases[] = {
+        {"grown through its setter",
+         [](GameObject&, GameObject& probe) { probe.GetComponent<Collider>()->SetSize(glm::vec3(14.0f)); }},
+        {"centre moved",
+         [](GameObject&, GameObject& probe) {
+             probe.GetComponent<Collider>()->SetCenter({-6.0f, 0, 0});
+         }},
+        {"moved by its grandparent",
+         [](GameObject& holder, GameObject&) {
+             holder.GetTransform().SetPosition({-3.0f, 0, 0});
+         }},
+        {"scaled by its grandparent",
+         [](GameObject& holder, GameObject&) { holder.GetTransform().SetLocalScale(glm::vec3(14.0f)); }},
+    };
+    for (const Case& c : cases) {
+        SceneManager scenes;
+        Scene& level = scenes.AddLoadedScene(std::make_unique<Scene>("Level"));
+        PhysicsWorld world;
+        PhysicsSceneSync sync(world, scenes);
+        GameObject& site = level.CreateGameObject("site");
+        site.GetTransform().SetPosition({-3.0f, 0, 0});
+        site.AddComponent<Collider>().SetIsTrigger(true);
+        GameObject& holder = level.CreateGameObject("holder");
+        holder.GetTransform().SetPosition({3.0f, 0, 0});
+        GameObject& probe = holder.CreateChild("middle").CreateChild("probe");
+        probe.AddComponent<Collider>().SetIsTrigger(true);
+        Journal journal;
+        probe.AddComponent<Recorder>(journal);
+        for (int i = 0; i < 3; ++i) {
+            sync.Step();
+        }
+        EXPECT_TRUE(journal.empty()) << c.name;
+        c.change(holder, probe);
+        sync.Step();
+        EXPECT_EQ(journal, Journal{"probe>site:enter"}) << c.name;
+        scenes.Shutdown();
+    }
+}
+
+TEST_F(PhysicsSceneSyncTest, ABodyTurnedKinematicBetweenStructureChangesStopsFalling) {
+    GameObject& food = Box("food", {0, 3, 0}, false, PhysicsLayers::SimulatedPhysics);
+    auto& body = food.AddComponent<Rigidbody>();
+    Steps(10);
+    const float fallen = food.GetTransform().Position().y;
+    EXPECT_LT(fallen, 3.0f);
+    body.IsKinematic = true;
+    Steps(10);
+    EXPECT_EQ(food.GetTransform().Position().y, fallen);
+    body.IsKinematic = false;
+    Steps(10);
+    EXPECT_LT(food.GetTransform().Position().y, fallen);
+}
+
 TEST_F(PhysicsSceneSyncTest, DynamicBodyFallsOntoTheGroundAndWritesItsTransform) {
     GameObject& ground = Box("ground", {0, -0.5f, 0}, false, PhysicsLayers::Ground);
-    ground.GetComponent<Collider>()->Size = {40, 1, 40};
+    ground.GetComponent<Collider>()->SetSize({40, 1, 40});
     GameObject& food = Box("food", {0, 3, 0}, false, PhysicsLayers::SimulatedPhysics);
-    food.GetComponent<Collider>()->Size = glm::vec3(0.4f);
+    food.GetComponent<Collider>()->SetSize(glm::vec3(0.4f));
     auto& body = food.AddComponent<Rigidbody>();
     body.Mass = 100.0f;
     Steps(10);
@@ -332,7 +392,7 @@ TEST_F(PhysicsSceneSyncTest, ImpulseAndTorqueAsVelocityChangesIgnoreMass) {
 
 TEST_F(PhysicsSceneSyncTest, RemovingTheBodyLeavesTheColliderWhereItFellAndKinematicBodiesFollowTheirTransform) {
     GameObject& ground = Box("ground", {0, -0.5f, 0}, false, PhysicsLayers::Ground);
-    ground.GetComponent<Collider>()->Size = {40, 1, 40};
+    ground.GetComponent<Collider>()->SetSize({40, 1, 40});
     GameObject& food = Box("food", {0, 2, 0}, false, PhysicsLayers::SimulatedPhysics);
     auto* body = &food.AddComponent<Rigidbody>();
     Steps(100);
@@ -340,7 +400,7 @@ TEST_F(PhysicsSceneSyncTest, RemovingTheBodyLeavesTheColliderWhereItFellAndKinem
     EXPECT_NEAR(landed.y, 0.5f, 0.05f);
 
     GameObject::DestroyImmediate(body);
-    food.GetComponent<Collider>()->IsTrigger = true;
+    food.GetComponent<Collider>()->SetIsTrigger(true);
     Steps(20);
     EXPECT_EQ(food.GetTransform().Position(), landed);
 
@@ -351,7 +411,7 @@ TEST_F(PhysicsSceneSyncTest, RemovingTheBodyLeavesTheColliderWhereItFellAndKinem
     Steps(20);
     EXPECT_EQ(food.GetTransform().Position(), landed);
     body->IsKinematic = false;
-    food.GetComponent<Collider>()->IsTrigger = false;
+    food.GetComponent<Collider>()->SetIsTrigger(false);
     food.GetTransform().SetPosition({0, 3, 0});
     Steps(5);
     EXPECT_LT(food.GetTransform().Position().y, 3.0f);
@@ -395,19 +455,19 @@ TEST_F(PhysicsSceneSyncTest, ShapesFollowScaleCentreAndCapsuleAxis) {
         {"unscaled sphere does not", [](GameObject&) {}, {1.8f, 0, 0}, false},
         {"centre offset reaches back",
          [](GameObject& o) {
-             o.GetComponent<Collider>()->Center = {-1.5f, 0, 0};
+             o.GetComponent<Collider>()->SetCenter({-1.5f, 0, 0});
          },
          {2.0f, 0, 0},
          true},
         {"capsule along x reaches sideways",
          [](GameObject& o) {
-             o.GetComponent<Collider>()->Direction = 0;
-             o.GetComponent<Collider>()->Radius = 0.2f;
+             o.GetComponent<Collider>()->SetDirection(0);
+             o.GetComponent<Collider>()->SetRadius(0.2f);
          },
          {1.3f, 0, 0},
          true},
         {"capsule along y does not",
-         [](GameObject& o) { o.GetComponent<Collider>()->Radius = 0.2f; },
+         [](GameObject& o) { o.GetComponent<Collider>()->SetRadius(0.2f); },
          {1.3f, 0, 0},
          false},
     };
@@ -416,7 +476,7 @@ TEST_F(PhysicsSceneSyncTest, ShapesFollowScaleCentreAndCapsuleAxis) {
         GameObject& probe = m_Level->CreateGameObject("probe");
         auto& collider = probe.AddComponent<Collider>(
             std::string(c.name).find("capsule") != std::string::npos ? ColliderShape::Capsule : ColliderShape::Sphere);
-        collider.IsTrigger = true;
+        collider.SetIsTrigger(true);
         probe.GetTransform().SetPosition(c.position);
         c.setUp(probe);
         Listen(probe);
@@ -436,12 +496,12 @@ std::string RunScenario() {
     PhysicsSceneSync sync(world, scenes);
     Journal journal;
     GameObject& ground = scene.CreateGameObject("ground");
-    ground.AddComponent<Collider>().Size = {40, 1, 40};
+    ground.AddComponent<Collider>().SetSize({40, 1, 40});
     ground.GetTransform().SetPosition({0, -0.5f, 0});
     for (int i = 0; i < 6; ++i) {
         GameObject& volume = scene.CreateGameObject("volume" + std::to_string(i));
         volume.GetTransform().SetPosition({i * 1.5f, 2.5f, 0});
-        volume.AddComponent<Collider>().IsTrigger = true;
+        volume.AddComponent<Collider>().SetIsTrigger(true);
         volume.AddComponent<Recorder>(journal);
         GameObject& food = scene.CreateGameObject("food" + std::to_string(i));
         food.GetTransform().SetPosition({i * 1.5f + 0.1f, 4.0f + i * 0.3f, 0.05f * i});

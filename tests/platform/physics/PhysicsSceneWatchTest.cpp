@@ -40,7 +40,7 @@ protected:
     GameObject& Trigger(Scene& scene, const std::string& name, float x) {
         GameObject& object = scene.CreateGameObject(name);
         object.GetTransform().SetPosition({x, 0, 0});
-        object.AddComponent<Collider>(ColliderShape::Box).IsTrigger = true;
+        object.AddComponent<Collider>(ColliderShape::Box).SetIsTrigger(true);
         object.AddComponent<Contacts>(m_Journal);
         return object;
     }
