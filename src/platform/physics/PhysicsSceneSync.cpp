@@ -281,13 +281,28 @@ void PhysicsSceneSync::Visit(const PhysicsObject& object, const std::vector<Coll
 }
 
 std::int64_t PhysicsSceneSync::Mirror(Collider& collider, Rigidbody* body, bool listens) {
+    // Where the walk still meets last step's order, an entry that told of no change, has no body and keeps its
+    // listeners has nothing to update: only its place in the order is noted, and the collider is not even read.
+    if (m_WalkCursor < m_WalkOrder.size()) {
+        const std::uint32_t expected = m_WalkOrder[m_WalkCursor];
+        Entry& entry = m_Entries[expected];
+        if (entry.Source == &collider) {
+            ++m_WalkCursor;
+            if (entry.Queued || body != nullptr || entry.Body != nullptr || listens != entry.Listens) {
+                Update(expected, body, listens);
+            } else {
+                entry.SeenStep = m_StepCount;
+            }
+            entry.WalkIndex = static_cast<std::uint32_t>(m_NextWalkOrder.size());
+            m_NextWalkOrder.push_back(expected);
+            return expected;
+        }
+    }
     if (collider.Listener() != nullptr && collider.Listener() != this) {
         return -1;  // mirrored by another world
     }
     std::optional<std::uint32_t> slot;
-    if (m_WalkCursor < m_WalkOrder.size() && m_Entries[m_WalkOrder[m_WalkCursor]].Source == &collider) {
-        slot = m_WalkOrder[m_WalkCursor++];
-    } else if (const auto found = m_BySource.find(&collider); found != m_BySource.end()) {
+    if (const auto found = m_BySource.find(&collider); found != m_BySource.end()) {
         slot = found->second;
     }
     if (slot) {
