@@ -358,7 +358,7 @@ std::uint32_t PhysicsSceneSync::Create(Collider& collider, Rigidbody* body, bool
         entry.BodyPosition = pose->Position;
         entry.BodyRotation = pose->Rotation;
     }
-    collider.SetListener(this);
+    collider.SetListener(this, slot);
     m_BySource.emplace(&collider, slot);
     m_ByHandle.emplace(entry.Handle, slot);
     if (body != nullptr && entry.Type == BodyType::Dynamic) {
@@ -592,14 +592,14 @@ void PhysicsSceneSync::ColliderLeaving(Collider& collider) {
 }
 
 void PhysicsSceneSync::ColliderChanged(Collider& collider) {
-    const auto found = m_BySource.find(&collider);
-    if (found == m_BySource.end()) {
+    const std::uint32_t slot = collider.ListenerToken();
+    if (slot >= m_Entries.size() || m_Entries[slot].Source != &collider) {
         return;
     }
-    Entry& entry = m_Entries[found->second];
+    Entry& entry = m_Entries[slot];
     if (!entry.Queued) {
         entry.Queued = true;
-        m_Queued.push_back(found->second);
+        m_Queued.push_back(slot);
     }
 }
 

@@ -11,8 +11,9 @@ Collider::~Collider() {
     }
 }
 
-void Collider::SetListener(ColliderListener* listener) {
+void Collider::SetListener(ColliderListener* listener, std::uint32_t token) {
     m_Listener = listener;
+    m_ListenerToken = token;
     if (listener != nullptr) {
         GetGameObject().WatchPlacement();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/scene/ColliderListener.h"
@@ -35,9 +37,11 @@ public:
 
     bool ReadFields(ComponentFields& fields) override;
 
-    // For the physics mirror: one listener at a time, nullptr to detach.
-    void SetListener(ColliderListener* listener);
+    // For the physics mirror: one listener at a time, nullptr to detach. The token is the listener's own (its
+    // slot for this collider), handed back so it needs no lookup.
+    void SetListener(ColliderListener* listener, std::uint32_t token = 0);
     ColliderListener* Listener() const { return m_Listener; }
+    std::uint32_t ListenerToken() const { return m_ListenerToken; }
 
 protected:
     void OnDisable() override;
@@ -60,6 +64,7 @@ private:
     int m_Direction = 1;
     bool m_IsTrigger = false;
     ColliderListener* m_Listener = nullptr;
+    std::uint32_t m_ListenerToken = 0;
 };
 
 }  // namespace platform
