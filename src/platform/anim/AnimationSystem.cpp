@@ -34,7 +34,7 @@ void AnimationSystem::Update() {
     m_Animated = 0;
     std::size_t slot = 0;
     if (m_Scenes != nullptr) {
-        for (Scene* scene : m_Scenes->GetLoadedScenes()) {
+        for (Scene* scene : m_Scenes->LoadedScenes()) {  // posing loads and unloads nothing
             PoseScene(*scene, slot++);
         }
     }

@@ -169,8 +169,12 @@ void NavSystem::DropWorld() {
     NavMeshCleared.Invoke(name);
 }
 
-std::vector<Scene*> NavSystem::WatchedScenes() const {
-    std::vector<Scene*> scenes = m_Scenes != nullptr ? m_Scenes->GetLoadedScenes() : std::vector<Scene*>{};
+const std::vector<Scene*>& NavSystem::WatchedScenes() const {
+    std::vector<Scene*>& scenes = m_WatchedScratch;
+    scenes.clear();
+    if (m_Scenes != nullptr) {
+        scenes.assign(m_Scenes->LoadedScenes().begin(), m_Scenes->LoadedScenes().end());
+    }
     for (Scene* extra : m_ExtraScenes) {
         if (std::find(scenes.begin(), scenes.end(), extra) == scenes.end()) {
             scenes.push_back(extra);
@@ -195,9 +199,9 @@ void NavSystem::Filter(const Scene& scene, SceneMembers& members) {
 }
 
 void NavSystem::CollectLive() {
-    const std::vector<Scene*> scenes = WatchedScenes();
-    std::vector<SceneMembers> members;
-    members.reserve(scenes.size());
+    const std::vector<Scene*>& scenes = WatchedScenes();
+    std::vector<SceneMembers>& members = m_NextMembers;
+    members.clear();
     for (Scene* scene : scenes) {
         auto cached = std::find_if(m_Members.begin(), m_Members.end(),
                                    [&](const SceneMembers& entry) { return entry.Source == scene; });
@@ -212,7 +216,7 @@ void NavSystem::CollectLive() {
         }
         members.push_back(std::move(entry));
     }
-    m_Members = std::move(members);
+    std::swap(m_Members, members);
     m_LiveAgents.clear();
     m_LiveObstacles.clear();
     for (const SceneMembers& entry : m_Members) {

@@ -82,7 +82,8 @@ private:
 
     void OnSceneLoaded(const std::string& sceneName);
     void OnSceneUnloaded(const std::string& sceneName);
-    std::vector<Scene*> WatchedScenes() const;
+    // Valid until the next call.
+    const std::vector<Scene*>& WatchedScenes() const;
     void Filter(const Scene& scene, SceneMembers& members);
     // Fills m_LiveAgents and m_LiveObstacles in scene, then hierarchy order.
     void CollectLive();
@@ -101,7 +102,10 @@ private:
     NavRasterCache m_RasterCache;
     std::string m_ActiveScene;
     std::vector<ObstacleRecord> m_Obstacles;
-    std::vector<SceneMembers> m_Members;  // in watched order; a scene's lists are refiltered only when it changed
+    std::vector<SceneMembers> m_Members;
+    std::vector<SceneMembers> m_NextMembers;  // last step's lists once moved from; kept for their capacity
+    mutable std::vector<Scene*>
+        m_WatchedScratch;  // in watched order; a scene's lists are refiltered only when it changed
     std::vector<NavMeshAgent*> m_LiveAgents;
     std::vector<NavMeshObstacle*> m_LiveObstacles;
     std::vector<NavMeshObstacle*> m_Carving;

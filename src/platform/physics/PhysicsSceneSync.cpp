@@ -126,14 +126,15 @@ void PhysicsSceneSync::UnwatchScene(Scene& scene) {
 
 void PhysicsSceneSync::Sync() {
     ++m_StepCount;
-    std::vector<Scene*> scenes = m_Scenes.GetLoadedScenes();
+    std::vector<Scene*>& scenes = m_SceneScratch;
+    scenes.assign(m_Scenes.LoadedScenes().begin(), m_Scenes.LoadedScenes().end());
     for (Scene* watched : m_Watched) {
         if (std::find(scenes.begin(), scenes.end(), watched) == scenes.end()) {
             scenes.push_back(watched);
         }
     }
-    std::vector<SceneMembers> members;
-    members.reserve(scenes.size());
+    std::vector<SceneMembers>& members = m_NextMembers;
+    members.clear();
     for (Scene* scene : scenes) {
         auto cached = std::find_if(m_Members.begin(), m_Members.end(),
                                    [&](const SceneMembers& entry) { return entry.Source == scene; });
@@ -150,7 +151,7 @@ void PhysicsSceneSync::Sync() {
         }
         members.push_back(std::move(entry));
     }
-    m_Members = std::move(members);
+    std::swap(m_Members, members);
     if (Walked(scenes)) {
         UpdateChanged();
         return;

@@ -165,7 +165,9 @@ private:
     SceneManager& m_Scenes;
     std::vector<Entry> m_Entries;
     std::vector<Scene*> m_Watched;
-    std::vector<SceneMembers> m_Members;  // in walk order; a scene's list is refiltered only when it changed
+    std::vector<SceneMembers> m_Members;      // in walk order; a scene's list is refiltered only when it changed
+    std::vector<SceneMembers> m_NextMembers;  // last step's lists once moved from; kept for their capacity
+    std::vector<Scene*> m_SceneScratch;
     std::vector<std::uint32_t> m_FreeSlots;
     // Lookups only; nothing iterates these, so their order never shows.
     std::unordered_map<const Collider*, std::uint32_t> m_BySource;

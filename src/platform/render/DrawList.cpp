@@ -145,7 +145,7 @@ void DrawListBuilder::Build(const SceneManager& scenes, const std::vector<const 
             Collect(*root, camera, frustum, out);
         }
     };
-    for (const Scene* scene : scenes.GetLoadedScenes()) {
+    for (const Scene* scene : scenes.LoadedScenes()) {
         collectScene(*scene);
     }
     for (const Scene* scene : extraScenes) {

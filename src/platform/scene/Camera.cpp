@@ -84,7 +84,7 @@ struct CameraCache {
 
 const CameraCache& CachedCameras(const SceneManager& scenes) {
     static CameraCache cache;
-    const std::vector<Scene*> loaded = scenes.GetLoadedScenes();
+    const std::vector<Scene*>& loaded = scenes.LoadedScenes();
     bool fresh = cache.versions.size() == loaded.size();
     for (std::size_t i = 0; fresh && i < loaded.size(); ++i) {
         fresh = cache.versions[i] == loaded[i]->StructureVersion();

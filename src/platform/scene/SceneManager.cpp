@@ -112,6 +112,7 @@ bool SceneManager::UnloadScene(const std::string& sceneAssetName, std::any userD
 
 Scene& SceneManager::AddLoadedScene(std::unique_ptr<Scene> scene) {
     m_Loaded.push_back(std::move(scene));
+    m_LoadedView.push_back(m_Loaded.back().get());
     return *m_Loaded.back();
 }
 
@@ -203,6 +204,7 @@ void SceneManager::Update(float /*elapseSeconds*/, float realElapseSeconds) {
         }
         std::unique_ptr<Scene> scene = std::move(*it);
         m_Loaded.erase(it);
+        std::erase(m_LoadedView, scene.get());
         scene->Clear();
         scene.reset();
         NotifyUnloaded(request.Name, request.UserData);
@@ -245,6 +247,7 @@ void SceneManager::Update(float /*elapseSeconds*/, float realElapseSeconds) {
             continue;
         }
         m_Loaded.push_back(std::move(scene));
+        m_LoadedView.push_back(m_Loaded.back().get());
         NotifyUpdate(name, 1.0f, userData);
         NotifySuccess(name, duration, userData);
     }
@@ -281,6 +284,7 @@ void SceneManager::Shutdown() {
     while (!m_Loaded.empty()) {
         m_Loaded.back()->Clear();
         m_Loaded.pop_back();
+        m_LoadedView.pop_back();
     }
 }
 

@@ -78,6 +78,9 @@ public:
     std::vector<std::string> GetUnloadingSceneAssetNames() const;
     Scene* GetScene(std::string_view sceneAssetName) const;
     std::vector<Scene*> GetLoadedScenes() const;
+    // The same list without a copy, for the per-frame systems. It changes whenever a scene loads or unloads: copy it
+    // (GetLoadedScenes) before calling code that might do either.
+    const std::vector<Scene*>& LoadedScenes() const { return m_LoadedView; }
     // First object with the name among the loaded scenes, in load order.
     GameObject* FindObject(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
@@ -122,6 +125,7 @@ private:
     EventPool* m_Events = nullptr;
     int m_LoadFrames = 3;
     std::vector<std::unique_ptr<Scene>> m_Loaded;
+    std::vector<Scene*> m_LoadedView;  // m_Loaded's scenes, refreshed with it
     std::vector<Loading> m_Loading;
     std::vector<Unloading> m_Unloading;
 };
