@@ -108,6 +108,11 @@ private:
 
     GameObject* m_GameObject;
     Transform* m_Parent = nullptr;
+    // Marked dirty, and nothing has looked at this transform or any below it since: its stamp is unseen and every
+    // cached value is already dirty, so marking it again would change nothing anyone can tell. Set here means set
+    // for the whole subtree, which lets a marking stop where it meets one. Kept beside the parent link, which every
+    // walk up reads anyway.
+    mutable bool m_Unread = true;
     std::vector<Transform*> m_Children;
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -119,10 +124,6 @@ private:
     mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool m_RotationDirty = true;
     bool m_HasChanged = true;
-    // Marked dirty, and nothing has looked at this transform or any below it since: its stamp is unseen and every
-    // cached value is already dirty, so marking it again would change nothing anyone can tell. Set here means
-    // set for the whole subtree, which lets a marking stop where it meets one.
-    mutable bool m_Unread = true;
     std::uint64_t m_ChangeStamp;
 };
 
