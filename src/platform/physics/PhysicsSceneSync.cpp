@@ -243,9 +243,7 @@ void PhysicsSceneSync::Collect(const Scene& scene, SceneMembers& members) {
         const GameObject& object = listed[i]->GetGameObject();
         PhysicsObject found;
         found.FirstCollider = static_cast<std::uint32_t>(members.Colliders.size());
-        for (const auto& component : object.Components()) {
-            found.Listens = found.Listens || (!component->IsDestroyed() && component->HandlesTriggers());
-        }
+        found.Listens = object.HandlesTriggers();
         for (; i < listed.size() && &listed[i]->GetGameObject() == &object; ++i) {
             if (Collider* collider = m_AsCollider(*listed[i])) {
                 // Enabling, disabling and destroying all change the structure, so this holds while the list does.

@@ -57,6 +57,9 @@ void Component::RunDestroy() {
     }
     m_Destroyed = true;
     if (m_GameObject != nullptr) {
+        if (HandlesTriggers()) {
+            --m_GameObject->m_TriggerHandlers;
+        }
         m_GameObject->MarkStructureChanged();
     }
     if (m_Awoken) {

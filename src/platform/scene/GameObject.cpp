@@ -81,6 +81,9 @@ GameObject& GameObject::CreateChild(std::string name) {
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.m_GameObject = this;
+    if (ref.HandlesTriggers()) {
+        ++m_TriggerHandlers;
+    }
     m_Components.push_back(std::move(component));
     MarkStructureChanged();
     ref.RefreshLiveState();

@@ -37,6 +37,8 @@ public:
     // stops listening in its components.
     void WatchPlacement() { m_WatchesPlacement = true; }
     bool WatchesPlacement() const { return m_WatchesPlacement; }
+    // Whether a component not destroyed handles trigger contacts (Component::HandlesTriggers).
+    bool HandlesTriggers() const { return m_TriggerHandlers > 0; }
 
     bool ActiveSelf() const { return m_Active; }
     bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
@@ -168,6 +170,7 @@ private:
     bool m_DestroyMarked = false;  // Destroy was called; freed at the end of the frame
     bool m_Dying = false;          // destroy hooks are running
     bool m_WatchesPlacement = false;
+    int m_TriggerHandlers = 0;  // components added, less those destroyed, that handle trigger contacts
     Scene* m_Scene = nullptr;
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
