@@ -116,9 +116,9 @@ std::uint64_t AnimationRig::StructureVersion() const {
 }
 
 Transform* AnimationRig::Resolve(Slot& slot, std::uint64_t version) {
-    // Versions never repeat, so an unchanged one means the very same children lists as at the last walk.
-    if (version != 0 && slot.FoundVersion == version && slot.Found != nullptr &&
-        slot.Found->GetGameObject().Name() == slot.Leaf) {
+    // Versions never repeat and renaming changes them, so an unchanged one means the very same children, under the
+    // same names, as at the last walk.
+    if (version != 0 && slot.FoundVersion == version && slot.Found != nullptr) {
         return slot.Found;
     }
     slot.Found = Walk(slot);

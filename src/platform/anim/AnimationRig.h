@@ -21,7 +21,7 @@ class Transform;
 //
 // Parts are found by walking child indices from the animator's object and checking the name at the end: a part
 // destroyed, moved or renamed is simply not posed, and nothing dangles. The walk is kept until the scene's structure
-// changes; the name is checked every frame, as a rename leaves the structure as it was.
+// changes, which renaming does too.
 class AnimationRig : public Component {
 public:
     // Uses set for the clips (nullptr: poses nothing). Rest poses captured before are kept.

@@ -18,6 +18,14 @@ GameObject::~GameObject() {
     m_Components.clear();
 }
 
+void GameObject::SetName(std::string name) {
+    if (name == m_Name) {
+        return;
+    }
+    m_Name = std::move(name);
+    MarkStructureChanged();
+}
+
 void GameObject::SetLayer(int layer) {
     if (m_Layer == layer) {
         return;

@@ -25,7 +25,8 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& Name() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
+    // A new name changes the scene's structure: systems that find parts by name keep what they found until then.
+    void SetName(std::string name);
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }

@@ -34,7 +34,8 @@ public:
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
 
-    // Changes whenever the set of live components or active objects, or their hierarchy order, may have changed.
+    // Changes whenever the set of live components or active objects, their hierarchy order or an object's name may
+    // have changed.
     // Values never repeat, not even across scenes, so (scene, version) identifies one state for a system's cache.
     std::uint64_t StructureVersion() const { return m_StructureVersion; }
     // Enabled components of objects active in the hierarchy, in hierarchy order; kept until the structure changes.

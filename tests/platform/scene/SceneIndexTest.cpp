@@ -149,10 +149,17 @@ TEST_F(SceneIndexTest, ReadsWithoutChangesKeepTheVersion) {
     (void)scene.LiveComponents();
     const std::uint64_t version = scene.StructureVersion();
     a.GetTransform().SetLocalPosition({1.0f, 2.0f, 3.0f});
-    a.SetName("renamed");
+    a.SetName(a.Name());
     scene.Update(0.1f);
     scene.LateUpdate(0.1f);
     EXPECT_EQ(scene.StructureVersion(), version);
+}
+
+// Systems that find parts by name keep what they found while the version stands.
+TEST_F(SceneIndexTest, ARenameChangesTheVersion) {
+    const std::uint64_t version = scene.StructureVersion();
+    a.SetName("renamed");
+    EXPECT_NE(scene.StructureVersion(), version);
 }
 
 TEST(SceneHookPassTest, ComponentsWithoutAHookStillStartAndOthersKeepTheirOrder) {
