@@ -53,6 +53,27 @@ struct NavSystem::ObstacleRecord {
     NavObstacleId Id = 0;
     NavObstacleDesc Desc;
     bool Warned = false;
+    // What the last description was worked out from: while the transform and the fields stand, so does the answer.
+    std::uint64_t SeenStamp = 0;
+    ObstacleShape SeenShape = ObstacleShape::Box;
+    glm::vec3 SeenCenter{0.0f};
+    glm::vec3 SeenSize{0.0f};
+    float SeenRadius = 0.0f;
+    float SeenHeight = 0.0f;
+
+    bool SameAsSeen(const NavMeshObstacle& obstacle) const {
+        return obstacle.GetTransform().ChangeStamp() == SeenStamp && obstacle.Shape == SeenShape &&
+               obstacle.Center == SeenCenter && obstacle.Size == SeenSize && obstacle.Radius == SeenRadius &&
+               obstacle.Height == SeenHeight;
+    }
+    void See(const NavMeshObstacle& obstacle) {
+        SeenStamp = obstacle.GetTransform().ChangeStamp();
+        SeenShape = obstacle.Shape;
+        SeenCenter = obstacle.Center;
+        SeenSize = obstacle.Size;
+        SeenRadius = obstacle.Radius;
+        SeenHeight = obstacle.Height;
+    }
 };
 
 NavSystem::NavSystem(NavBuildSettings settings) : m_Settings(settings) {}
@@ -291,7 +312,12 @@ void NavSystem::SyncObstacles(const std::vector<NavMeshObstacle*>& live) {
 }
 
 void NavSystem::Refresh(ObstacleRecord& record) {
+    // Carving, and nothing moved or changed since the last look: the same description would come out.
+    if (record.Id != 0 && record.SameAsSeen(*record.Component)) {
+        return;
+    }
     const NavObstacleDesc desc = Describe(*record.Component);
+    record.See(*record.Component);
     if (record.Id != 0 && !Differs(record.Desc, desc)) {
         return;
     }
