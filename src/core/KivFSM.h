@@ -92,6 +92,7 @@ public:
         LastState = CurrentState;
         CurrentState = next;
         _currentStateKey = stateKey;
+        OnCurrentStateChanged();
         next->OnEnter(Owner, this);
     }
 
@@ -150,10 +151,14 @@ public:
     TState CurrentStateKey() const { return _currentStateKey; }
 
     TOwner* const Owner;
-    State* CurrentState = nullptr;
+    State* CurrentState = nullptr;  // set only by ChangeState, which tells OnCurrentStateChanged
     State* LastState = nullptr;
     // Declared for the actors' code; nothing sets it.
     State* CurrentGlobalState = nullptr;
+
+protected:
+    // Right after CurrentState changed, before the new state's OnEnter.
+    virtual void OnCurrentStateChanged() {}
 
 private:
     StateMap _states;

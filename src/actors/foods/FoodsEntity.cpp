@@ -127,6 +127,7 @@ void FoodsEntity::OnShow(const std::any& userData) {
 
     // A machine left by the previous use was shut down when it hid; it goes now, outside any of its states.
     FoodsFsm = std::make_unique<arena::FoodsFsm>(this);
+    _updateState = nullptr;  // the old machine's states are gone; the launch below names the new one
     EnableCollide(true);
     RefreshMaterial();
     if (auto* body = root.GetComponent<platform::Rigidbody>()) {
@@ -173,8 +174,9 @@ void FoodsEntity::OnHide(bool isShutdown, const std::any& userData) {
 
 void FoodsEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     Entity::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (FoodsFsm != nullptr && Data != nullptr) {
-        FoodsFsm->Update(elapseSeconds);
+    // The same call as FoodsFsm->Update, without reading the machine first.
+    if (_updateState != nullptr && Data != nullptr) {
+        _updateState->OnUpdate(this, FoodsFsm.get(), elapseSeconds);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "actors/common/ICampType.h"
 #include "actors/common/IFood.h"
 #include "actors/foods/FoodsState.h"
+#include "core/KivFSMState.h"
 #include "entity/Entity.h"
 #include "entity/EntityLogicTypes.h"
 
@@ -56,6 +57,9 @@ public:
     FoodsLogic* Logic() const;
     // The current state; FoodsProduce while no machine runs.
     FoodsState CurrentState() const;
+    // Told by the machine: the frame's update goes straight to the current state, one memory read fewer for each
+    // of the hundreds of foods.
+    void NoteCurrentState(KivSpace::Fsm::KivFSMState<FoodsEntity, FoodsState>* state) { _updateState = state; }
     // Shorthands for the machine: both do nothing while the food is hidden.
     void ChangeState(FoodsState state);
     void SetFsmData(const std::string& key, std::any value);
@@ -78,6 +82,7 @@ public:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
+    KivSpace::Fsm::KivFSMState<FoodsEntity, FoodsState>* _updateState = nullptr;  // FoodsFsm's current state
     std::vector<platform::Collider*> _cachedCollider;
     platform::MeshRenderer* MeshRenderer = nullptr;
     platform::GameObject* _arrowGasFx = nullptr;

@@ -1,5 +1,7 @@
 #include "actors/foods/FoodsFsm.h"
 
+#include "actors/foods/FoodsEntity.h"
+
 #include "actors/foods/FoodsAttrackTarget.h"
 #include "actors/foods/FoodsBuffProduce.h"
 #include "actors/foods/FoodsFallWithPhysics.h"
@@ -15,6 +17,10 @@
 #include "actors/foods/FooosMoveTarget.h"
 
 namespace arena {
+
+void FoodsFsm::OnCurrentStateChanged() {
+    Owner->NoteCurrentState(CurrentState);
+}
 
 FoodsFsm::FoodsFsm(FoodsEntity* owner) : KivFSM(owner) {
     AddState<FoodsProduce>(FoodsState::FoodsProduce);

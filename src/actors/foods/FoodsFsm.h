@@ -14,6 +14,9 @@ using FoodsFsmBase = KivSpace::Fsm::KivFSM<FoodsEntity, FoodsState>;
 class FoodsFsm : public KivSpace::Fsm::KivFSM<FoodsEntity, FoodsState> {
 public:
     explicit FoodsFsm(FoodsEntity* owner);
+
+protected:
+    void OnCurrentStateChanged() override;
 };
 
 }  // namespace arena
