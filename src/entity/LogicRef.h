@@ -33,18 +33,29 @@ public:
             return nullptr;
         }
         platform::Entity* entity = GameEntry::Entity->Resolve(m_Ref);
-        return entity != nullptr ? dynamic_cast<T*>(entity->Logic()) : nullptr;
+        if (entity == nullptr) {
+            return nullptr;
+        }
+        // One showing keeps one logic, so the cast found for it stands while the same logic answers.
+        const platform::EntityLogic* logic = entity->Logic();
+        if (logic != m_CastFrom) {
+            m_CastFrom = logic;
+            m_Cast = dynamic_cast<T*>(entity->Logic());
+        }
+        return m_Cast;
     }
 
     const platform::EntityRef& Ref() const { return m_Ref; }
     int Id() const { return m_Ref.Id; }
     bool IsNull() const { return m_Ref.IsNull(); }
-    void Reset() { m_Ref = {}; }
+    void Reset() { *this = LogicRef(); }
 
-    friend bool operator==(const LogicRef&, const LogicRef&) = default;
+    friend bool operator==(const LogicRef& a, const LogicRef& b) { return a.m_Ref == b.m_Ref; }
 
 private:
     platform::EntityRef m_Ref;
+    mutable const platform::EntityLogic* m_CastFrom = nullptr;
+    mutable T* m_Cast = nullptr;
 };
 
 }  // namespace arena

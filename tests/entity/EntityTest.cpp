@@ -3,6 +3,7 @@
 #include "EntityFixture.h"
 #include "entity/DefaultEntityData.h"
 #include "entity/Entity.h"
+#include "entity/LogicRef.h"
 #include "platform/entity/EntityGroup.h"
 #include "platform/scene/Animator.h"
 
@@ -62,6 +63,24 @@ TEST_F(EntityTest, AReusedInstanceStartsAtScaleOneWithItsNewData) {
     EXPECT_EQ(reused->CachedTransform().LocalScale(), glm::vec3(1.0f));
     EXPECT_EQ(reused->GetEntityData(), second.get());
     EXPECT_EQ(reused->Name(), "[Entity " + std::to_string(second->Id()) + "]");
+}
+
+// The reference keeps the cast it found; a reused instance (the very same logic object) must still not answer it.
+TEST_F(EntityTest, ALogicReferenceGoesStaleWhenItsInstanceIsHiddenAndShownAgain) {
+    ProbeLogic* first = Show(std::make_shared<DefaultEntityData>(1002));
+    const LogicRef<ProbeLogic> ref = LogicRef<ProbeLogic>::From(first);
+    EXPECT_EQ(ref.Get(), first);
+    EXPECT_EQ(ref.Get(), first);
+    first->HideSelf();
+    Frame();
+    EXPECT_EQ(ref.Get(), nullptr);
+    ProbeLogic* reused = Show(std::make_shared<DefaultEntityData>(1002));
+    ASSERT_EQ(reused, first);
+    EXPECT_EQ(ref.Get(), nullptr);
+    const LogicRef<ProbeLogic> fresh = LogicRef<ProbeLogic>::From(reused);
+    EXPECT_EQ(fresh.Get(), reused);
+    EXPECT_FALSE(fresh == ref);
+    EXPECT_TRUE(LogicRef<ProbeLogic>::From(reused) == fresh);
 }
 
 TEST_F(EntityTest, HideSelfTwiceHidesOnce) {
