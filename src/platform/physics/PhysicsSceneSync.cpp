@@ -470,6 +470,18 @@ void PhysicsSceneSync::ApplyRequests(Entry& entry, Rigidbody& body) {
     body.m_Requests.clear();
 }
 
+// The first rigid body not destroyed, as GetComponent finds it, through the physics components only.
+Rigidbody* PhysicsSceneSync::BodyOf(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (component->Kind() == ComponentKind::Physics && !component->IsDestroyed()) {
+            if (Rigidbody* body = m_AsRigidbody(*component)) {
+                return body;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void PhysicsSceneSync::WriteBack() {
     for (Entry& entry : m_Entries) {
         if (entry.Source == nullptr || entry.Type != BodyType::Dynamic) {
@@ -489,7 +501,7 @@ void PhysicsSceneSync::WriteBack() {
             }
         }
         // Looked up again rather than trusted: the component may have gone since the walk.
-        Rigidbody* body = entry.Source->GetGameObject().GetComponent<Rigidbody>();
+        Rigidbody* body = BodyOf(entry.Source->GetGameObject());
         if (body != nullptr && body == entry.Body) {
             body->Velocity = m_World.GetVelocity(entry.Id);
             body->AngularVelocity = m_World.GetAngularVelocity(entry.Id);

@@ -153,6 +153,7 @@ private:
     void ApplyBodySettings(Entry& entry, Rigidbody& body, bool force);
     void ApplyRequests(Entry& entry, Rigidbody& body);
     void WriteBack();
+    Rigidbody* BodyOf(const GameObject& object);
     void Dispatch(const TriggerEvent& event);
     void Leave(std::uint32_t slot);
     void Release(std::uint32_t slot);
