@@ -132,24 +132,12 @@ TEST_F(FoodsLifecycleTest, ArcIntoACrossbowStoreRestsOnItsHandNode) {
     Frame();
     EXPECT_LT(glm::distance(food->CachedTransform().Position(), site.Hand->Position()), 1e-4f);
     EXPECT_NEAR(food->CachedTransform().EulerAngles().y, 90.0f, 1e-2f);
-}
 
-TEST_F(FoodsLifecycleTest, AStoredFoodKeepsToItsHandNodeWhenEitherIsMoved) {
-    FakeSite site(*m_Level, glm::vec3(-6.0f, 0.0f, 3.0f));
-    site.Consumes = false;
-    FoodsEntity* food = ShowFreeFood(glm::vec3(0.0f));
-    ASSERT_NE(food, nullptr);
-    food->SetFsmData("Ibuild", static_cast<IBuild*>(&site));
-    food->ChangeState(FoodsState::FoodsMoveBuild);
-    FramesWhile(food, FoodsState::FoodsMoveBuild, 120);
-    ASSERT_EQ(food->CurrentState(), FoodsState::FoodsOnBuild);
+    // Settled, it keeps to the node when either of the two is moved.
     Frame();
-    Frame();  // settled: nothing changes from frame to frame
-
     site.Hand->SetPosition(site.Hand->Position() + glm::vec3(0.0f, 0.0f, 2.0f));
     Frame();
     EXPECT_LT(glm::distance(food->CachedTransform().Position(), site.Hand->Position()), 1e-4f);
-
     food->CachedTransform().SetPosition(glm::vec3(9.0f, 9.0f, 9.0f));  // knocked by someone else
     Frame();
     EXPECT_LT(glm::distance(food->CachedTransform().Position(), site.Hand->Position()), 1e-4f);
