@@ -32,7 +32,6 @@ struct ColliderGeometry {
     int Direction = 0;
 
     static ColliderGeometry Of(const Collider& collider);
-    bool operator==(const ColliderGeometry&) const = default;
 };
 
 struct SceneRaycastHit {
