@@ -137,10 +137,11 @@ TEST_P(DamageDropTest, DamageOfFourDropsByTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamageDropTest,
-                         ::testing::Values(DamageCase{"rival, flag clear", false, false, GameType::Level, 12},
-                                           DamageCase{"rival, flag set", false, true, GameType::Level, 4},
-                                           DamageCase{"local player", true, false, GameType::Level, 4},
-                                           DamageCase{"championship", false, false, GameType::Championships, 0}));
+                         ::testing::Values(DamageCase{"RivalFlagClear", false, false, GameType::Level, 12},
+                                           DamageCase{"RivalFlagSet", false, true, GameType::Level, 4},
+                                           DamageCase{"LocalPlayer", true, false, GameType::Level, 4},
+                                           DamageCase{"Championship", false, false, GameType::Championships, 0}),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(PlayerEntityTest, HpClampsAndZeroKills) {
     AIPlayerEntity* rival = ShowRival(CampType::Camp2, glm::vec3(0.0f));
@@ -210,11 +211,12 @@ TEST_P(KnockTest, RivalsResolveOnceByTheSmallerId) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KnockTest,
-                         ::testing::Values(KnockCase{"equal empty stacks: larger id loses", 0, 0, false, false, true},
-                                           KnockCase{"equal stacks: larger id loses", 3, 3, false, false, true},
-                                           KnockCase{"fewer foods loses", 1, 4, false, true, false},
-                                           KnockCase{"more foods wins", 5, 2, false, false, true},
-                                           KnockCase{"flag set: both lose", 2, 5, true, true, true}));
+                         ::testing::Values(KnockCase{"EqualEmptyStacksLargerIdLoses", 0, 0, false, false, true},
+                                           KnockCase{"EqualStacksLargerIdLoses", 3, 3, false, false, true},
+                                           KnockCase{"FewerFoodsLoses", 1, 4, false, true, false},
+                                           KnockCase{"MoreFoodsWins", 5, 2, false, false, true},
+                                           KnockCase{"FlagSetBothLose", 2, 5, true, true, true}),
+                         [](const ::testing::TestParamInfo<KnockCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(PlayerEntityTest, SameCampAndDeadPlayersDoNotCollide) {
     AIPlayerEntity* a = ShowRival(CampType::Camp2, glm::vec3(0.0f));
