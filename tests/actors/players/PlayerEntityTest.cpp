@@ -223,13 +223,22 @@ TEST_F(PlayerEntityTest, SameCampAndDeadPlayersDoNotCollide) {
     AIPlayerEntity* b = ShowRival(CampType::Camp2, glm::vec3(6.0f, 0.0f, 0.0f));
     AIPlayerEntity* smaller = a->Data->Id() < b->Data->Id() ? a : b;
     AIPlayerEntity* larger = smaller == a ? b : a;
+    // Unequal stacks, so a collision would knock one of them whichever rule applied.
+    GiveFoods(smaller, 1);
+    GiveFoods(larger, 3);
+    auto expectUntouched = [&] {
+        EXPECT_FALSE(smaller->IsInState(PlayerState::PlayerBeAttrack));
+        EXPECT_FALSE(larger->IsInState(PlayerState::PlayerBeAttrack));
+        EXPECT_EQ(smaller->FoodsCount(), 1);
+        EXPECT_EQ(larger->FoodsCount(), 3);
+    };
     smaller->OnTriggerEnter(BodyOf(larger));
-    EXPECT_FALSE(larger->IsInState(PlayerState::PlayerBeAttrack));
+    expectUntouched();
 
     m_Flow.State = GameState::Finish;
     larger->Data->CampType = CampType::Camp3;
     smaller->OnTriggerEnter(BodyOf(larger));
-    EXPECT_FALSE(larger->IsInState(PlayerState::PlayerBeAttrack));
+    expectUntouched();
 }
 
 TEST_F(PlayerEntityTest, SpeedBuffIsRefreshedNotStacked) {
@@ -328,9 +337,16 @@ TEST_F(PlayerEntityTest, BuildOnlyRivalNeverFeedsCannons) {
 
 TEST_F(PlayerEntityTest, RivalSiteIsNotEntered) {
     AIPlayerEntity* rival = ShowRival(CampType::Camp2, glm::vec3(0.0f));
+    GiveFoods(rival, 3);
     FakeSite& site = MakeSite(CampType::Camp3, BuildType::Tower);
     rival->OnTriggerEnter(*site.GetGameObject().GetComponent<platform::Collider>());
     EXPECT_FALSE(rival->InLoaded());
+    EXPECT_EQ(site.Loader, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        rival->LoadUpData(0.2f);
+    }
+    EXPECT_EQ(rival->FoodsCount(), 3);
+    EXPECT_TRUE(site.Given.empty());
 }
 
 TEST_F(PlayerEntityTest, FallingOffTheLevelComesBack) {
