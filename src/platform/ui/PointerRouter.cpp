@@ -17,7 +17,7 @@ void PointerRouter::RemoveRoot(GameObject& root) {
 }
 
 std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const glm::vec2& position) const {
-    m_LastWalk = UITreeWalk(m_Roots);
+    m_LastWalk.Rebuild(m_Roots);
     std::vector<Hit> hits;
     for (const UITreeNode* node : m_LastWalk.HitTest(position)) {
         hits.push_back(Hit{node->Object, node->SortingOrder, node->HierarchyOrder, node->ChildScale.x});

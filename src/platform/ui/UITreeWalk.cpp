@@ -22,14 +22,23 @@ struct UITreeWalk::Inherited {
 };
 
 UITreeWalk::UITreeWalk(const std::vector<GameObject*>& roots) {
+    Rebuild(roots);
+}
+
+void UITreeWalk::Rebuild(const std::vector<GameObject*>& roots) {
+    m_Nodes.clear();
+    m_HitOrder.clear();
+    m_Visited.clear();
     for (GameObject* root : roots) {
         if (root != nullptr) {
             Visit(*root, Inherited{}, true);
         }
     }
     // Nodes were appended in hierarchy order, so a stable sort by canvas order alone gives drawing order.
-    std::stable_sort(m_Nodes.begin(), m_Nodes.end(),
-                     [](const UITreeNode& a, const UITreeNode& b) { return a.SortingOrder < b.SortingOrder; });
+    const auto byCanvasOrder = [](const UITreeNode& a, const UITreeNode& b) { return a.SortingOrder < b.SortingOrder; };
+    if (!std::is_sorted(m_Nodes.begin(), m_Nodes.end(), byCanvasOrder)) {
+        std::stable_sort(m_Nodes.begin(), m_Nodes.end(), byCanvasOrder);
+    }
     for (auto it = m_Nodes.rbegin(); it != m_Nodes.rend(); ++it) {
         if (it->RaycastTarget) {
             m_HitOrder.push_back(&*it);
@@ -59,12 +68,19 @@ void UITreeWalk::Visit(GameObject& object, const Inherited& from, bool isRoot) {
     if (canvas != nullptr && canvas->Enabled() && canvas->OverrideSorting) {
         here.SortingOrder = canvas->SortingOrder;
     }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->Enabled()) {
+    // One pass over the components, without the lists GetComponents would allocate for every node of every walk.
+    bool hasTargetGraphic = false;
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled()) {
+            continue;
+        }
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
             const bool fresh = group->IgnoreParentGroups;
             here.Alpha = (fresh ? 1.0f : here.Alpha) * std::clamp(group->Alpha, 0.0f, 1.0f);
             here.BlocksRaycasts = (fresh || here.BlocksRaycasts) && group->BlocksRaycasts;
             here.Interactable = (fresh || here.Interactable) && group->Interactable;
+        } else if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+            hasTargetGraphic = hasTargetGraphic || graphic->RaycastTarget;
         }
     }
     if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask != nullptr && mask->Enabled()) {
@@ -84,14 +100,7 @@ void UITreeWalk::Visit(GameObject& object, const Inherited& from, bool isRoot) {
     // A graphic on a bare node would cover its whole parent (a half-built layout): neither drawn nor hit.
     const bool clippedAway = here.Clip && (here.Clip->Size().x <= 0.0f || here.Clip->Size().y <= 0.0f);
     node.Placed = (isRoot || rectTransform != nullptr) && !clippedAway;
-    if (node.Placed && node.BlocksRaycasts) {
-        for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->Enabled() && graphic->RaycastTarget) {
-                node.RaycastTarget = true;
-                break;
-            }
-        }
-    }
+    node.RaycastTarget = node.Placed && node.BlocksRaycasts && hasTargetGraphic;
     m_Nodes.push_back(node);
 
     for (const Transform* child : object.GetTransform().Children()) {

@@ -48,6 +48,9 @@ public:
     UITreeWalk(UITreeWalk&&) = default;
     UITreeWalk& operator=(UITreeWalk&&) = default;
 
+    // Walks the roots again, keeping the lists' storage (the pointer router walks on every pointer event).
+    void Rebuild(const std::vector<GameObject*>& roots);
+
     // Every active node, bottom-most first.
     const std::vector<UITreeNode>& DrawOrder() const { return m_Nodes; }
     // The raycast targets, top-most first.
