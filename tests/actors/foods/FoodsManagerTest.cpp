@@ -42,7 +42,10 @@ TEST_P(FoodsQueueRelease, ReleasesFiveUnlessOneHundredLieFree) {
 INSTANTIATE_TEST_SUITE_P(Cap, FoodsQueueRelease,
                          ::testing::Values(ReleaseCase{0, 5, 35}, ReleaseCase{95, 100, 35}, ReleaseCase{97, 102, 35},
                                            ReleaseCase{99, 104, 35}, ReleaseCase{100, 100, 40},
-                                           ReleaseCase{103, 103, 40}));
+                                           ReleaseCase{103, 103, 40}),
+                         [](const ::testing::TestParamInfo<ReleaseCase>& info) {
+                             return std::to_string(info.param.FreeBefore) + "Free";
+                         });
 
 TEST_F(FoodsManagerTest, QueueWaitsAtTheCapAndResumesWhenFoodIsCollected) {
     FillFree(99);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "PlayersFixture.h"
 #include "actors/builds/DinoBuildComponent.h"
@@ -199,7 +201,13 @@ TEST_F(LocalControlTest, TopUpOnlyWithTheSwitchClear) {
     Run(3.1f);
     EXPECT_EQ(CountLogs("plug foods create"), 1);
     Run(1.0f);
-    EXPECT_GT(FoodsManager::Instance().FoodsLogics.size(), 0u);
+    // Twenty foods, each less than ten metres off the player along either ground axis (all on the ground here).
+    const std::vector<FoodsLogic*>& free = FoodsManager::Instance().FoodsLogics;
+    EXPECT_EQ(free.size(), 20u);
+    for (const FoodsLogic* food : free) {
+        EXPECT_LT(std::abs(food->CachedPos.x), 10.0f);
+        EXPECT_LT(std::abs(food->CachedPos.z), 10.0f);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -167,7 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "message 'boom'."},
         FailureCase{"TitanOne-Regular SDF",
                     "Can not load font 'TitanOne-Regular SDF' from '/assets/Fonts/Fonts.json' "
-                    "with error message 'boom'."}));
+                    "with error message 'boom'."}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) {
+        // "TitanOne-Regular SDF" names a font; test names take letters and digits only.
+        std::string name;
+        for (const char c : info.param.Item) {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                name += c;
+            }
+        }
+        return name;
+    });
 
 TEST(Procedures, PreloadWithoutLoaderFailsInsteadOfCrashing) {
     platform::LogCapture log;
@@ -251,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Can not load font 'TitanOne-Regular SDF' from '{0}/Fonts/Fonts.json' with error message 'No "
                     "recipe for this font.'."},
         BrokenAsset{"config", "Configs/DefaultConfig.txt", true, "",
-                    "Can not load config 'DefaultConfig' from '{0}/Configs/DefaultConfig.txt' with error message '"}));
+                    "Can not load config 'DefaultConfig' from '{0}/Configs/DefaultConfig.txt' with error message '"}),
+    [](const ::testing::TestParamInfo<BrokenAsset>& info) { return info.param.Tag; });
 
 TEST(AssetPaths, TrailingSlashesOfTheRootAreIgnored) {
     EXPECT_EQ(AssetPaths::DataTable("/a/assets//", "Level"), "/a/assets/DataTables/Level.txt");

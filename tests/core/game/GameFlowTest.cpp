@@ -251,7 +251,10 @@ TEST_P(ChampionshipResult, TheLastLevelWrapsAndTheEventsCarryTheJoinCount) {
 
 INSTANTIATE_TEST_SUITE_P(Results, ChampionshipResult,
                          ::testing::Values(ChampCase{GameFinish::Success, true, arena::AnalysisEnum::GameSuccess},
-                                           ChampCase{GameFinish::Tied, false, arena::AnalysisEnum::GameFail}));
+                                           ChampCase{GameFinish::Tied, false, arena::AnalysisEnum::GameFail}),
+                         [](const ::testing::TestParamInfo<ChampCase>& info) {
+                             return info.param.Finish == GameFinish::Success ? "Success" : "Tied";
+                         });
 
 TEST(GameFlow, ShutdownClearsTheManagersAfterTheNextLoadAndBeforeItsSceneIsIn) {
     platform::LogCapture log;

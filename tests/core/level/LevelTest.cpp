@@ -186,7 +186,8 @@ TEST_P(Reader, BuildSitesAreShuffledOnlyAfterALostMatch) {
     arena::GameEntry::Reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(LostOrWon, Reader, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LostOrWon, Reader, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Lost" : "Won"; });
 
 TEST(Camera, SetViewPortWithTheAppliedViewDoesNotResetSmoothing) {
     arena::SingletonRegistry::ResetAll();
