@@ -357,7 +357,7 @@ void PlayerEntity::AddFoodsEntity(FoodsEntity* food) {
     }
     if (IsMyPlayer()) {
         Vibrate(30);
-        PlaySoundId(2000 + MathUtility::Random(1, 4));
+        PlaySoundId(2000 + MathUtility::CosmeticRandom(1, 4));
     }
 }
 
@@ -437,7 +437,7 @@ void PlayerEntity::ChangeHp(int delta) {
         PlayerServices::ShowEffect(HitEffectId, CachedTransform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
         if (IsMyPlayer()) {
             Vibrate(30);
-            PlaySoundId(3000 + MathUtility::Random(1, 4));
+            PlaySoundId(3000 + MathUtility::CosmeticRandom(1, 4));
             if (Camerafollow* rig = PlayerServices::Follower()) {
                 rig->DoCameraShake(0.1f, 0.5f);
             }
@@ -602,7 +602,7 @@ void PlayerEntity::PlayAnim(const std::string& name) {
         animator->Speed = 2.0f;
         animator->Play(name, 0.0f);
         StartAnimUnlockTimer();
-        PlaySoundId(3001 + MathUtility::Random(0, 2));
+        PlaySoundId(3001 + MathUtility::CosmeticRandom(0, 2));
         Vibrate();
         return;
     }

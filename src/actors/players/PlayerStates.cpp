@@ -77,7 +77,7 @@ void PlayerBeAttrack::OnEnter(PlayerEntity* owner, Fsm* fsm) {
     _beAttrackTime = owner->Data->BeAttractTime;
     owner->PlayAnim(PlayerState::PlayerBeAttrack);
     if (owner->IsMyPlayer()) {
-        PlayerServices::PlaySound(4000 + MathUtility::Random(1, 4));
+        PlayerServices::PlaySound(4000 + MathUtility::CosmeticRandom(1, 4));
     }
 }
 

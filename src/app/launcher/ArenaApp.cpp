@@ -100,7 +100,7 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
         (m_Headless || options.SeedGiven)
             ? options.Seed
             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    platform::Random::Shared().Seed(seed);
+    platform::Random::SeedStreams(seed);
 
     const platform::Language language = platform::ParseLanguage(options.Language).value_or(platform::Language::English);
     m_Localization.SetLanguage(language);
