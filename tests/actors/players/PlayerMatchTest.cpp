@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "actors/players/AIPlayerEntity.h"
+#include "actors/players/AIPlayerStates.h"
+#include "actors/players/MyPlayerEntity.h"
+#include "actors/players/PlayerManager.h"
+#include "actors/players/PlayerStates.h"
+#include "core/ReviveManager.h"
+#include "core/game/Game.h"
+#include "entity/PlayerEntityData.h"
+#include "support/TestWorld.h"
+
+namespace arena::testing {
+namespace {
+
+// Level row 1: the local player and two rivals, each in a camp of its own.
+constexpr int kThreeCampLevel = 1;
+
+class PlayerMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_World.StartLevel(kThreeCampLevel));
+        Game::Instance().GameFinished.Add([this](GameFinish finish) { m_Finishes.push_back(finish); });
+        m_Mine = m_World.FirstShown<MyPlayerEntity>();
+        m_Rivals = m_World.Shown<AIPlayerEntity>();
+        ASSERT_NE(m_Mine, nullptr);
+        ASSERT_EQ(m_Rivals.size(), 2u);
+    }
+
+    std::vector<GameFinish> m_Finishes;
+    TestWorld m_World;
+    MyPlayerEntity* m_Mine = nullptr;
+    std::vector<AIPlayerEntity*> m_Rivals;
+};
+
+TEST_F(PlayerMatchTest, SecondOfThreeDeathsMakesTheLocalSurvivorWin) {
+    m_Rivals[0]->ChangeHp(-100);
+    EXPECT_TRUE(m_Finishes.empty());
+    EXPECT_EQ(PlayerManager::Instance().CachedPlayer.size(), 2u);
+    m_Rivals[1]->ChangeHp(-100);
+    EXPECT_TRUE(m_Mine->IsInState(PlayerState::PlayerSuccess));
+    ASSERT_EQ(m_Finishes.size(), 1u);
+    EXPECT_EQ(m_Finishes[0], GameFinish::Success);
+    EXPECT_EQ(m_World.State(), GameState::Finish);
+}
+
+TEST_F(PlayerMatchTest, LocalDeathWithoutReviveFails) {
+    ReviveManager::Instance().ReviveCount = 0;
+    ReviveManager::Instance().ClearAllCached();
+    m_Mine->ChangeHp(-100);
+    ASSERT_EQ(m_Finishes.size(), 1u);
+    EXPECT_EQ(m_Finishes[0], GameFinish::Fail);
+    EXPECT_EQ(m_World.State(), GameState::Finish);
+}
+
+TEST_F(PlayerMatchTest, BumpingRivalsKnockThroughPhysicsAndScramble) {
+    AIPlayerEntity* first = m_Rivals[0];
+    AIPlayerEntity* second = m_Rivals[1];
+    const glm::vec3 spot = first->CachedTransform().Position();
+    for (AIPlayerEntity* rival : m_Rivals) {
+        rival->RemoveAllFoodsEntity();
+        rival->Data->FightCount = 2;
+        rival->Data->BeAttractTime = 1.0f;
+    }
+    second->CachedTransform().SetPosition(spot + glm::vec3(0.8f, 0.0f, 0.0f));
+    m_World.Run(0.1);
+    // Equal stacks: the larger id is knocked.
+    AIPlayerEntity* knocked = first->Id() > second->Id() ? first : second;
+    AIPlayerEntity* other = knocked == first ? second : first;
+    EXPECT_TRUE(knocked->IsInState(PlayerState::PlayerBeAttrack)) << ToString(knocked->CurrentState());
+    EXPECT_FALSE(other->IsInState(PlayerState::PlayerBeAttrack));
+    m_World.Run(1.0);
+    ASSERT_TRUE(knocked->IsInState(PlayerState::PlayerFight)) << ToString(knocked->CurrentState());
+    auto it = knocked->PlayerFsm->States().find(PlayerState::PlayerFight);
+    ASSERT_NE(it, knocked->PlayerFsm->States().end());
+    auto* fight = dynamic_cast<PlayerFight*>(it->second.get());
+    ASSERT_NE(fight, nullptr);
+    EXPECT_LE(GroundDistance(fight->TargetPos(), spot), 3.0f * 1.5f);
+    m_World.Run(8.5);
+    EXPECT_FALSE(knocked->IsInState(PlayerState::PlayerFight));
+}
+
+}  // namespace
+}  // namespace arena::testing
