@@ -101,6 +101,15 @@ UserSetting TestWorld::UserAtChampionship(int champ) {
 }
 
 bool TestWorld::Start(const WorldSetup& setup) {
+    if (!Started()) {
+        // Whatever ran before this world (another world, a fixture) must have cleaned up after itself.
+        const std::vector<std::string> left = Leftovers();
+        std::string names;
+        for (const std::string& name : left) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        EXPECT_TRUE(left.empty()) << "an earlier test left these set: " << names;
+    }
     Reset();
     m_Log = std::make_unique<platform::LogCapture>();
     m_DataDir = FreshDataDir();
@@ -149,8 +158,8 @@ bool TestWorld::StartMatch(const WorldSetup& setup) {
     const auto failed = ui.OpenUIFormFailure.Add([&playersCame](const platform::OpenUIFormFailureArgs& e) {
         playersCame = playersCame || e.UIFormAssetName == kLoadFormName;
     });
-    bool loaded = RunUntil(
-        [this] { return State() == GameState::Loaded || State() == GameState::Start; }, "the match loads");
+    bool loaded =
+        RunUntil([this] { return State() == GameState::Loaded || State() == GameState::Start; }, "the match loads");
     if (loaded) {
         Frame();
         if (State() == GameState::Loaded && !playersCame && !ui.IsLoadingUIForm(kLoadFormName)) {
@@ -239,9 +248,8 @@ bool TestWorld::RunUntil(const std::function<bool()>& done, std::string_view wha
     const double end = Time() + maxSeconds;
     while (!done()) {
         if (Time() >= end || App().StopRequested()) {
-            ADD_FAILURE() << "timed out after " << maxSeconds << " s of game time waiting until " << what
-                          << " (state " << static_cast<int>(State()) << ", stop requested "
-                          << App().StopRequested() << ")";
+            ADD_FAILURE() << "timed out after " << maxSeconds << " s of game time waiting until " << what << " (state "
+                          << static_cast<int>(State()) << ", stop requested " << App().StopRequested() << ")";
             return false;
         }
         Frame();

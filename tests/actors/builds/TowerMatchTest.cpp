@@ -45,8 +45,8 @@ TEST(TowerMatchTest, FoodCarriedOntoAnEmptySiteRaisesTheLocalCampsTower) {
     for (int i = 0; i < needed; ++i) {
         FoodsManager::Instance().AddFoodLogic(FoodsLogic::Create(mine->CachedTransform().Position()));
     }
-    ASSERT_TRUE(world.RunUntil([&] { return mine->FoodsCount() >= before + needed; }, "the player picks the food up",
-                               5.0));
+    ASSERT_TRUE(
+        world.RunUntil([&] { return mine->FoodsCount() >= before + needed; }, "the player picks the food up", 5.0));
 
     // Standing on the site, the player unloads until the stack is empty.
     const int carried = mine->FoodsCount();
