@@ -10,6 +10,8 @@
 #include "core/ReviveManager.h"
 #include "core/game/Game.h"
 #include "entity/PlayerEntityData.h"
+#include "entity/RandomPosTools.h"
+#include "platform/ui/VirtualJoystick.h"
 #include "support/TestWorld.h"
 
 namespace arena::testing {
@@ -80,6 +82,54 @@ TEST_F(PlayerMatchTest, BumpingRivalsKnockThroughPhysicsAndScramble) {
     EXPECT_LE(GroundDistance(fight->TargetPos(), spot), 3.0f * 1.5f);
     m_World.Run(8.5);
     EXPECT_FALSE(knocked->IsInState(PlayerState::PlayerFight));
+}
+
+// The local player of a level, landed and standing, steered through the joystick's shared events.
+class LocalControlMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_World.StartLevel(0));
+        m_Mine = m_World.FirstShown<MyPlayerEntity>();
+        ASSERT_NE(m_Mine, nullptr);
+        ASSERT_TRUE(m_World.RunUntil(
+            [this] {
+                return RandomPosTools::Instance().IsGround(m_Mine->CachedTransform().Position()) &&
+                       m_Mine->IsInState(PlayerState::PlayerIdle);
+            },
+            "the local player stands on the ground", 5.0));
+    }
+
+    TestWorld m_World;
+    MyPlayerEntity* m_Mine = nullptr;
+};
+
+TEST_F(LocalControlMatchTest, TapWithoutDragStaysIdle) {
+    platform::VirtualJoystick::OnPressed.Invoke(glm::vec2(0.5f, 0.5f));
+    platform::VirtualJoystick::OnDragged.Invoke(glm::vec2(0.55f, 0.45f));
+    m_World.Run(0.2);
+    EXPECT_FALSE(m_Mine->MouseDown);
+    EXPECT_TRUE(m_Mine->IsInState(PlayerState::PlayerIdle));
+    platform::VirtualJoystick::OnReleased.Invoke(glm::vec2(0.0f));
+    m_World.Run(0.2);
+    EXPECT_TRUE(m_Mine->IsInState(PlayerState::PlayerIdle));
+}
+
+TEST_F(LocalControlMatchTest, DragWalksAndKeepsWalkingWhileHeld) {
+    const float x0 = m_Mine->CachedTransform().Position().x;
+    platform::VirtualJoystick::OnPressed.Invoke(glm::vec2(0.0f));
+    platform::VirtualJoystick::OnDragged.Invoke(glm::vec2(1.0f, 0.0f));
+    m_World.Run(0.5);
+    EXPECT_TRUE(m_Mine->IsInState(PlayerState::PlayerMove));
+    const float x1 = m_Mine->CachedTransform().Position().x;
+    EXPECT_GT(x1, x0 + 0.5f);
+    m_World.Run(0.5);  // no new drag events: still walking in the last direction
+    EXPECT_GT(m_Mine->CachedTransform().Position().x, x1 + 1.0f);
+    platform::VirtualJoystick::OnReleased.Invoke(glm::vec2(0.0f));
+    m_World.Run(0.1);
+    EXPECT_TRUE(m_Mine->IsInState(PlayerState::PlayerIdle));
+    const float x2 = m_Mine->CachedTransform().Position().x;
+    m_World.Run(0.5);
+    EXPECT_NEAR(m_Mine->CachedTransform().Position().x, x2, 0.05f);
 }
 
 }  // namespace
