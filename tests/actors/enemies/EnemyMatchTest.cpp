@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "actors/enemies/EnemyEntity.h"
 #include "actors/enemies/EnemyFsm.h"
 #include "actors/enemies/EnemyProduceManager.h"
+#include "actors/players/MyPlayerEntity.h"
 #include "entity/EnemyEntityData.h"
 #include "platform/entity/EntityGroup.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -39,6 +42,20 @@ TEST(EnemyMatchTest, ShownSoldierJoinsTheManagerAndGoesSearching) {
     ASSERT_NE(soldier.GetAnimator(), nullptr);
     EXPECT_EQ(soldier.GetAnimator()->CurrentState(), "Ani_Run");
     EXPECT_EQ(soldier.Data->Hp, 8);
+}
+
+TEST(EnemyMatchTest, WithoutTowerWalksToTheFarPlayer) {
+    TestWorld world;
+    ASSERT_TRUE(world.StartChampionship(kSoldierChampionship));
+    MyPlayerEntity* mine = world.FirstShown<MyPlayerEntity>();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(world.RunUntil([] { return !Soldiers().empty(); }, "the first soldier comes out", 20.0));
+    EnemyEntity& soldier = *Soldiers().front();
+    const float before = glm::distance(soldier.Position(), mine->CachedTransform().Position());
+    ASSERT_GT(before, 10.0f) << "the soldier comes out far from the player";
+    world.Run(2.0);
+    EXPECT_EQ(soldier.CurrentState(), EnemyState::EnemySerch);
+    EXPECT_LT(glm::distance(soldier.Position(), mine->CachedTransform().Position()), before - 3.0f);
 }
 
 TEST(EnemyMatchTest, SoldiersKilledInAWaveLeaveTheManagerAndTheMatchPlaysOn) {

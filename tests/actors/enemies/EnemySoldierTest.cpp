@@ -126,15 +126,6 @@ TEST_F(EnemySoldierTest, ShotToExactlyZeroDiesAndIsHiddenTwoSecondsLater) {
     EXPECT_FALSE(m_Entities.HasEntity(id));
 }
 
-TEST_F(EnemySoldierTest, WithoutTowerWalksToTheFarPlayer) {
-    ShowPlayer({0, 0, 30});
-    EnemyEntity& soldier = Spawn(1, {0, 0, 0});
-    const float before = glm::distance(soldier.Position(), glm::vec3(0, 0, 30));
-    Run(2.0f);
-    EXPECT_EQ(soldier.CurrentState(), EnemyState::EnemySerch);
-    EXPECT_LT(glm::distance(soldier.Position(), glm::vec3(0, 0, 30)), before - 3.0f);
-}
-
 TEST_F(EnemySoldierTest, NearPlayerIsShotByTouchOnlyBullets) {
     struct Case {
         int EnemyId;
