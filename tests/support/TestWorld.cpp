@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <system_error>
 
 #include <unistd.h>
@@ -74,6 +75,12 @@ bool IsSelfOrBelow(const platform::GameObject* hit, const platform::GameObject& 
         }
     }
     return false;
+}
+
+std::string StateName(GameState state) {
+    static const char* const names[] = {"None", "Init", "HomeLoad", "Loading", "Loaded", "Start", "Finish", "Shutdown"};
+    const auto index = static_cast<std::size_t>(state);
+    return index < std::size(names) ? names[index] : std::to_string(static_cast<int>(state));
 }
 
 }  // namespace
@@ -249,7 +256,7 @@ bool TestWorld::RunUntil(const std::function<bool()>& done, std::string_view wha
     while (!done()) {
         if (Time() >= end || App().StopRequested()) {
             ADD_FAILURE() << "timed out after " << maxSeconds << " s of game time waiting until " << what << " (state "
-                          << static_cast<int>(State()) << ", stop requested " << App().StopRequested() << ")";
+                          << StateName(State()) << ", stop requested " << App().StopRequested() << ")";
             return false;
         }
         Frame();
@@ -258,8 +265,7 @@ bool TestWorld::RunUntil(const std::function<bool()>& done, std::string_view wha
 }
 
 bool TestWorld::WaitForState(GameState state, double maxSeconds) {
-    return RunUntil([this, state] { return State() == state; },
-                    "the game state is " + std::to_string(static_cast<int>(state)), maxSeconds);
+    return RunUntil([this, state] { return State() == state; }, "the game state is " + StateName(state), maxSeconds);
 }
 
 platform::GameObject* TestWorld::FindUI(std::string_view name) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,6 @@ TEST(TestWorld, StartsTheGamesOwnCompositionOnAFreshDataFolder) {
     EXPECT_EQ(GameEntry::Scheduler, &world.App().GetScheduler());
     EXPECT_TRUE(fs::is_directory(world.DataDir()));
     EXPECT_NE(world.DataDir().string().find("StartsTheGamesOwnComposition"), std::string::npos);
-    // A first run has no record until the game saves one; the saved record is read back from the folder.
-    world.Run(1.0);
-    if (const auto saved = world.SavedUser()) {
-        EXPECT_TRUE(saved->LevelGuide);
-    }
 }
 
 TEST(TestWorld, ResetLeavesNoGlobalSlotSetAndRemovesTheDataFolder) {
@@ -111,6 +107,23 @@ TEST(TestWorld, MatchesStartInTheirStartStateWithTheirPlayers) {
     TestWorld tutorial;
     ASSERT_TRUE(tutorial.StartTutorial());
     EXPECT_EQ(Game::Instance().GameType, GameType::Guide);
+}
+
+TEST(TestWorld, TheSavedRecordIsReadBackFromTheDataFolder) {
+    TestWorld world;
+    ASSERT_TRUE(world.StartChampionship(0));
+    std::optional<UserSetting> saved = world.SavedUser();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->JoinChampCount, 1) << "joining the championship is saved as the players come in";
+    EXPECT_TRUE(saved->LastGameIsTournament);
+
+    Game::Instance().FinishGame(GameFinish::Success);
+    world.Frame();
+    saved = world.SavedUser();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->ChampLevelId, 1);
+    EXPECT_FALSE(saved->LastGameIsTournament);
+    ASSERT_EQ(saved->TournamentRecords.size(), 1u);
 }
 
 TEST(TestWorld, AWaitThatNeverEndsFailsNamingWhatItWaitedFor) {
