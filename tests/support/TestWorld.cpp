@@ -252,10 +252,11 @@ void TestWorld::Run(double seconds) {
 }
 
 bool TestWorld::RunUntil(const std::function<bool()>& done, std::string_view what, double maxSeconds) {
-    const double end = Time() + maxSeconds;
+    // Bounded by unscaled time, so a paused game fails the wait instead of hanging it.
+    const double end = App().Time().RealTime + maxSeconds;
     while (!done()) {
-        if (Time() >= end || App().StopRequested()) {
-            ADD_FAILURE() << "timed out after " << maxSeconds << " s of game time waiting until " << what << " (state "
+        if (App().Time().RealTime >= end || App().StopRequested()) {
+            ADD_FAILURE() << "timed out after " << maxSeconds << " s waiting until " << what << " (state "
                           << StateName(State()) << ", stop requested " << App().StopRequested() << ")";
             return false;
         }

@@ -76,7 +76,8 @@ public:
     void Frame();
     // Frames for this much game time.
     void Run(double seconds);
-    // Frames until done() holds, at most maxSeconds of game time; on timeout a test failure names `what`.
+    // Frames until done() holds, at most maxSeconds of unscaled frame time (a paused game does not stop the clock);
+    // on timeout a test failure names `what`.
     bool RunUntil(const std::function<bool()>& done, std::string_view what, double maxSeconds = DefaultPatience);
     bool WaitForState(GameState state, double maxSeconds = DefaultPatience);
 

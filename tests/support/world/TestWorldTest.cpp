@@ -132,6 +132,11 @@ TEST(TestWorld, AWaitThatNeverEndsFailsNamingWhatItWaitedFor) {
     const double before = world.Time();
     EXPECT_NONFATAL_FAILURE(world.RunUntil([] { return false; }, "pigs fly", 0.5), "waiting until pigs fly");
     EXPECT_NEAR(world.Time() - before, 0.5, 1.0 / 30.0);
+
+    // A paused game does not hold the wait up.
+    world.App().GetBase().SetGameSpeed(0.0f);
+    EXPECT_NONFATAL_FAILURE(world.RunUntil([] { return false; }, "the pause ends", 0.5),
+                            "waiting until the pause ends");
 }
 
 TEST(TestWorld, PressingAButtonGoesThroughTheUIsPointerRouter) {
