@@ -94,6 +94,8 @@ TEST(TestWorld, MatchesStartInTheirStartStateWithTheirPlayers) {
     const Case cases[] = {
         {"level 1", &TestWorld::StartLevel, 0, GameType::Level, 1u},
         {"level 2", &TestWorld::StartLevel, 1, GameType::Level, 2u},
+        // Past level 3 the players wait for the battle to be pressed.
+        {"level 11", &TestWorld::StartLevel, 10, GameType::Level, 3u},
         {"championship 1", &TestWorld::StartChampionship, 1, GameType::Championships, 0u},
     };
     for (const Case& c : cases) {
