@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "actors/foods/FoodsLogic.h"
+#include "actors/foods/FoodsManager.h"
 #include "actors/players/AIPlayerEntity.h"
 #include "actors/players/AIPlayerStates.h"
 #include "actors/players/MyPlayerEntity.h"
 #include "actors/players/PlayerManager.h"
 #include "actors/players/PlayerStates.h"
+#include "core/GameReviveEvent.h"
 #include "core/ReviveManager.h"
 #include "core/game/Game.h"
 #include "entity/PlayerEntityData.h"
 #include "entity/RandomPosTools.h"
+#include "entry/GameEntry.h"
+#include "platform/event/EventPool.h"
+#include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualJoystick.h"
 #include "support/TestWorld.h"
 
@@ -55,6 +63,43 @@ TEST_F(PlayerMatchTest, LocalDeathWithoutReviveFails) {
     ASSERT_EQ(m_Finishes.size(), 1u);
     EXPECT_EQ(m_Finishes[0], GameFinish::Fail);
     EXPECT_EQ(m_World.State(), GameState::Finish);
+}
+
+TEST_F(PlayerMatchTest, LocalDeathWithReviveOffersItAndReviveRestores) {
+    ASSERT_TRUE(
+        m_World.RunUntil([this] { return RandomPosTools::Instance().IsGround(m_Mine->CachedTransform().Position()); },
+                         "the local player lands", 5.0));
+    for (int i = 0; i < 3; ++i) {
+        FoodsManager::Instance().AddFoodLogic(FoodsLogic::Create(m_Mine->CachedTransform().Position()));
+    }
+    ASSERT_TRUE(m_World.RunUntil([this] { return m_Mine->FoodsCount() >= 3; }, "the player picks food up", 5.0));
+    std::vector<std::string> asked;
+    platform::UIManager& ui = m_World.Game().UI();
+    const auto opened = ui.OpenUIFormSuccess.Add(
+        [&asked](const platform::OpenUIFormSuccessArgs& e) { asked.push_back(e.Form.UIFormAssetName()); });
+    const auto failed = ui.OpenUIFormFailure.Add(
+        [&asked](const platform::OpenUIFormFailureArgs& e) { asked.push_back(e.UIFormAssetName); });
+    ReviveManager::Instance().ClearAllCached();
+    ASSERT_TRUE(ReviveManager::Instance().CanRevive());
+
+    m_Mine->ChangeHp(-100);
+    EXPECT_TRUE(m_Mine->IsInState(PlayerState::PlayerFail));
+    m_World.Frame();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "ReviveForm"), 1) << "the revive is offered once";
+    EXPECT_TRUE(m_Finishes.empty());
+    EXPECT_TRUE(m_Mine->FoodIsEmpty());
+    EXPECT_EQ(PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer), nullptr);
+
+    // What the revive form's button sends.
+    GameEntry::Event->FireNow(nullptr, GameReviveEvent::Create(true));
+    EXPECT_TRUE(m_Mine->IsInState(PlayerState::PlayerIdle));
+    EXPECT_EQ(m_Mine->GetHp(), m_Mine->Data->Hp);
+    EXPECT_EQ(m_Mine->GetHp(), 20);
+    EXPECT_EQ(PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer), m_Mine);
+    m_World.Run(0.1);
+    EXPECT_TRUE(m_Mine->HasBuff(BuffType::Buff2));
+    ui.OpenUIFormSuccess.Remove(opened);
+    ui.OpenUIFormFailure.Remove(failed);
 }
 
 TEST_F(PlayerMatchTest, BumpingRivalsKnockThroughPhysicsAndScramble) {

@@ -4,8 +4,6 @@
 #include "actors/builds/DinoBuildManager.h"
 #include "actors/players/AIPlayerStates.h"
 #include "actors/players/PlayerStates.h"
-#include "core/GameReviveEvent.h"
-#include "core/ReviveManager.h"
 #include "core/TimeManager.h"
 
 namespace arena::testing {
@@ -121,28 +119,6 @@ TEST_F(PlayerStatesTest, FightWithZeroCountIdlesAtOnce) {
     AIPlayerEntity* rival = ShowRival(CampType::Camp2, glm::vec3(0.0f));
     rival->ChangeState(PlayerState::PlayerFight);
     EXPECT_TRUE(rival->IsInState(PlayerState::PlayerIdle));
-}
-
-TEST_F(PlayerStatesTest, LocalDeathWithReviveOffersItAndReviveRestores) {
-    MyPlayerEntity* mine = ShowMine(glm::vec3(-10.0f, 0.0f, 0.0f));
-    AIPlayerEntity* a = ShowRival(CampType::Camp2, glm::vec3(0.0f));
-    ShowRival(CampType::Camp3, glm::vec3(10.0f, 0.0f, 0.0f));
-    ReviveManager::Instance().ClearAllCached();
-    GiveFoods(mine, 3);
-    mine->ChangeHp(-100);
-    EXPECT_TRUE(mine->IsInState(PlayerState::PlayerFail));
-    EXPECT_EQ(m_Mode->Revives, 1);
-    EXPECT_TRUE(m_Flow.Finished.empty());
-    EXPECT_TRUE(mine->FoodIsEmpty());
-    EXPECT_EQ(PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer), nullptr);
-
-    m_Events.FireNow(nullptr, GameReviveEvent::Create(true));
-    EXPECT_TRUE(mine->IsInState(PlayerState::PlayerIdle));
-    EXPECT_EQ(mine->GetHp(), 20);
-    EXPECT_EQ(PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer), mine);
-    Run(0.1f);
-    EXPECT_TRUE(mine->HasBuff(BuffType::Buff2));
-    (void)a;
 }
 
 TEST_F(PlayerStatesTest, CampLosingItsLastSiteFailsItsPlayer) {
