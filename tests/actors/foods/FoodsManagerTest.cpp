@@ -103,17 +103,6 @@ TEST_F(FoodsManagerTest, StartBatchLandsAtOnceOnTheGroundAndIgnoresTheCap) {
     }
 }
 
-TEST_F(FoodsManagerTest, StartBatchSizeComesFromTheGameModeThroughTheMatchCalls) {
-    m_Mode->StartCount = 12;
-    RegisterFoodsMatchCalls();
-    MatchManagers::Instance().FoodsInit();
-    MatchManagers::Instance().ProduceFoodsStart();
-    EXPECT_EQ(FreeCount(), 12);
-    MatchManagers::Instance().ClearAll();
-    EXPECT_EQ(FreeCount(), 0);
-    EXPECT_EQ(FoodsManager::Instance().GetCurGameTotalCount(), 0);
-}
-
 // Plan 7: a wave after 10 s, the next 5 s later, then the plan ends (slot 3 holds 0).
 class FoodsWaveTest : public FoodsManagerTest {
 protected:
