@@ -9,6 +9,7 @@
 #include "app/launcher/GameServices.h"
 #include "app/launcher/GameStartupLoader.h"
 #include "app/procedures/StartupContext.h"
+#include "entity/ClipLibrary.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/app/Application.h"
 #include "platform/app/ProcedureManager.h"
@@ -93,7 +94,7 @@ private:
     platform::PhysicsWorld m_Physics;
     platform::PhysicsSceneSync m_PhysicsSync{m_Physics, m_Scenes};
     platform::NavSystem m_Nav;
-    platform::AnimationSystem m_Animation;
+    platform::AnimationSystem m_Animation{ClipLibrary::Sets()};
     platform::EntityManager m_Entities;
     platform::UIManager m_UI{m_Assets};
     platform::TweenManager m_Tweens;
