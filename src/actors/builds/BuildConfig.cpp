@@ -1,8 +1,8 @@
 #include "actors/builds/BuildConfig.h"
 
-#include "core/IGameFlow.h"
 #include "core/game/Game.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/settings/ConfigStore.h"
 
 namespace arena {

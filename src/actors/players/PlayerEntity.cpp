@@ -86,6 +86,10 @@ bool PlayerEntity::HasBuff(BuffType type) const {
     return BuffManager != nullptr && BuffManager->HasBufffByType(type);
 }
 
+glm::vec3 PlayerEntity::CarrierPosition() const {
+    return CachedTransform().Position();
+}
+
 bool PlayerEntity::IsPlaying() const {
     return PlayerServices::IsGameStart() && !IsInState(PlayerState::PlayerFail);
 }
@@ -224,7 +228,7 @@ void PlayerEntity::InitCollect() {
     }
     auto data = std::make_shared<CollectEntityData>(EntityExtension::GenerateSerialId(), CollectTypeId);
     data->SetPosition(CachedTransform().Position());
-    data->Owner = LogicRef<PlayerEntity>::From(this);
+    data->Owner = LogicRef<IFoodsCarrier>::From(this);
     EntityExtension::ShowDefaultEntity(*GameEntry::Entity, EntityLogicTypes::CollectEntity, std::move(data));
 }
 

@@ -5,7 +5,6 @@
 
 #include "ads/NativeComponent.h"
 #include "analytics/ABTestHelper.h"
-#include "core/IGameFlow.h"
 #include "core/camera/Camerafollow.h"
 #include "core/game/Game.h"
 #include "core/game/GameSound.h"
@@ -13,6 +12,7 @@
 #include "entity/EffectData.h"
 #include "entity/EntityExtension.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/app/BaseComponent.h"
 #include "platform/base/Log.h"
 #include "platform/settings/ConfigStore.h"

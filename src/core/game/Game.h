@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/IGameFlow.h"
 #include "core/game/GameBase.h"
 #include "entity/SingletonMono.h"
+#include "entry/IGameFlow.h"
 #include "platform/scene/CallbackList.h"
 #include "types/GameTypes.h"
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/GameSetting.h"
-#include "core/IGameFlow.h"
 #include "core/camera/Camerafollow.h"
 #include "core/camera/SplashView.h"
 #include "core/level/ILevelSites.h"
@@ -14,6 +13,7 @@
 #include "core/level/TransformDataManager.h"
 #include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/GameObject.h"
