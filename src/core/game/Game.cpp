@@ -136,8 +136,11 @@ void Game::LoadPlayer() {
 }
 
 void Game::FailLoad(const std::string& reason) {
-    platform::Log::Error("The match cannot load: {0}. Back to the home.", reason);
     m_LoadFailure = reason.empty() ? std::string("unknown reason") : reason;
+    while (m_LoadFailure.size() > 1 && m_LoadFailure.back() == '.') {
+        m_LoadFailure.pop_back();
+    }
+    platform::Log::Error("The match cannot load: {0}. Back to the home.", m_LoadFailure);
     if (CurrentGame != nullptr) {
         CurrentGame->StopAllRoutines();
     }

@@ -146,7 +146,11 @@ void LevelSceneManager::OnLoadSuccess(const platform::LoadSceneSuccessArgs& e) {
 }
 
 void LevelSceneManager::OnLoadFailure(const platform::LoadSceneFailureArgs& e) {
-    // The mode waits for its level in Loading: it must hear that the level is not coming.
+    // The mode waits for its level in Loading: it must hear that the level is not coming. A request refused
+    // because the same scene is still on its way is not that: the load under way reports for it.
+    if (m_Scenes != nullptr && m_Scenes->SceneIsLoading(e.SceneAssetName)) {
+        return;
+    }
     LevelSceneInfo* slot = SlotOf(e.UserData);
     if (slot == &PreloadScene) {
         PreloadScene.Reset(LevelSceneState::None);

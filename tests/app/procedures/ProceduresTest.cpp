@@ -254,6 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAsset{"table", "DataTables/Level.txt", true, "",
                     "Can not load data table 'Level' from '{0}/DataTables/Level.txt' with error message 'File not "
                     "found.'."},
+        BrokenAsset{"empty-table", "DataTables/Level.txt", false, "#\tId\tComment\tSceneName\n\n",
+                    "Can not load data table 'Level' from '{0}/DataTables/Level.txt' with error message 'The table "
+                    "has no rows; the game needs at least one.'."},
         BrokenAsset{"dict", "Localization/English/Default.json", false, "{ not json",
                     "Can not load dictionary 'Default' from '{0}/Localization/English/Default.json' with error "
                     "message '"},
