@@ -88,9 +88,9 @@ void CheckConfig(CheckContext& context) {
     // The same list and limits the start-up reads the values with.
     ConfigValues values;
     for (const ConfigProblem& problem : ReadConfigValues(store, values)) {
-        context.Report.Add(kConfigFile, problem.Line > 0 ? problem.Line : 1,
-                           problem.Line > 0 ? "'" + problem.Key + "': " + problem.Message
-                                            : "missing key '" + problem.Key + "'");
+        context.Report.Add(
+            kConfigFile, problem.Line > 0 ? problem.Line : 1,
+            problem.Line > 0 ? "'" + problem.Key + "': " + problem.Message : "missing key '" + problem.Key + "'");
     }
 }
 

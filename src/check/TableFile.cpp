@@ -144,9 +144,9 @@ bool TableFile::Load(const std::filesystem::path& path, std::string displayName,
         ++lineNumber;
         // The game shows table text as it stands and writes it into reports: it must be UTF-8 everywhere.
         if (std::optional<size_t> bad = platform::FirstInvalidUtf8(line)) {
-            report.Add(m_File, lineNumber,
-                       "column " + std::to_string(*bad + 1) + ": the text is not UTF-8 (byte " + HexByte(line[*bad]) +
-                           ")");
+            report.Add(
+                m_File, lineNumber,
+                "column " + std::to_string(*bad + 1) + ": the text is not UTF-8 (byte " + HexByte(line[*bad]) + ")");
         }
         if (platform::IsBlank(line)) {
             continue;

@@ -73,8 +73,9 @@ std::vector<ConfigProblem> ReadConfigValues(const platform::ConfigStore& store, 
         }
         const bool aboveMin = key.MinIncluded ? value >= key.Min : value > key.Min;
         if (!aboveMin || value > key.Max) {
-            problems.push_back({key.Key, line,
-                                platform::Format("'{0}' is out of range ({1})", store.GetString(key.Key), Limits(key))});
+            problems.push_back(
+                {key.Key, line,
+                 platform::Format("'{0}' is out of range ({1})", store.GetString(key.Key), Limits(key))});
         }
     }
     if (problems.empty()) {

@@ -217,14 +217,14 @@ INSTANTIATE_TEST_SUITE_P(
             "ConfigKeyMissing", "Configs/DefaultConfig.txt", "",
             [](AssetCopy& a) { a.Replace("Configs/DefaultConfig.txt", "Tower.ModuleScale", "Tower.Scale"); },
             "missing key 'Tower.ModuleScale'"},
-        BrokenReference{"ConfigValueNotANumber", "Configs/DefaultConfig.txt", "Bullet.KeepTime",
-                        [](AssetCopy& a) { a.Replace("Configs/DefaultConfig.txt", "is hidden\t0.5", "is hidden\tabc"); },
-                        "'Bullet.KeepTime': 'abc' is not a number"},
-        BrokenReference{"ConfigValueOutOfRange", "Configs/DefaultConfig.txt", "GameFinish.TimeScale",
-                        [](AssetCopy& a) {
-                            a.Replace("Configs/DefaultConfig.txt", "end of a match\t0.3", "end of a match\t0");
-                        },
-                        "'GameFinish.TimeScale': '0' is out of range (above 0 .. 10 ratio)"},
+        BrokenReference{
+            "ConfigValueNotANumber", "Configs/DefaultConfig.txt", "Bullet.KeepTime",
+            [](AssetCopy& a) { a.Replace("Configs/DefaultConfig.txt", "is hidden\t0.5", "is hidden\tabc"); },
+            "'Bullet.KeepTime': 'abc' is not a number"},
+        BrokenReference{
+            "ConfigValueOutOfRange", "Configs/DefaultConfig.txt", "GameFinish.TimeScale",
+            [](AssetCopy& a) { a.Replace("Configs/DefaultConfig.txt", "end of a match\t0.3", "end of a match\t0"); },
+            "'GameFinish.TimeScale': '0' is out of range (above 0 .. 10 ratio)"},
         BrokenReference{"DictionaryKeyMissing", "Localization/ChineseSimplified/Default.json", "",
                         [](AssetCopy& a) {
                             a.Replace("Localization/ChineseSimplified/Default.json", "\"Map.AddCoin\"",
@@ -282,8 +282,7 @@ TEST(DataCheck, TableTextThatIsNotUtf8IsReportedWithLineAndColumn) {
         EXPECT_EQ(result.Code, 1);
         const std::string expected = std::string(c.File) + ":" + std::to_string(line) + ": column " +
                                      std::to_string(at + c.BadAt + 1) + ": the text is not UTF-8";
-        EXPECT_NE(result.Output.find(expected), std::string::npos) << "expected: " << expected << "\n"
-                                                                    << result.Output;
+        EXPECT_NE(result.Output.find(expected), std::string::npos) << "expected: " << expected << "\n" << result.Output;
     }
 }
 

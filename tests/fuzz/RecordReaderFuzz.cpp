@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const arena::UserSetting read = arena::UserSettingFromJson(json, fresh);
     const nlohmann::json saved = arena::UserSettingToJson(read);
     const std::string text = saved.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const nlohmann::json again = arena::UserSettingToJson(arena::UserSettingFromJson(nlohmann::json::parse(text), fresh));
+    const nlohmann::json again =
+        arena::UserSettingToJson(arena::UserSettingFromJson(nlohmann::json::parse(text), fresh));
     if (again != saved) {
         std::abort();  // a saved record that reads back differently loses progress on the next start
     }

@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string& handler = handlers[data[0] % handlers.size()];
-    OrvSDK::OrvSDKManager::Instance().SendMessage(handler, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    OrvSDK::OrvSDKManager::Instance().SendMessage(handler,
+                                                  std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     return 0;
 }

@@ -26,8 +26,8 @@ public:
 protected:
     struct Tuning {
         float ConfigValues::*Interval;  // the flight time [Units: s]
-        float EndInterval;       // the flight ends at or below this time left [Units: s]
-        float TargetDrop;        // the aim lies this far below the target transform [Units: m]
+        float EndInterval;              // the flight ends at or below this time left [Units: s]
+        float TargetDrop;               // the aim lies this far below the target transform [Units: m]
         float RotationLerp;
         float RotationYaw;  // [Units: degrees]
     };

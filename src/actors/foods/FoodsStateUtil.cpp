@@ -1,6 +1,5 @@
 #include "actors/foods/FoodsStateUtil.h"
 
-
 #include "actors/common/IBuild.h"
 #include "actors/foods/FoodsEntity.h"
 #include "actors/foods/FoodsFsm.h"

@@ -46,8 +46,7 @@ void ChampionshipsGame::ShowPlayer() {
     std::shared_ptr<PlayerEntityData> data =
         EntityDataFactory::PlayerEntityData(ChampPlayerId, glm::vec3(0.0f), CampType::Camp1);
     if (data == nullptr) {
-        Game::Instance().FailLoad(
-            platform::Format("the championship player row {0} does not exist", ChampPlayerId));
+        Game::Instance().FailLoad(platform::Format("the championship player row {0} does not exist", ChampPlayerId));
         return;
     }
     if (GameEntry::Entity == nullptr) {

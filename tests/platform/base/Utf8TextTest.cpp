@@ -27,9 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"FourBytes", "a\xF0\x9F\x98\x80z", std::nullopt},
                       Utf8Case{"LoneContinuation", "ab\x80", 2}, Utf8Case{"Latin1", "Jo\xE3o", 2},
                       Utf8Case{"CutAtTheEnd", "ok\xE5\xB0", 2}, Utf8Case{"OverlongSlash", "\xC0\xAF", 0},
-                      Utf8Case{"OverlongThreeBytes", "x\xE0\x80\xAF", 1},
-                      Utf8Case{"Surrogate", "\xED\xA0\x80", 0}, Utf8Case{"AboveMax", "\xF4\x90\x80\x80", 0},
-                      Utf8Case{"BadSecondContinuation", "\xE5\xB0\x28", 0}, Utf8Case{"FF", "\xFF", 0}),
+                      Utf8Case{"OverlongThreeBytes", "x\xE0\x80\xAF", 1}, Utf8Case{"Surrogate", "\xED\xA0\x80", 0},
+                      Utf8Case{"AboveMax", "\xF4\x90\x80\x80", 0}, Utf8Case{"BadSecondContinuation", "\xE5\xB0\x28", 0},
+                      Utf8Case{"FF", "\xFF", 0}),
     [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.Name); });
 
 }  // namespace

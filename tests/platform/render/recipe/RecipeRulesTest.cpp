@@ -53,7 +53,8 @@ TEST_P(SpriteRuleTest, RulesAndRendererAgree) {
         EXPECT_EQ(look.Shape, SpriteShape::Rect);
         EXPECT_EQ(look.Color, glm::vec4(1.0f));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Sprite recipe '" + (root / "Sprites/Bar.json").string() +
-                                                      "' is unusable (" + c.Problem + "); drawn as a plain rectangle."));
+                                                      "' is unusable (" + c.Problem +
+                                                      "); drawn as a plain rectangle."));
     }
     fs::remove_all(root);
 }
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpriteCase{"Shipped", R"({"size": [120, 16], "shape": "roundRect", "color": "#0072B2", "radius": 0.4})", ""},
         SpriteCase{"NoKeys", "{}", ""},
         SpriteCase{"ShapeNumber", R"({"shape": 5})", "shape: expected one of rect, roundRect, circle, circleHole"},
-        SpriteCase{"ShapeUnknown", R"({"shape": "star"})", "shape: expected one of rect, roundRect, circle, circleHole"},
+        SpriteCase{"ShapeUnknown", R"({"shape": "star"})",
+                   "shape: expected one of rect, roundRect, circle, circleHole"},
         SpriteCase{"ColorNumber", R"({"color": 255})",
                    "color: expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]"},
         SpriteCase{"ColorShortList", R"({"color": [1, "a", 0]})",
@@ -90,8 +92,9 @@ TEST(RecipeRules, FontRecipeOfWrongTypesIsSkippedWithAnErrorAndTheGoodOneKept) {
     bool loaded = false;
     ASSERT_NO_THROW(loaded = recipes.LoadFromText(text));
     EXPECT_TRUE(loaded);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Font recipe 'Broken' is unusable (default.family: expected a text); "
-                                              "its texts use the system fonts."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Font recipe 'Broken' is unusable (default.family: expected a text); "
+                             "its texts use the system fonts."));
     EXPECT_NO_THROW(recipes.Resolve("Broken", "English"));
 }
 
