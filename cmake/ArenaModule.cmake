@@ -14,6 +14,14 @@ if(ARENA_SANITIZE)
   target_compile_options(arena_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(arena_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(ARENA_FUZZ)
+  # Coverage for libFuzzer in every library the fuzz targets link; the targets add the fuzzer's own main.
+  target_compile_options(arena_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined
+                                                 # clang alone warns of typeid on a dereferenced pointer, which is meant.
+                                                 -Wno-potentially-evaluated-expression)
+  target_link_options(arena_options INTERFACE -fsanitize=address,undefined)
+endif()
 target_include_directories(arena_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(arena_options INTERFACE ARENA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 

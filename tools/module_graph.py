@@ -19,7 +19,8 @@ import re
 import sys
 
 ROOTS = ("src", "tests", "bench")
-TARGET_CALL = re.compile(r"\b(arena_module|arena_test|arena_bench|add_executable|add_library|target_link_libraries)\s*\(",
+TARGET_CALL = re.compile(r"\b(arena_module|arena_test|arena_bench|arena_fuzz_target|add_executable|add_library|"
+                         r"target_link_libraries)\s*\(",
                          re.IGNORECASE)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
@@ -34,6 +35,7 @@ class Module:
         self.folder = folder  # relative to the root, with "/" separators
         self.kind = kind
         self.deps = []
+        self.compiled = []  # game sources compiled into this target directly
 
     @property
     def is_library(self):
@@ -88,8 +90,16 @@ def read_modules(root):
                 if kind == "target_link_libraries":
                     links.append((args[0], args[1:]))
                     continue
+                if kind == "arena_fuzz_target":
+                    # One program per target, all in one folder: the folder may use what any of them links, and
+                    # a game source compiled in directly brings its own module's headers.
+                    fuzz = modules.setdefault("fuzz", Module("fuzz", relative, kind))
+                    sources = re.findall(r"/(src/[^;\"]+\.cpp)", args[1])
+                    fuzz.compiled += sources
+                    fuzz.deps += [dependency_name(token) for token in args[2:]]
+                    continue
                 if kind in ("add_executable", "add_library"):
-                    if "ALIAS" in args or "IMPORTED" in args or args[0].startswith("${"):
+                    if "ALIAS" in args or "IMPORTED" in args or "${" in args[0]:
                         continue
                     modules[args[0]] = Module(args[0], relative, kind)
                     continue
@@ -230,6 +240,11 @@ def main():
     modules = read_modules(root)
     libraries = {name for name, module in modules.items() if module.folder.startswith("src/")}
     owners = folder_owners(modules)
+    for module in modules.values():
+        for source in module.compiled:
+            owner = owner_of(source, owners)
+            if owner is not None and owner is not module and owner.name not in module.deps:
+                module.deps.append(owner.name)
     problems = []
 
     for cycle in find_cycles(modules, libraries):

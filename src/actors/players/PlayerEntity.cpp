@@ -18,6 +18,7 @@
 #include "actors/players/PlayerRenderEntity.h"
 #include "actors/players/PlayerServices.h"
 #include "analytics/ABTestHelper.h"
+#include "core/ConfigKeys.h"
 #include "core/camera/Camerafollow.h"
 #include "core/game/GameBase.h"
 #include "entity/CampUtility.h"
@@ -39,12 +40,6 @@
 #include "platform/scene/Transform.h"
 
 namespace arena {
-
-namespace {
-
-constexpr float LoadTowerIntervalFallback = 0.12f;
-
-}  // namespace
 
 PlayerEntity::PlayerEntity() = default;
 
@@ -197,7 +192,7 @@ void PlayerEntity::InitData() {
         platform::Log::Warning("Player '{0}' has no child 'HandNode'; the stack sits on the player.", Name());
         _handNode = &CachedTransform();
     }
-    _loadInterval = PlayerServices::ConfigFloat("Player.LoadTowerInterval", LoadTowerIntervalFallback);
+    _loadInterval = GameEntry::Tuning->PlayerLoadTowerInterval;
     _loadIntervalAdd = 0.0f;
     _hp = Data->Hp;
     CheckInCameraTimeAdd = CheckInCameraTime;

@@ -10,6 +10,7 @@
 #include "actors/players/PlayerEntity.h"
 #include "actors/players/PlayerManager.h"
 #include "actors/players/PlayerServices.h"
+#include "core/ConfigKeys.h"
 #include "core/GameKillEvent.h"
 #include "core/GameReviveEvent.h"
 #include "core/ReviveManager.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int ReviveHp = 100;
 constexpr int ReviveGiftProps[] = {1002, 1003};
-constexpr float TimeScaleFallback = 0.3f;
 
 glm::vec3 PositionOf(const PlayerEntity* owner) {
     return owner->CachedTransform().Position();
@@ -154,7 +154,7 @@ void PlayerFail::FinishCamera(PlayerEntity* owner) {
         rig->LocalPosLerpT = 0.0f;
         rig->Target = owner->BoolHpIsZero() ? &owner->CachedTransform() : DinoBuildManager::Instance().LastDinoBuild;
     }
-    PlayerServices::SetGameSpeed(PlayerServices::ConfigFloat("GameFinish.TimeScale", TimeScaleFallback));
+    PlayerServices::SetGameSpeed(GameEntry::Tuning->GameFinishTimeScale);
 }
 
 void PlayerFail::OnReviveEvent(GameReviveEvent& e) {

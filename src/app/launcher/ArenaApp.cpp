@@ -129,6 +129,7 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFa
     GameEntry::Scheduler = &m_App.GetScheduler();
     GameEntry::Base = &m_App.GetBase();
     GameEntry::Config = &m_Config;
+    GameEntry::Tuning = &m_Loader.Tuning();
     GameEntry::Localization = &m_Localization;
     GameEntry::Setting = m_Settings.get();
     WireWorld();

@@ -29,7 +29,15 @@ using arena::LevelSceneState;
 class EmptySource : public platform::SceneSource {
 public:
     int Builds = 0;
-    bool Prepare(const std::string&, std::string&) override { return true; }
+    // A scene of this name has no file.
+    std::string Missing = "Missing";
+    bool Prepare(const std::string& name, std::string& error) override {
+        if (name == Missing) {
+            error = name + ".json: file not found";
+            return false;
+        }
+        return true;
+    }
     bool Build(const std::string& name, platform::Scene& scene, std::string&) override {
         ++Builds;
         scene.CreateGameObject(name + "_Root");
@@ -112,6 +120,32 @@ TEST_F(LevelScenes, AnUnloadTheFrameworkRefusesDoesNotBlockTheNextLoad) {
     Levels->Unload("NeverLoaded");
     Levels->Load("A");
     Frames(5);
+    EXPECT_EQ(Loaded, std::vector<std::string>{"A"});
+}
+
+// The mode waits in Loading for its level: a level that cannot load must say so, once, or the wait never ends.
+TEST_F(LevelScenes, ALevelThatCannotLoadIsReportedOnceAndFreesThePlaySlot) {
+    std::vector<std::string> failed;
+    Levels->OnLevelSceneLoadFailure.Add(
+        [&](const std::string& name, const std::string& reason) { failed.push_back(name + ": " + reason); });
+    Levels->Load("Missing");
+    Frames(5);
+    EXPECT_EQ(failed, std::vector<std::string>{"Missing: Missing.json: file not found"});
+    EXPECT_TRUE(Loaded.empty());
+    EXPECT_EQ(Levels->PlayScene.State, LevelSceneState::None);
+    Levels->Load("A");
+    Frames(5);
+    EXPECT_EQ(Loaded, std::vector<std::string>{"A"});
+    EXPECT_EQ(failed.size(), 1u);
+}
+
+TEST_F(LevelScenes, ALoadRefusedBecauseTheSameSceneIsOnItsWayIsNoFailure) {
+    std::vector<std::string> failed;
+    Levels->OnLevelSceneLoadFailure.Add([&](const std::string& name, const std::string&) { failed.push_back(name); });
+    Levels->Load("A");
+    Levels->Load("A");
+    Frames(5);
+    EXPECT_TRUE(failed.empty());
     EXPECT_EQ(Loaded, std::vector<std::string>{"A"});
 }
 
