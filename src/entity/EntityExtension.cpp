@@ -19,15 +19,12 @@ namespace arena {
 namespace {
 
 const DREntity* FindEntityRow(int typeId) {
-    if (GameEntry::DataTable == nullptr) {
-        return nullptr;
-    }
     const auto* table = GameEntry::DataTable->GetDataTable<DREntity>();
     return table != nullptr ? table->GetDataRow(typeId) : nullptr;
 }
 
 GameType CurrentGameType() {
-    return GameEntry::GameFlow != nullptr ? GameEntry::GameFlow->GetGameType() : GameType::None;
+    return GameEntry::GameFlow->GetGameType();
 }
 
 }  // namespace

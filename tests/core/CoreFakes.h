@@ -1,14 +1,23 @@
 #pragma once
 
+#include <atomic>
+#include <filesystem>
 #include <set>
+#include <string>
+#include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
+#include "actors/players/IPlayerHud.h"
 #include "core/IAbSettings.h"
 #include "core/IAdPacing.h"
 #include "core/IDebugKeys.h"
 #include "core/IGameFlow.h"
+#include "core/game/MatchManagers.h"
 #include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace arena::testing {
 
@@ -53,6 +62,52 @@ public:
     std::set<char> Down;
     bool GetKeyDown(char key) const override { return Down.count(key) != 0; }
 };
+
+// A HUD that shows nothing: players run without bars and arrows.
+class NoPlayerHud : public IPlayerHud {
+public:
+    IPlayerHudItem* ShowGoldItem(platform::Transform*) override { return nullptr; }
+    IPlayerTipsItem* ShowPlayerTips(platform::Transform*) override { return nullptr; }
+};
+
+// A settings store in a temporary folder of its own, removed with it, so a record that saves writes nowhere real.
+class TempSettings {
+public:
+    TempSettings() : m_Dir(MakeDir()), Store(m_Dir) {}
+    ~TempSettings() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_Dir, ec);
+    }
+    TempSettings(const TempSettings&) = delete;
+    TempSettings& operator=(const TempSettings&) = delete;
+
+private:
+    static std::filesystem::path MakeDir() {
+        static std::atomic<int> counter{0};
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() /
+            ("arena-fixture-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+
+    std::filesystem::path m_Dir;
+
+public:
+    platform::SettingsStore Store;
+};
+
+// The composition connects every clear slot; a test that registered only its own module's gives the others one
+// that does nothing before it clears.
+inline void ConnectRemainingClears(MatchManagers& managers) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(MatchManagers::ClearSlot::Count); ++i) {
+        const auto slot = static_cast<MatchManagers::ClearSlot>(i);
+        if (!managers.HasClear(slot)) {
+            managers.RegisterClear(slot, [] {});
+        }
+    }
+}
 
 // Every test starts and ends with no singletons and an empty registry.
 class CleanWorld {

@@ -9,7 +9,7 @@ namespace arena {
 
 float BuildConfigFloat(std::string_view key, float fallback) {
     const platform::ConfigStore* config = GameEntry::Config;
-    if (config == nullptr || !config->HasConfig(key)) {
+    if (!config->HasConfig(key)) {
         return fallback;
     }
     return config->GetFloat(key);
@@ -20,11 +20,11 @@ const GameBase* CurrentGameMode() {
 }
 
 GameState CurrentGameState() {
-    return GameEntry::GameFlow != nullptr ? GameEntry::GameFlow->GetState() : GameState::None;
+    return GameEntry::GameFlow->GetState();
 }
 
 GameType CurrentGameType() {
-    return GameEntry::GameFlow != nullptr ? GameEntry::GameFlow->GetGameType() : GameType::None;
+    return GameEntry::GameFlow->GetGameType();
 }
 
 }  // namespace arena

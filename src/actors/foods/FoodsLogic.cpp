@@ -29,7 +29,7 @@ namespace {
 constexpr int kYawRange = 30;
 
 int UserFoodsSkin() {
-    return GameEntry::User != nullptr ? GameEntry::User->GetPlayeFoodsSkinID() : 0;
+    return GameEntry::User->GetPlayeFoodsSkinID();
 }
 
 }  // namespace
@@ -87,10 +87,6 @@ bool FoodsLogic::ShowRender(ILevelGuide* guide, const glm::quat& rotation) {
 }
 
 bool FoodsLogic::Show(IBuild* build, PlayerEntity* player, ILevelGuide* guide, const glm::quat& rotation) {
-    if (GameEntry::Entity == nullptr) {
-        platform::Log::Error("A food cannot be shown: there is no entity manager.");
-        return false;
-    }
     auto data = std::make_shared<FoodEntityData>(_entityId);
     data->SetName("Foods");
     data->Build = build;

@@ -42,7 +42,7 @@ bool FoodsStateUtil::HideWhenOffGround(FoodsEntity& food) {
 
 float FoodsStateUtil::ConfigInterval(const char* key, float fallback) {
     const platform::ConfigStore* config = GameEntry::Config;
-    if (config == nullptr || !config->HasConfig(key)) {
+    if (!config->HasConfig(key)) {
         return fallback;
     }
     try {

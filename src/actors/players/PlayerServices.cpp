@@ -20,11 +20,11 @@
 namespace arena {
 
 GameState PlayerServices::CurGameState() {
-    return GameEntry::GameFlow != nullptr ? GameEntry::GameFlow->GetState() : GameState::None;
+    return GameEntry::GameFlow->GetState();
 }
 
 GameType PlayerServices::CurGameType() {
-    return GameEntry::GameFlow != nullptr ? GameEntry::GameFlow->GetGameType() : GameType::None;
+    return GameEntry::GameFlow->GetGameType();
 }
 
 GameBase* PlayerServices::CurrentGame() {
@@ -32,9 +32,7 @@ GameBase* PlayerServices::CurrentGame() {
 }
 
 void PlayerServices::FinishGame(GameFinish finish) {
-    if (GameEntry::GameFlow != nullptr) {
-        GameEntry::GameFlow->FinishGame(finish);
-    }
+    GameEntry::GameFlow->FinishGame(finish);
 }
 
 void PlayerServices::ReviveGame() {
@@ -56,27 +54,18 @@ void PlayerServices::PlaySound(int soundId) {
 }
 
 void PlayerServices::Vibrate(int milliseconds) {
-    if (GameEntry::Native != nullptr) {
-        GameEntry::Native->NomalVibarte(milliseconds);
-    }
+    GameEntry::Native->NomalVibarte(milliseconds);
 }
 
 void PlayerServices::Vibrate() {
-    if (GameEntry::Native != nullptr) {
-        GameEntry::Native->NomalVibarte();
-    }
+    GameEntry::Native->NomalVibarte();
 }
 
 void PlayerServices::SetGameSpeed(float speed) {
-    if (GameEntry::Base != nullptr) {
-        GameEntry::Base->SetGameSpeed(speed);
-    }
+    GameEntry::Base->SetGameSpeed(speed);
 }
 
 void PlayerServices::ShowEffect(int id, const glm::vec3& position, float keepTime) {
-    if (GameEntry::Entity == nullptr) {
-        return;
-    }
     auto data = std::make_shared<EffectData>(EntityExtension::GenerateSerialId(), id);
     data->SetPosition(position);
     data->KeepTime = keepTime;
@@ -84,7 +73,7 @@ void PlayerServices::ShowEffect(int id, const glm::vec3& position, float keepTim
 }
 
 float PlayerServices::ConfigFloat(const char* key, float fallback) {
-    if (GameEntry::Config == nullptr || !GameEntry::Config->HasConfig(key)) {
+    if (!GameEntry::Config->HasConfig(key)) {
         platform::Log::Warning("Config '{0}' is missing; using {1}.", key, fallback);
         return fallback;
     }
@@ -97,7 +86,7 @@ float PlayerServices::ConfigFloat(const char* key, float fallback) {
 }
 
 int PlayerServices::ConfigInt(const char* key, int fallback) {
-    if (GameEntry::Config == nullptr || !GameEntry::Config->HasConfig(key)) {
+    if (!GameEntry::Config->HasConfig(key)) {
         platform::Log::Warning("Config '{0}' is missing; using {1}.", key, fallback);
         return fallback;
     }

@@ -5,6 +5,7 @@
 #include "app/components/GameComponents.h"
 #include "app/launcher/ArenaApp.h"
 #include "app/launcher/CommandLine.h"
+#include "app/launcher/GameComposition.h"
 #include "check/DataCheck.h"
 
 namespace arena {
@@ -24,6 +25,9 @@ int ArenaMain(const std::vector<std::string>& args, std::ostream& out, std::ostr
         DataCheckOptions checkOptions;
         checkOptions.AssetsComplete = options.AssetsComplete;
         checkOptions.RegisterComponents = RegisterGameComponents;
+        for (const UnbuiltPiece& piece : GameComposition::NotBuiltYet()) {
+            checkOptions.NotBuiltYet.push_back(std::string(piece.Slot) + " (" + piece.BuiltBy + ")");
+        }
         return RunDataCheck(options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir, out,
                             checkOptions);
     }

@@ -9,9 +9,6 @@
 namespace arena {
 
 void GameSound::PlaySound(int soundId) {
-    if (GameEntry::Sound == nullptr || GameEntry::DataTable == nullptr) {
-        return;
-    }
     const platform::DataTable<DRSound>* table = GameEntry::DataTable->GetDataTable<DRSound>();
     const DRSound* row = table != nullptr ? table->GetDataRow(soundId) : nullptr;
     if (row == nullptr) {

@@ -9,9 +9,6 @@
 namespace arena {
 
 int UISound::Play(int soundId) {
-    if (GameEntry::Sound == nullptr || GameEntry::DataTable == nullptr) {
-        return 0;
-    }
     const auto* table = GameEntry::DataTable->GetDataTable<DRSound>();
     const DRSound* row = table ? table->GetDataRow(soundId) : nullptr;
     if (row == nullptr) {

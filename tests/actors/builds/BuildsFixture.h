@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../core/CoreFakes.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -42,6 +44,7 @@
 #include "platform/scene/TextMesh.h"
 #include "platform/settings/ConfigStore.h"
 #include "platform/tween/TweenManager.h"
+#include "user/UserComponent.h"
 
 namespace arena::testing {
 
@@ -191,6 +194,9 @@ protected:
         m_Config.SetConfig("Tower.ModuleScale", "1");
         m_Config.SetConfig("Bullet.KeepTime", "0.5");
         Game& game = Game::Instance();
+        GameEntry::GameFlow = &game;
+        GameEntry::DebugKeys = &m_Keys;
+        GameEntry::User = &m_User;
         game.State = GameState::Start;
         game.GameType = GameType::Level;
         auto mode = std::make_unique<FakeMode>();
@@ -353,6 +359,8 @@ protected:
     platform::TweenManager m_Tweens;
     platform::ConfigStore m_Config;
     platform::GameObject m_Scene{"TowerBuildNodes"};
+    FakeDebugKeys m_Keys;
+    UserComponent m_User;
     FakeActors m_Actors;
     FakeAds m_Ads;
     FakeHud m_Hud;

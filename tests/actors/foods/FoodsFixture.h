@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../../core/CoreFakes.h"
+#include "platform/event/EventPool.h"
+#include "platform/sound/SoundManager.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +178,12 @@ protected:
         GameEntry::User = &m_User;
 
         Game& game = Game::Instance();
+        GameEntry::GameFlow = &game;
+        GameEntry::DebugKeys = &m_Keys;
+        GameEntry::PlayerHud = &m_Hud;
+        GameEntry::Setting = &m_Settings.Store;
+        GameEntry::Sound = &m_Sound;
+        GameEntry::Event = &m_Events;
         auto mode = std::make_unique<FakeGameMode>();
         m_Mode = mode.get();
         game.CurrentGame = std::move(mode);
@@ -258,6 +268,11 @@ protected:
     platform::TweenManager m_Tweens;
     platform::ConfigStore m_Config;
     UserComponent m_User;
+    FakeDebugKeys m_Keys;
+    NoPlayerHud m_Hud;
+    TempSettings m_Settings;
+    platform::SoundManager m_Sound;
+    platform::EventPool m_Events;
     FakeGameMode* m_Mode = nullptr;
     FakeWaveSites m_Sites;
     float m_PhysicsTime = 0.0f;

@@ -106,6 +106,7 @@ TEST_F(FoodsManagerTest, StartBatchSizeComesFromTheGameModeThroughTheMatchCalls)
     MatchManagers::Instance().FoodsInit();
     MatchManagers::Instance().ProduceFoodsStart();
     EXPECT_EQ(FreeCount(), 12);
+    ConnectRemainingClears(MatchManagers::Instance());
     MatchManagers::Instance().ClearAll();
     EXPECT_EQ(FreeCount(), 0);
     EXPECT_EQ(FoodsManager::Instance().GetCurGameTotalCount(), 0);
