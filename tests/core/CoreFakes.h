@@ -1,13 +1,9 @@
 #pragma once
 
-#include <atomic>
-#include <filesystem>
 #include <set>
-#include <string>
-#include <system_error>
 #include <vector>
 
-#include <unistd.h>
+#include "TempSettings.h"
 
 #include "actors/players/IPlayerHud.h"
 #include "core/IAbSettings.h"
@@ -17,7 +13,6 @@
 #include "core/game/MatchManagers.h"
 #include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
-#include "platform/settings/SettingsStore.h"
 
 namespace arena::testing {
 
@@ -68,34 +63,6 @@ class NoPlayerHud : public IPlayerHud {
 public:
     IPlayerHudItem* ShowGoldItem(platform::Transform*) override { return nullptr; }
     IPlayerTipsItem* ShowPlayerTips(platform::Transform*) override { return nullptr; }
-};
-
-// A settings store in a temporary folder of its own, removed with it, so a record that saves writes nowhere real.
-class TempSettings {
-public:
-    TempSettings() : m_Dir(MakeDir()), Store(m_Dir) {}
-    ~TempSettings() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_Dir, ec);
-    }
-    TempSettings(const TempSettings&) = delete;
-    TempSettings& operator=(const TempSettings&) = delete;
-
-private:
-    static std::filesystem::path MakeDir() {
-        static std::atomic<int> counter{0};
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() /
-            ("arena-fixture-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
-
-    std::filesystem::path m_Dir;
-
-public:
-    platform::SettingsStore Store;
 };
 
 // The composition connects every clear slot; a test that registered only its own module's gives the others one

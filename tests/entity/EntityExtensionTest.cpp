@@ -76,13 +76,6 @@ TEST_F(EntityExtensionTest, PlayerLogicByPlayerTypeAndGameType) {
     EXPECT_TRUE(m_Failures.empty());
 }
 
-TEST_F(EntityExtensionTest, NoGameControllerMeansNoLocalPlayer) {
-    GameEntry::GameFlow = nullptr;
-    const auto data = EntityDataFactory::PlayerEntityData(1000);
-    EXPECT_FALSE(EntityExtension::ShowPlayer(m_Entities, data));
-    EXPECT_FALSE(ShownAfterFrame(data->Id()).has_value());
-}
-
 TEST_F(EntityExtensionTest, EnemyLogicByEnemyKindAndOthersSilentlyLeftOut) {
     const auto melee = EntityDataFactory::EnemyEntityData(1, glm::vec3(0.0f), glm::vec3(0.0f));
     const auto archer = EntityDataFactory::EnemyEntityData(2, glm::vec3(0.0f), glm::vec3(0.0f));

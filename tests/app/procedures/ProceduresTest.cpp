@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "../../core/TempSettings.h"
 #include "StartupFixture.h"
+#include "app/launcher/GameComposition.h"
 #include "app/launcher/GameStartupLoader.h"
 #include "app/procedures/AssetPaths.h"
 #include "app/procedures/IStartupLoader.h"
@@ -16,6 +19,7 @@
 #include "app/procedures/ProcedurePreload.h"
 #include "app/procedures/ProcedureSplash.h"
 #include "app/procedures/StartupContext.h"
+#include "platform/app/Application.h"
 #include "platform/app/ProcedureManager.h"
 #include "platform/base/Log.h"
 #include "platform/settings/ConfigStore.h"
@@ -47,8 +51,26 @@ private:
     }
 };
 
+// The game's composition in a data folder of its own, with nothing loaded into its tables.
+struct ComposedWorld {
+    static ArenaOptions Options(const std::filesystem::path& dataDir) {
+        ArenaOptions options;
+        options.Headless = true;
+        options.AssetsDir = std::string(ARENA_SOURCE_DIR) + "/assets";
+        options.DataDir = dataDir.string();
+        return options;
+    }
+
+    arena::testing::TempSettings Data;
+    platform::Application App;
+    GameComposition Composition{App, Options(Data.Store.DataDirectory())};
+
+    ComposedWorld() { EXPECT_TRUE(Composition.Compose()); }
+};
+
 // The four procedures on one machine, driven frame by frame as the application does.
 struct Machine {
+    ComposedWorld World;
     StartupContext Context;
     platform::ProcedureManager Procedures;
     int FailedCalls = 0;
