@@ -37,7 +37,7 @@ bool EntityExtension::ShowEntity(platform::EntityManager& entity, std::string_vi
     }
     const DREntity* row = FindEntityRow(data->TypeId());
     if (row == nullptr) {
-        platform::Log::Warning("Can not load entity id '{0}' from data table.", data->TypeId());
+        platform::Log::Error("Can not load entity id '{0}' from data table.", data->TypeId());
         return false;
     }
     return ShowAsset(entity, logicType, row->AssetName(), entityGroup, priority, std::move(data));

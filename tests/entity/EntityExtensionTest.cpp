@@ -134,7 +134,7 @@ TEST_F(EntityExtensionTest, MissingDataOrEntityRowShowsNothing) {
 
     auto unknown = std::make_shared<EffectData>(123456);
     EXPECT_FALSE(EntityExtension::ShowEffect(m_Entities, unknown));
-    EXPECT_TRUE(m_Log.Contains(LogLevel::Warning, "Can not load entity id '123456' from data table."));
+    EXPECT_TRUE(m_Log.Contains(LogLevel::Error, "Can not load entity id '123456' from data table."));
     Frame();
     EXPECT_EQ(m_Entities.EntityCount(), 0);
     EXPECT_TRUE(m_Failures.empty());  // refused before the manager, as the caller is not told either

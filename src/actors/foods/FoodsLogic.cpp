@@ -65,7 +65,7 @@ void FoodsLogic::InitData(int id) {
     }
     const DRFoods* row = DataTableHelper::GetFooodsData(id);
     if (row == nullptr) {
-        platform::Log::Warning(" data is empty");
+        platform::Log::Error(" data is empty");
         return;
     }
     _entityId = row->EntityId();

@@ -188,7 +188,7 @@ void PlayerEntity::InitData() {
     PlayerRankManager::Instance().CachedAllPlayers(this);
     _handNode = CachedTransform().Find("HandNode");
     if (_handNode == nullptr) {
-        platform::Log::Warning("Player '{0}' has no child 'HandNode'; the stack sits on the player.", Name());
+        platform::Log::Error("Player '{0}' has no child 'HandNode'; the stack sits on the player.", Name());
         _handNode = &CachedTransform();
     }
     _loadInterval = PlayerServices::ConfigFloat("Player.LoadTowerInterval", LoadTowerIntervalFallback);

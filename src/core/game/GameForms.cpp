@@ -22,7 +22,7 @@ int GameForms::OpenUIForm(UIFormId id, std::any userData) {
     const int formId = static_cast<int>(id);
     const DRUIForm* row = FormRow(id);
     if (row == nullptr) {
-        platform::Log::Warning("Can not load UI form '{0}' from data table.", formId);
+        platform::Log::Error("Can not load UI form '{0}' from data table.", formId);
         return 0;
     }
     if (!row->AllowMultiInstance() && GameEntry::UI->IsLoadingUIForm(row->AssetName())) {

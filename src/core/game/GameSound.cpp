@@ -12,7 +12,7 @@ void GameSound::PlaySound(int soundId) {
     const platform::DataTable<DRSound>* table = GameEntry::DataTable->GetDataTable<DRSound>();
     const DRSound* row = table != nullptr ? table->GetDataRow(soundId) : nullptr;
     if (row == nullptr) {
-        platform::Log::Warning("Can not load sound '{0}' from data table.", soundId);
+        platform::Log::Error("Can not load sound '{0}' from data table.", soundId);
         return;
     }
     platform::PlaySoundParams params;

@@ -61,7 +61,7 @@ void LoadForm::OnClose(bool isShutdown, const std::any& userData) {
 
 void LoadForm::ShowName(int index, const std::string& name, ::arena::CampType camp) {
     if (index < 0 || index >= static_cast<int>(LoadPlayerNames.size())) {
-        platform::Log::Warning("Load form has no name line {0}.", index);
+        platform::Log::Error("Load form has no name line {0}.", index);
         return;
     }
     platform::Text& text = *LoadPlayerNames[static_cast<std::size_t>(index)];

@@ -21,7 +21,7 @@ namespace {
 platform::GameObject* FindChild(platform::Transform& root, const char* name) {
     platform::Transform* child = root.Find(name);
     if (child == nullptr) {
-        platform::Log::Warning("Setting panel has no child '{0}'.", name);
+        platform::Log::Error("Setting panel has no child '{0}'.", name);
         return nullptr;
     }
     return &child->GetGameObject();

@@ -38,7 +38,7 @@ std::string UIExtension::FormIdName(UIFormId uiFormId) {
 std::optional<int> UIExtension::OpenUIForm(platform::UIManager& ui, UIFormId uiFormId, std::any userData) {
     const DRUIForm* row = FindRow(uiFormId);
     if (row == nullptr) {
-        platform::Log::Warning("Can not load UI form '{0}' from data table.", FormIdName(uiFormId));
+        platform::Log::Error("Can not load UI form '{0}' from data table.", FormIdName(uiFormId));
         return std::nullopt;
     }
     const std::string& assetName = row->AssetName();

@@ -12,7 +12,7 @@ int UISound::Play(int soundId) {
     const auto* table = GameEntry::DataTable->GetDataTable<DRSound>();
     const DRSound* row = table ? table->GetDataRow(soundId) : nullptr;
     if (row == nullptr) {
-        platform::Log::Warning("Can not load sound '{0}' from data table.", soundId);
+        platform::Log::Error("Can not load sound '{0}' from data table.", soundId);
         return 0;
     }
     platform::PlaySoundParams params;
