@@ -342,13 +342,14 @@ void GameComposition::ConnectMatchCalls() {
 }
 
 void GameComposition::LeaveOut() {
-    if (m_Options.LeaveOut.empty()) {
-        return;
-    }
-    for (const Slot& slot : AllSlots()) {
-        if (std::find(m_Options.LeaveOut.begin(), m_Options.LeaveOut.end(), slot.Name) != m_Options.LeaveOut.end()) {
-            slot.Disconnect();
+    const std::vector<Slot> slots = AllSlots();
+    for (const std::string& name : m_Options.LeaveOut) {
+        const auto slot = std::find_if(slots.begin(), slots.end(), [&name](const Slot& s) { return s.Name == name; });
+        if (slot == slots.end()) {
+            Log::Error("'{0}' names no slot of the composition; nothing is left out for it.", name);
+            continue;
         }
+        slot->Disconnect();
     }
 }
 

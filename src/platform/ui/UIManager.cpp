@@ -159,7 +159,7 @@ void UIManager::Fail(int serialId, const std::string& assetName, const std::stri
                      const std::string& message, const std::any& userData) {
     // A form that cannot open leaves the flow waiting on it: an error, not a warning.
     Log::Error("Open UI form failure, asset name '{0}', UI group name '{1}', error message '{2}'.", assetName,
-                 groupName, message);
+               groupName, message);
     OpenUIFormFailure.Invoke(OpenUIFormFailureArgs{serialId, assetName, groupName, pause, message, userData});
 }
 
