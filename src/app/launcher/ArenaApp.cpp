@@ -241,6 +241,10 @@ bool ArenaApp::RunStartup() {
 }
 
 int ArenaApp::Run() {
+    if (!m_Composed) {
+        // Refused before anything could touch the record.
+        return 1;
+    }
     SignalQuitSource signals;
     m_App.SetInput(&signals);
     if (m_Options.Autoplay && m_Options.Level) {
