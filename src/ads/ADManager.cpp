@@ -23,10 +23,6 @@ constexpr float kGameInterDelaySeconds = 1.0f;
 constexpr int kHomeBtnInterTime = 50;
 
 void ShowInterstitial(ADResultCallbacks callbacks, const std::string& scene) {
-    if (GameEntry::AD == nullptr) {
-        platform::Log::Warning("ADManager: no ad component; interstitial '{0}' skipped.", scene);
-        return;
-    }
     GameEntry::AD->ShowInterstitial(callbacks, scene);
 }
 
@@ -43,7 +39,6 @@ ADManager::~ADManager() {
 
 void ADManager::Awake() {
     SingletonMono<ADManager>::Awake();
-    GameEntry::AdPacing = this;
     ReadInterval();
 }
 
@@ -52,7 +47,7 @@ ABTestEnum ADManager::Group() {
 }
 
 int ADManager::LevelId() {
-    return GameEntry::User != nullptr ? GameEntry::User->GetUILevelId() : 0;
+    return GameEntry::User->GetUILevelId();
 }
 
 void ADManager::ReadInterval() {
@@ -75,14 +70,12 @@ void ADManager::ClearAllCached() {
     AdIntervalAdd = 0;
     adAddOnceTime = 0.0f;
     // An in-match interstitial still waiting must not show after the match.
-    if (GameEntry::Scheduler != nullptr) {
-        GameEntry::Scheduler->StopAll(this);
-    }
+    GameEntry::Scheduler->StopAll(this);
     ReadInterval();
 }
 
 void ADManager::Update(float elapseSeconds) {
-    if (GameEntry::GameFlow == nullptr || GameEntry::GameFlow->GetState() != GameState::Start) {
+    if (GameEntry::GameFlow->GetState() != GameState::Start) {
         return;
     }
     adAddOnceTime += elapseSeconds;
@@ -100,9 +93,7 @@ void ADManager::Tick() {
     if (AdInterval == 0) {
         return;
     }
-    if (GameEntry::Event != nullptr) {
-        GameEntry::Event->Fire(this, AdTipsEvent::Create(AdInterval, AdIntervalAdd));
-    }
+    GameEntry::Event->Fire(this, AdTipsEvent::Create(AdInterval, AdIntervalAdd));
     if (AdIntervalAdd >= AdInterval) {
         AdIntervalAdd = 0;
         ShowInterAd();
@@ -116,20 +107,14 @@ void ADManager::ShowInterAd() {
     }
     const ABTestEnum group = Group();
     GANewDesignEvent::Instance().GameInsertShow(group, level);
-    const auto resume = [](const ADResult&) {
-        if (GameEntry::Base != nullptr) {
-            GameEntry::Base->ResumeGame();
-        }
-    };
+    const auto resume = [](const ADResult&) { GameEntry::Base->ResumeGame(); };
     ADResultCallbacks callbacks(
         [group, level](const ADResult& r) {
             if (r.Code != 0) {
                 return;
             }
             GANewDesignEvent::Instance().GameInsertShowComplet(group, level);
-            if (GameEntry::Base != nullptr) {
-                GameEntry::Base->PauseGame();
-            }
+            GameEntry::Base->PauseGame();
         },
         resume, resume);
     ShowInterstitial(std::move(callbacks), "GameInter");
@@ -141,10 +126,6 @@ void ADManager::ShowGameInter() {
     }
     GameShowInterCount -= 1;
     platform::Log::Info("Game Inter");
-    if (GameEntry::Scheduler == nullptr) {
-        ShowInterAd();
-        return;
-    }
     GameEntry::Scheduler->Delay(this, kGameInterDelaySeconds, [this] { ShowInterAd(); });
 }
 

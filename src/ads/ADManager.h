@@ -6,8 +6,8 @@
 
 namespace arena {
 
-// Decides when interstitials are shown during and after a match, by the A/B group of InterAdTime. Registers
-// itself as GameEntry::AdPacing while it lives so the match timer can drive it.
+// Decides when interstitials are shown during and after a match, by the A/B group of InterAdTime. The match
+// timer drives it as GameEntry::AdPacing.
 class ADManager : public SingletonMono<ADManager>, public IAdPacing {
 public:
     // In-match interstitials currently allowed (group A).

@@ -23,7 +23,7 @@ void ADTipsComponent::OnEnable() {
     if (ADNode != nullptr) {
         ADNode->SetActive(false);
     }
-    if (m_Subscription == 0 && GameEntry::Event != nullptr) {
+    if (m_Subscription == 0) {
         m_Pool = GameEntry::Event;
         m_Subscription = m_Pool->Subscribe<AdTipsEvent>([this](const void*, AdTipsEvent& e) { OnAdTips(e); }, this);
     }

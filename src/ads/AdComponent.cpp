@@ -117,11 +117,8 @@ void AdComponent::ShowSplash(const ADResultCallbacks& callbacks, const std::stri
 
 void AdComponent::MuteSound(bool mute) {
     platform::SoundManager* sound = GameEntry::Sound;
-    if (sound == nullptr) {
-        return;
-    }
     const platform::SettingsStore* settings = GameEntry::Setting;
-    const auto stored = [&](const char* key) { return settings != nullptr && settings->GetBool(key, false); };
+    const auto stored = [&](const char* key) { return settings->GetBool(key, false); };
     sound->SetGroupMute("Music", mute || stored(MusicMutedKey));
     sound->SetGroupMute("Sound", mute || stored(SoundMutedKey));
     sound->SetGroupMute("UISound", mute || stored(UISoundMutedKey));

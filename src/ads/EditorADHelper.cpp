@@ -19,10 +19,6 @@ const std::string& EditorADHelper::Alias() const {
 bool EditorADHelper::ShowVideo(const ADResultCallbacks& callbacks, const std::string& tag) {
     const bool shown = DefaultADHelper::ShowVideo(callbacks, tag);
     platform::Scheduler* scheduler = GameEntry::Scheduler;
-    if (scheduler == nullptr) {
-        FinishVideo(tag);
-        return shown;
-    }
     // A second request replaces the first, as the stored bundle does: one close per video playing.
     if (m_PendingVideo != 0) {
         scheduler->Cancel(m_PendingVideo);

@@ -12,7 +12,7 @@ std::unique_ptr<KivADEvent> KivADEvent::Create(KivADType type, KivADAction actio
     e->Type = type;
     e->Action = action;
     e->Result = std::move(result);
-    if (GameEntry::AD != nullptr && GameEntry::AD->helper != nullptr) {
+    if (GameEntry::AD->helper != nullptr) {
         e->SDKPlatform = GameEntry::AD->helper->Alias();
     }
     e->ADScene = std::move(scene);
@@ -21,9 +21,6 @@ std::unique_ptr<KivADEvent> KivADEvent::Create(KivADType type, KivADAction actio
 
 void KivADEvent::Fire(const void* sender, KivADType type, KivADAction action, std::optional<ADResult> result,
                       std::string scene) {
-    if (GameEntry::Event == nullptr) {
-        return;
-    }
     GameEntry::Event->Fire(sender, Create(type, action, std::move(result), std::move(scene)));
 }
 

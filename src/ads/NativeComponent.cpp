@@ -42,8 +42,7 @@ void NativeComponent::NomalVibarte() {
 }
 
 void NativeComponent::NomalVibarte(std::int64_t milliseconds) {
-    // Without a user record there is no setting to honour: stay still.
-    if (GameEntry::User == nullptr || !GameEntry::User->GetVibrateSetting()) {
+    if (!GameEntry::User->GetVibrateSetting()) {
         return;
     }
     Vibrate(milliseconds, -1);

@@ -30,11 +30,6 @@ ABTestHelper::~ABTestHelper() {
     }
 }
 
-void ABTestHelper::Awake() {
-    SingletonMono<ABTestHelper>::Awake();
-    GameEntry::AbSettings = this;
-}
-
 const std::string& ABTestHelper::Letter(ABTestEnum group) {
     switch (group) {
         case ABTestEnum::B:
@@ -82,7 +77,7 @@ void ABTestHelper::CachedABTestData() {
     LogSwitch("GameBanner", GameBanner);
 
     int channel = 0;
-    if (GameEntry::User == nullptr || !GameEntry::User->IsOldLevelUp()) {
+    if (!GameEntry::User->IsOldLevelUp()) {
         if (OrvSDK::AppUserManager* sdk = OrvSDK::AppUserManager::Instance()) {
             channel = sdk->GetABChannelId();
         } else {

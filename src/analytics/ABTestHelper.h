@@ -10,8 +10,8 @@
 namespace arena {
 
 // The experiment switches: read from the analytics service's remote configuration once per match, with the
-// settings asset as the fallback, and then overridden by the SDK's A/B channel. Registers itself as
-// GameEntry::AbSettings while it lives.
+// settings asset as the fallback, and then overridden by the SDK's A/B channel. The managers read it as
+// GameEntry::AbSettings.
 class ABTestHelper : public SingletonMono<ABTestHelper>, public IAbSettings {
 public:
     inline static const std::string defStringA = "A";
@@ -21,7 +21,6 @@ public:
     AbTestSettingSo AbTestSettingSo_;
 
     ~ABTestHelper() override;
-    void Awake() override;
 
     // Reads every switch; called when the main procedure is entered and after every finished match.
     void CachedABTestData();

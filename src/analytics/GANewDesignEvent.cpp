@@ -14,9 +14,7 @@ void GANewDesignEvent::Awake() {
 }
 
 void GANewDesignEvent::ClearAllCached() {
-    if (GameEntry::User != nullptr) {
-        CachedLevel = GameEntry::User->GetUILevelId();
-    }
+    CachedLevel = GameEntry::User->GetUILevelId();
 }
 
 std::string GANewDesignEvent::GetKeyValue(ABTestEnum group) {

@@ -36,7 +36,7 @@ IAnalyticsService* KivGameAnalytics::Service() {
 }
 
 void KivGameAnalytics::Start() {
-    if (m_Subscription != 0 || GameEntry::Event == nullptr) {
+    if (m_Subscription != 0) {
         return;
     }
     m_Pool = GameEntry::Event;

@@ -34,7 +34,10 @@ void CheckFrontEndTables(CheckContext& context);
 // "DefaultConfig" and the two "Default" dictionaries.
 void CheckConfigAndDictionaries(CheckContext& context);
 
+// Every child name in the list (asset -> names, as tools/required_children.json keeps them) exists in its prefab or
+// scene.
 struct DataCheckOptions;
+void CheckRequiredChildren(CheckContext& context, const DataCheckOptions& options);
 // What the asset rules found besides the problems they reported.
 struct AssetCheckSummary {
     int FilesParsed = 0;

@@ -50,6 +50,14 @@ int RunDataCheck(const std::string& assetsDir, std::ostream& out, const DataChec
     CheckFrontEndTables(context);
     CheckConfigAndDictionaries(context);
     const AssetCheckSummary assets = CheckAssets(context, options);
+    if (!options.RequiredChildren.empty()) {
+        CheckRequiredChildren(context, options);
+    }
+    if (options.AssetsComplete) {
+        for (const std::string& piece : options.NotBuiltYet) {
+            context.Report.Add("GameComposition", 0, piece + " is not built yet");
+        }
+    }
 
     context.Report.Print(out);
     out << "Assets: " << assets.FilesParsed << " file(s) parsed; " << assets.References

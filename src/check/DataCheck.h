@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace platform {
 class AssetLoader;
@@ -17,6 +18,11 @@ struct DataCheckOptions {
     // Registers the game's component types (and the UI widgets) with the loader, so files that use them parse
     // as they do in the game. Without it only the framework's own types are known.
     std::function<void(platform::AssetLoader&)> RegisterComponents;
+    // The child names the game looks up, per prefab and scene (tools/required_children.json); empty: not checked.
+    std::string RequiredChildren;
+    // What the game's composition declares as not built yet, one "<slot> (<what builds it>)" each; listed as
+    // missing with AssetsComplete.
+    std::vector<std::string> NotBuiltYet;
 };
 
 // The data check behind `arena check [--assets DIR] [--assets-complete]`: loads every data table, the

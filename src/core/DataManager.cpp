@@ -15,9 +15,6 @@ void DataManager::ClearAllCached() {
 
 void DataManager::ApplyAbSettings() {
     const IAbSettings* ab = GameEntry::AbSettings;
-    if (ab == nullptr) {
-        return;
-    }
     FreeJoinChampGameCount = ab->ABTest_ChampLevel() ? 1 : 0;
     FoodsDefaultID = ab->ABTest_Collection() ? 20001 : 20002;
 }

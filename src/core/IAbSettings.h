@@ -2,8 +2,7 @@
 
 namespace arena {
 
-// The A/B switches the core managers read. The A/B helper implements it and registers itself in
-// GameEntry::AbSettings; without one the managers keep their current values.
+// The A/B switches the core managers read: the A/B helper, as GameEntry::AbSettings.
 class IAbSettings {
 public:
     virtual ~IAbSettings() = default;

@@ -2,8 +2,7 @@
 
 namespace arena {
 
-// The interstitial pacing the match timer drives. The ad manager implements it and registers itself in
-// GameEntry::AdPacing; without one the timer skips these calls.
+// The interstitial pacing the match timer drives: the ad manager, as GameEntry::AdPacing.
 class IAdPacing {
 public:
     virtual ~IAdPacing() = default;

@@ -2,8 +2,8 @@
 
 namespace arena {
 
-// Keyboard state for the debug shortcuts (C, S, T, Y). The device layer implements it and registers it in
-// GameEntry::DebugKeys; without one no shortcut fires. The shortcuts also need the DebugModel setting.
+// Keyboard state for the debug shortcuts (C, S, T, Y), as GameEntry::DebugKeys. The shortcuts also need the
+// DebugModel setting.
 class IDebugKeys {
 public:
     virtual ~IDebugKeys() = default;

@@ -4,8 +4,7 @@
 
 namespace arena {
 
-// The full-screen mask that covers scene changes. The UI mask implements it and registers itself in
-// GameEntry::UIMask; without one a fade completes at once and hiding does nothing.
+// The full-screen mask that covers scene changes, reached as GameEntry::UIMask.
 class IUIMask {
 public:
     virtual ~IUIMask() = default;

@@ -13,7 +13,7 @@ namespace arena {
 namespace {
 
 bool IsRunning() {
-    return GameEntry::GameFlow != nullptr && GameEntry::GameFlow->GetState() == GameState::Start;
+    return GameEntry::GameFlow->GetState() == GameState::Start;
 }
 
 }  // namespace
@@ -42,34 +42,28 @@ void TimeManager::Update(float elapseSeconds) {
         Tick();
     }
     // The tick may have ended the match already; a second finish would open a second result flow.
-    if (GameEntry::DebugKeys != nullptr && GameEntry::DebugKeys->GetKeyDown('T') && IsRunning() &&
-        GameSetting::Instance().IsDebug()) {
+    if (GameEntry::DebugKeys->GetKeyDown('T') && IsRunning() && GameSetting::Instance().IsDebug()) {
         GameEntry::GameFlow->FinishGame(GameFinish::Tied);
     }
 }
 
 void TimeManager::Tick() {
-    IAdPacing* ads = GameEntry::AdPacing;
-    if (_curGameTime >= 30 && ads != nullptr) {
-        ads->SetIsTime35(true);
+    if (_curGameTime >= 30) {
+        GameEntry::AdPacing->SetIsTime35(true);
     }
-    if (_curGameTime >= _curGameTotalTime && GameEntry::GameFlow != nullptr) {
+    if (_curGameTime >= _curGameTotalTime) {
         GameEntry::GameFlow->FinishGame(GameFinish::Tied);
     }
     // Each counter fires once per match: parking it at the lowest value keeps it from reaching its mark again.
     _adInsertTimeAdd1 += 1;
     if (_adInsertTimeAdd1 >= _adInsertTime1) {
         _adInsertTimeAdd1 = std::numeric_limits<int>::min();
-        if (ads != nullptr) {
-            ads->ReduceShowInterCount(1);
-        }
+        GameEntry::AdPacing->ReduceShowInterCount(1);
     }
     _adInsertTimeAdd2 += 1;
     if (_adInsertTimeAdd2 >= _adInsertTime2) {
         _adInsertTimeAdd2 = std::numeric_limits<int>::min();
-        if (ads != nullptr) {
-            ads->ReduceShowInterCount(1);
-        }
+        GameEntry::AdPacing->ReduceShowInterCount(1);
     }
 }
 

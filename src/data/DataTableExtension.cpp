@@ -61,9 +61,6 @@ T ParseOrThrow(std::string_view value, bool (*parse)(std::string_view, T&), cons
 
 template <typename T>
 const T* FindRow(int id) {
-    if (GameEntry::DataTable == nullptr) {
-        return nullptr;
-    }
     const auto* table = GameEntry::DataTable->GetDataTable<T>();
     return table == nullptr ? nullptr : table->GetDataRow(id);
 }

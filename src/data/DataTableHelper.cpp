@@ -16,7 +16,7 @@ namespace {
 
 template <typename T>
 const platform::DataTable<T>* FindTable() {
-    return GameEntry::DataTable == nullptr ? nullptr : GameEntry::DataTable->GetDataTable<T>();
+    return GameEntry::DataTable->GetDataTable<T>();
 }
 
 template <typename T>
@@ -54,7 +54,7 @@ std::vector<const DRAIName*> DataTableHelper::SortRandomNickname() {
 int DataTableHelper::GetPlayerSkinprogressAddOnce(int id) {
     const DRShopPlayerSkin* row = FindRow<DRShopPlayerSkin>(id);
     if (row == nullptr) {
-        platform::Log::Warning("ID Isempty ");
+        platform::Log::Error("ID Isempty ");
         return 0;
     }
     return row->ProgressAddOnce();
@@ -63,7 +63,7 @@ int DataTableHelper::GetPlayerSkinprogressAddOnce(int id) {
 int DataTableHelper::GetPlayerSkinSecondCost(int id) {
     const DRShopPlayerSkin* row = FindRow<DRShopPlayerSkin>(id);
     if (row == nullptr) {
-        platform::Log::Warning("ID Isempty ");
+        platform::Log::Error("ID Isempty ");
         return 0;
     }
     return row->UnlockValue1();

@@ -36,9 +36,7 @@ public:
     }
 
 private:
-    static platform::GameObject* FindObject(std::string_view name) {
-        return GameEntry::Scene != nullptr ? GameEntry::Scene->FindObject(name) : nullptr;
-    }
+    static platform::GameObject* FindObject(std::string_view name) { return GameEntry::Scene->FindObject(name); }
 
     template <typename T>
     static T& GetOrAdd(platform::GameObject& object) {

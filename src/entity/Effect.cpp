@@ -18,7 +18,7 @@ void Effect::OnShow(const std::any& userData) {
         return;
     }
     platform::EntityManager* manager = GameEntry::Entity;
-    if (_effectData->TargetId != 0 && manager != nullptr) {
+    if (_effectData->TargetId != 0) {
         if (platform::Entity* target = manager->GetEntity(_effectData->TargetId)) {
             _cachedEntity = LogicRef<Entity>::From(target->Logic());
             if (_effectData->Attrach && !_cachedEntity.IsNull()) {

@@ -35,9 +35,6 @@ void Entity::OnShow(const std::any& userData) {
 
 void Entity::HideSelf() {
     platform::EntityManager* manager = GameEntry::Entity;
-    if (manager == nullptr) {
-        return;
-    }
     const int id = m_EntityData != nullptr ? m_EntityData->Id() : Id();
     platform::Entity* shown = manager->GetEntity(id);
     // Only while that id is still this instance's showing: a stale call must not hide whoever holds it now.

@@ -33,9 +33,6 @@ constexpr std::string_view kMissingRoleRow = "角色配置表数据 编号 '{0}'
 
 template <typename T>
 const T* FindRow(int id) {
-    if (GameEntry::DataTable == nullptr) {
-        return nullptr;
-    }
     const auto* table = GameEntry::DataTable->GetDataTable<T>();
     return table != nullptr ? table->GetDataRow(id) : nullptr;
 }
@@ -109,16 +106,14 @@ std::shared_ptr<PlayerEntityData> EntityDataFactory::PlayerEntityData(int player
     int skin = DefaultPlayerSkinId;
     int cap = 0;
     if (playerType == PlayerType::MyPlayer) {
-        if (user != nullptr) {
-            skin = user->GetPlayerUseSkinId();
-            cap = user->GetPlayeCaprUseSkinId();
-        }
+        skin = user->GetPlayerUseSkinId();
+        cap = user->GetPlayeCaprUseSkinId();
     } else {
         // Two separate draws: skin and helmet are independent.
-        if (DrawAIRandomLook() && user != nullptr) {
+        if (DrawAIRandomLook()) {
             skin = user->GetAIPlayerRandomSkinID();
         }
-        if (DrawAIRandomLook() && user != nullptr) {
+        if (DrawAIRandomLook()) {
             cap = user->GetAIRandomCapSkinId();
         }
     }
@@ -126,9 +121,7 @@ std::shared_ptr<PlayerEntityData> EntityDataFactory::PlayerEntityData(int player
     data->EntityID = skin;
     data->CapID = cap;
     CopyBehaviour(*row, *data);
-    if (GameEntry::PlayerNames != nullptr) {
-        data->SetName(GameEntry::PlayerNames->GetPlayerName(playerType));
-    }
+    data->SetName(GameEntry::PlayerNames->GetPlayerName(playerType));
     data->Hp = row->Hp();
     return data;
 }

@@ -19,15 +19,12 @@ namespace arena {
 namespace {
 
 const DREntity* FindEntityRow(int typeId) {
-    if (GameEntry::DataTable == nullptr) {
-        return nullptr;
-    }
     const auto* table = GameEntry::DataTable->GetDataTable<DREntity>();
     return table != nullptr ? table->GetDataRow(typeId) : nullptr;
 }
 
 GameType CurrentGameType() {
-    return GameEntry::GameFlow != nullptr ? GameEntry::GameFlow->GetGameType() : GameType::None;
+    return GameEntry::GameFlow->GetGameType();
 }
 
 }  // namespace
@@ -40,7 +37,7 @@ bool EntityExtension::ShowEntity(platform::EntityManager& entity, std::string_vi
     }
     const DREntity* row = FindEntityRow(data->TypeId());
     if (row == nullptr) {
-        platform::Log::Warning("Can not load entity id '{0}' from data table.", data->TypeId());
+        platform::Log::Error("Can not load entity id '{0}' from data table.", data->TypeId());
         return false;
     }
     return ShowAsset(entity, logicType, row->AssetName(), entityGroup, priority, std::move(data));

@@ -6,8 +6,7 @@
 
 namespace arena {
 
-// Where the entity factory gets player names from (the roster's name helper registers itself in
-// GameEntry::PlayerNames); without one players are built nameless.
+// Where the entity factory gets player names from: the roster's name helper, as GameEntry::PlayerNames.
 class IPlayerNames {
 public:
     virtual ~IPlayerNames() = default;

@@ -29,7 +29,7 @@ public:
 
     // The logic while its entity is still shown by GameEntry::Entity, else nullptr.
     T* Get() const {
-        if (m_Ref.IsNull() || GameEntry::Entity == nullptr) {
+        if (m_Ref.IsNull()) {
             return nullptr;
         }
         platform::Entity* entity = GameEntry::Entity->Resolve(m_Ref);

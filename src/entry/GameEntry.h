@@ -35,7 +35,9 @@ class IPlayerHud;
 struct ConfigValues;
 
 // The one registry through which game code reaches the framework's components and the game's own.
-// The application (or a test) owns the objects and points these at them; Reset clears every pointer.
+// The composition (src/app/launcher/GameComposition) owns the objects, points these at them and refuses to start
+// while a required one is missing, so game code uses them without testing for null. A unit test points the ones
+// its code uses at its own fakes. Reset clears every pointer.
 class GameEntry {
 public:
     // Framework components.
@@ -65,8 +67,7 @@ public:
     inline static BuiltinDataComponent* BuiltinData = nullptr;
     inline static platform::Transform* HomePageTransform = nullptr;
 
-    // Services of later pieces that the core managers call; each registers itself, and a call is skipped while
-    // its service is missing.
+    // Services of other modules that the core managers call.
     inline static IGameFlow* GameFlow = nullptr;
     inline static IAdPacing* AdPacing = nullptr;
     inline static IAbSettings* AbSettings = nullptr;

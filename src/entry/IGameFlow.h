@@ -4,8 +4,7 @@
 
 namespace arena {
 
-// What the match timer and other managers need of the game controller. The controller implements it and
-// registers itself in GameEntry::GameFlow; without one the callers do nothing.
+// What the match timer and other managers need of the game controller, reached as GameEntry::GameFlow.
 class IGameFlow {
 public:
     virtual ~IGameFlow() = default;

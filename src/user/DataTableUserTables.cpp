@@ -14,7 +14,7 @@ namespace {
 
 template <typename T>
 const platform::DataTable<T>* FindTable() {
-    return GameEntry::DataTable == nullptr ? nullptr : GameEntry::DataTable->GetDataTable<T>();
+    return GameEntry::DataTable->GetDataTable<T>();
 }
 
 template <typename T>

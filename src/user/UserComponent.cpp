@@ -30,8 +30,7 @@ int ClampToInt(std::int64_t value) {
 
 // The nickname column of the current language; the same rule names rivals in a match.
 const std::string& NameByCountry(const IUserTables::NicknameRow& row) {
-    const platform::Language language =
-        GameEntry::Localization != nullptr ? GameEntry::Localization->GetLanguage() : platform::Language::English;
+    const platform::Language language = GameEntry::Localization->GetLanguage();
     switch (language) {
         case platform::Language::ChineseSimplified:
             return row.CnName;
@@ -88,10 +87,6 @@ void UserComponent::Init() {
 
 UserSetting UserComponent::GetUser() const {
     const UserSetting fresh = UserSetting::Fresh(Now());
-    if (GameEntry::Setting == nullptr) {
-        platform::Log::Error("User record can not be read: no settings store.");
-        return fresh;
-    }
     const auto stored = GameEntry::Setting->GetJson(SettingKey);
     if (!stored) {
         return fresh;
@@ -100,15 +95,9 @@ UserSetting UserComponent::GetUser() const {
 }
 
 void UserComponent::Save() {
-    if (GameEntry::Setting == nullptr) {
-        platform::Log::Error("User record can not be saved: no settings store.");
-    } else {
-        GameEntry::Setting->SetJson(SettingKey, UserSettingToJson(m_Data));
-        GameEntry::Setting->Save();
-    }
-    if (GameEntry::Event != nullptr) {
-        GameEntry::Event->Fire(this, std::make_unique<UserDataChangedEvent>());
-    }
+    GameEntry::Setting->SetJson(SettingKey, UserSettingToJson(m_Data));
+    GameEntry::Setting->Save();
+    GameEntry::Event->Fire(this, std::make_unique<UserDataChangedEvent>());
 }
 
 // Levels.

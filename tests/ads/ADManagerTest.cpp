@@ -25,6 +25,9 @@ protected:
         Helper = &UseScriptedHelper();
         Events.Subscribe<AdTipsEvent>(
             [this](const void*, AdTipsEvent& e) { Tips.emplace_back(e.TotalTime, e.CurTime); });
+        // Connected as the composition connects them.
+        GameEntry::AdPacing = &ADManager::Instance();
+        GameEntry::AbSettings = &ABTestHelper::Instance();
         return ADManager::Instance();
     }
 
@@ -222,9 +225,8 @@ TEST_F(ADManagerWorld, ClearAllCachedZeroesTheMatchAndRereadsTheInterval) {
     EXPECT_EQ(manager.AdInterval, 30);
 }
 
-TEST_F(ADManagerWorld, RegistersAsTheTimersPacing) {
+TEST_F(ADManagerWorld, AnswersAsTheTimersPacing) {
     ADManager& manager = StartWithChannel(0);
-    EXPECT_EQ(GameEntry::AdPacing, &manager);
     GameEntry::AdPacing->ReduceShowInterCount(2);
     EXPECT_EQ(manager.GameShowInterCount, 2);
 }

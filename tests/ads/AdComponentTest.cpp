@@ -125,8 +125,8 @@ TEST_F(AdsWorld, NativeAdReportsAsInterstitialWithAnEmptyScene) {
     }
 }
 
-TEST_F(AdsWorld, EventsCarryNoPlatformWithoutAnAdComponent) {
-    GameEntry::AD = nullptr;
+TEST_F(AdsWorld, EventsCarryNoPlatformWithoutAnAdHelper) {
+    GameEntry::AD->helper.reset();
     auto e = KivADEvent::Create(KivADType::Banner, KivADAction::Show, std::nullopt, "x");
     EXPECT_EQ(e->SDKPlatform, "");
     e->Clear();

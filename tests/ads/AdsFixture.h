@@ -12,6 +12,7 @@
 #include "ads/DefaultADHelper.h"
 #include "ads/KivADEvent.h"
 #include "analytics/KivGameAnalytics.h"
+#include "core/IDebugKeys.h"
 #include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
 #include "entry/IGameFlow.h"
@@ -35,6 +36,11 @@ public:
     std::vector<ShopSkinRow> ShopPlayerSkinRows() const override { return {}; }
     int GetPlayerSkinSecondCost(int) const override { return 0; }
     std::vector<NicknameRow> SortRandomNickname() const override { return {}; }
+};
+
+class NoDebugKeys : public IDebugKeys {
+public:
+    bool GetKeyDown(char) const override { return false; }
 };
 
 class FakeGameFlow : public IGameFlow {
@@ -100,6 +106,7 @@ protected:
         GameEntry::Setting = Store.get();
         GameEntry::Sound = &Sound;
         GameEntry::GameFlow = &Flow;
+        GameEntry::DebugKeys = &Keys;
         SetUser(3);
         AD = std::make_unique<AdComponent>();
         GameEntry::AD = AD.get();
@@ -168,6 +175,7 @@ protected:
     platform::SoundManager Sound;
     std::unique_ptr<platform::SettingsStore> Store;
     FakeGameFlow Flow;
+    NoDebugKeys Keys;
     NoUserTables Tables;
     std::unique_ptr<UserComponent> User;
     std::unique_ptr<AdComponent> AD;

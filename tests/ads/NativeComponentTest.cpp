@@ -67,10 +67,6 @@ TEST_F(NativeWorld, VibrationFollowsTheUsersSetting) {
     Native->NomalVibarte();
     Native->NomalVibarte(120);
     EXPECT_TRUE(Device->Calls.empty());
-
-    GameEntry::User = nullptr;
-    Native->NomalVibarte();
-    EXPECT_TRUE(Device->Calls.empty());
 }
 
 TEST_F(NativeWorld, MissingNativeClassSilencesEverything) {

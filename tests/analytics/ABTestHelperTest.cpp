@@ -19,9 +19,8 @@ protected:
     }
 };
 
-TEST_F(ABTestHelperWorld, AllOnBeforeTheFirstCachingAndRegistered) {
+TEST_F(ABTestHelperWorld, AllOnBeforeTheFirstCaching) {
     ABTestHelper& helper = ABTestHelper::Instance();
-    EXPECT_EQ(GameEntry::AbSettings, &helper);
     EXPECT_TRUE(helper.ABTest_CollisionAB());
     EXPECT_TRUE(helper.ABTest_GameBanner());
     EXPECT_EQ(helper.ABTest_InterAdTime(), ABTestEnum::A);

@@ -65,11 +65,13 @@ TEST_F(AnalyticsWorld, ShutdownLeavesNothingSubscribed) {
 TEST(KivGameAnalyticsAlone, NoServiceIsLoggedAndHarmless) {
     platform::LogCapture logs;
     GameEntry::Reset();
+    platform::EventPool events;
+    GameEntry::Event = &events;
     KivGameAnalytics::Init(nullptr);
     KivGameAnalytics::instance->LevelStart("Level1", 0);
     EXPECT_TRUE(logs.ContainsText("no analytics service"));
-    EXPECT_FALSE(KivGameAnalytics::instance->IsListening());
     KivGameAnalytics::Shutdown();
+    GameEntry::Reset();
 }
 
 TEST(AnalysisEvent, ClearResets) {

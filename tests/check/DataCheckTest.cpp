@@ -107,6 +107,51 @@ TEST(DataCheck, ShippedAssetsPass) {
     EXPECT_NE(out.str().find("Data check passed"), std::string::npos);
 }
 
+// Children the game looks up by name, one in a prefab, one deep in a scene and one a scene root.
+struct RequiredChild {
+    const char* File;
+    const char* From;
+    const char* To;
+    const char* Expected;
+};
+
+std::string RequiredChildName(const ::testing::TestParamInfo<RequiredChild>& info) {
+    const char* const names[] = {"PrefabChild", "SceneChildByPath", "SceneRoot"};
+    return names[info.index];
+}
+
+class RequiredChildTest : public ::testing::TestWithParam<RequiredChild> {};
+
+TEST_P(RequiredChildTest, AMissingOneIsReportedWithItsAsset) {
+    const RequiredChild& c = GetParam();
+    AssetCopy assets;
+    assets.Replace(c.File, c.From, c.To);
+    DataCheckOptions options = GameCheckOptions();
+    options.RequiredChildren = (fs::path(ARENA_SOURCE_DIR) / "tools" / "required_children.json").string();
+    const AssetCopy::Result result = assets.Run(options);
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_NE(result.Output.find(c.Expected), std::string::npos) << result.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, RequiredChildTest,
+    ::testing::Values(RequiredChild{"Prefabs/Player.json", "\"name\": \"HandNode\"", "\"name\": \"HandNod\"",
+                                    "Prefabs/Player.json:0: child 'HandNode' that the game looks up does not exist"},
+                      RequiredChild{"Scenes/Home.json", "\"name\": \"CastleCameraNode\"", "\"name\": \"CastleCamera\"",
+                                    "Scenes/Home.json:0: child 'HomePage/CastleCameraNode' that the game looks up "
+                                    "does not exist"},
+                      RequiredChild{"Scenes/Level_Guide.json", "\"name\": \"GameStartNode\"", "\"name\": \"GameStart\"",
+                                    "Scenes/Level_Guide.json:0: child 'GameStartNode' that the game looks up does "
+                                    "not exist"}),
+    RequiredChildName);
+
+TEST(DataCheck, TheShippedAssetsHaveEveryChildTheGameLooksUp) {
+    DataCheckOptions options = GameCheckOptions();
+    options.RequiredChildren = (fs::path(ARENA_SOURCE_DIR) / "tools" / "required_children.json").string();
+    std::ostringstream out;
+    EXPECT_EQ(RunDataCheck(kShippedAssets.string(), out, options), 0) << out.str();
+}
+
 TEST(DataCheck, MissingAssetsFolderFails) {
     std::ostringstream out;
     EXPECT_EQ(RunDataCheck((fs::temp_directory_path() / "arena_no_such_assets").string(), out), 1);

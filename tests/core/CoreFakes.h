@@ -3,6 +3,8 @@
 #include <set>
 #include <vector>
 
+#include "TempSettings.h"
+
 #include "core/IAbSettings.h"
 #include "core/IAdPacing.h"
 #include "core/IDebugKeys.h"

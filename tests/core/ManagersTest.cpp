@@ -35,16 +35,6 @@ TEST_F(ManagersTest, DataManagerFollowsTheAbSwitches) {
     EXPECT_EQ(DataManager::Instance().FoodsDefaultID, 20001);
 }
 
-TEST_F(ManagersTest, DataManagerWithoutAbSwitchesKeepsItsValues) {
-    DataManager& data = DataManager::Instance();
-    EXPECT_EQ(data.FreeJoinChampGameCount, 1);
-    EXPECT_EQ(data.FoodsDefaultID, 20001);
-    data.FoodsDefaultID = 20002;
-    data.Init();
-    data.ClearAllCached();
-    EXPECT_EQ(data.FoodsDefaultID, 20002);
-}
-
 TEST_F(ManagersTest, ReviveManagerCountsRevivesPerMatch) {
     ReviveManager& revive = ReviveManager::Instance();
     EXPECT_TRUE(revive.CanRevive());

@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         GameEntry::GameFlow = &flow;
         GameEntry::AdPacing = &ads;
+        GameEntry::DebugKeys = &noKeys;
     }
 
     // Quarter-second frames add up exactly, so each second is one tick.
@@ -29,6 +30,7 @@ protected:
     CleanWorld world;
     FakeGameFlow flow;
     FakeAdPacing ads;
+    FakeDebugKeys noKeys;
     TimeManager& timer = TimeManager::Instance();
 };
 
@@ -96,20 +98,6 @@ TEST_F(TimeManagerTest, CountsOnlyInStart) {
         EXPECT_EQ(timer.GetCurGameTime(), 0);
     }
     EXPECT_TRUE(flow.Finishes.empty());
-}
-
-TEST_F(TimeManagerTest, WithoutAGameControllerNothingCounts) {
-    GameEntry::GameFlow = nullptr;
-    timer.InitGameTotalTime(1);
-    timer.Update(5.0f);
-    EXPECT_EQ(timer.GetCurGameTime(), 0);
-}
-
-TEST_F(TimeManagerTest, WithoutAnAdManagerTheMatchStillTimesOut) {
-    GameEntry::AdPacing = nullptr;
-    timer.InitGameTotalTime(55);
-    PlaySeconds(56);
-    EXPECT_EQ(flow.Finishes, (std::vector<GameFinish>{GameFinish::Tied}));
 }
 
 TEST_F(TimeManagerTest, ReviveOfferPausesTheTimer) {

@@ -70,10 +70,9 @@ TEST_F(DataTableExtensionTest, LevelLookupsFindRowsAndReturnNothingForMissingIds
     EXPECT_EQ(DataTableExtension::GetChampLevelInfoById(1), nullptr);
 }
 
-TEST_F(DataTableExtensionTest, LookupsWithoutTablesOrManagerReturnNothing) {
+TEST_F(DataTableExtensionTest, LookupsWithoutTablesReturnNothing) {
     EXPECT_EQ(DataTableExtension::GetLevelInfoById(0), nullptr);
     EXPECT_EQ(DataTableExtension::GetLevelCampInfoById(0), nullptr);
-    GameEntry::DataTable = nullptr;
     EXPECT_EQ(DataTableExtension::GetChampLevelInfoById(0), nullptr);
     EXPECT_EQ(DataTableExtension::GetLevelAssetNameById(0), std::nullopt);
 }

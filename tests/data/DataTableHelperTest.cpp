@@ -63,7 +63,7 @@ TEST_F(DataTableHelperTest, SkinValuesOrZeroWithTheWarning) {
     EXPECT_EQ(DataTableHelper::GetPlayerSkinprogressAddOnce(99), 0);
     EXPECT_EQ(DataTableHelper::GetPlayerSkinSecondCost(99), 0);
     EXPECT_EQ(m_Log.Count("ID Isempty "), 2);
-    EXPECT_TRUE(m_Log.Contains(LogLevel::Warning, "ID Isempty "));
+    EXPECT_TRUE(m_Log.Contains(LogLevel::Error, "ID Isempty "));
 }
 
 TEST_F(DataTableHelperTest, SkinWarningAlsoWithoutTheTable) {

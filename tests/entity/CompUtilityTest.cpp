@@ -52,11 +52,9 @@ TEST_F(CompUtilityTest, DirectChildrenInOrderKeepingWhatTheyHave) {
     EXPECT_EQ(m_Root->GetTransform().Find("Deep")->GetGameObject().GetComponent<Marker>(), nullptr);
 }
 
-TEST_F(CompUtilityTest, UnknownObjectOrNoScenesGiveNothing) {
+TEST_F(CompUtilityTest, UnknownObjectGivesNothing) {
     EXPECT_EQ(CompUtility::AddComponentToSelf<Marker>("Nowhere"), nullptr);
     EXPECT_TRUE(CompUtility::AddComponentToSelfChilds<Marker>("Nowhere").empty());
-    GameEntry::Scene = nullptr;
-    EXPECT_EQ(CompUtility::AddComponentToSelf<Marker>("SpawnNodes"), nullptr);
 }
 
 }  // namespace

@@ -76,13 +76,6 @@ TEST_F(EntityExtensionTest, PlayerLogicByPlayerTypeAndGameType) {
     EXPECT_TRUE(m_Failures.empty());
 }
 
-TEST_F(EntityExtensionTest, NoGameControllerMeansNoLocalPlayer) {
-    GameEntry::GameFlow = nullptr;
-    const auto data = EntityDataFactory::PlayerEntityData(1000);
-    EXPECT_FALSE(EntityExtension::ShowPlayer(m_Entities, data));
-    EXPECT_FALSE(ShownAfterFrame(data->Id()).has_value());
-}
-
 TEST_F(EntityExtensionTest, EnemyLogicByEnemyKindAndOthersSilentlyLeftOut) {
     const auto melee = EntityDataFactory::EnemyEntityData(1, glm::vec3(0.0f), glm::vec3(0.0f));
     const auto archer = EntityDataFactory::EnemyEntityData(2, glm::vec3(0.0f), glm::vec3(0.0f));
@@ -141,7 +134,7 @@ TEST_F(EntityExtensionTest, MissingDataOrEntityRowShowsNothing) {
 
     auto unknown = std::make_shared<EffectData>(123456);
     EXPECT_FALSE(EntityExtension::ShowEffect(m_Entities, unknown));
-    EXPECT_TRUE(m_Log.Contains(LogLevel::Warning, "Can not load entity id '123456' from data table."));
+    EXPECT_TRUE(m_Log.Contains(LogLevel::Error, "Can not load entity id '123456' from data table."));
     Frame();
     EXPECT_EQ(m_Entities.EntityCount(), 0);
     EXPECT_TRUE(m_Failures.empty());  // refused before the manager, as the caller is not told either

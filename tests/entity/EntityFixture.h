@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/TempSettings.h"
 #include "data/DataTableExtension.h"
 #include "entity/Entity.h"
 #include "entity/EntityExtension.h"
@@ -19,6 +20,7 @@
 #include "platform/base/Random.h"
 #include "platform/data/DataTableManager.h"
 #include "platform/entity/EntityManager.h"
+#include "platform/event/EventPool.h"
 #include "platform/scene/GameObject.h"
 #include "user/UserComponent.h"
 
@@ -55,6 +57,8 @@ protected:
         GameEntry::GameFlow = &m_Flow;
         GameEntry::PlayerNames = &m_Names;
         GameEntry::User = &m_User;
+        GameEntry::Setting = &m_Settings.Store;
+        GameEntry::Event = &m_Events;
         m_Entities.SetInstantiator([](const std::string& asset, platform::Transform& parent, std::string& error) {
             if (asset == "Missing") {
                 error = "no such asset";
@@ -135,6 +139,8 @@ protected:
     platform::EntityManager m_Entities;
     FakeGameFlow m_Flow;
     FakeNames m_Names;
+    TempSettings m_Settings;
+    platform::EventPool m_Events;
     UserComponent m_User;
     std::vector<std::string> m_Failures;
 };

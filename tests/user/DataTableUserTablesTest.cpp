@@ -64,7 +64,7 @@ TEST_F(UserOnGameTables, CountsAndSkinsComeFromTheTables) {
     EXPECT_EQ(tables.GetPlayerSkinSecondCost(10002), 6);
     platform::LogCapture log;
     EXPECT_EQ(tables.GetPlayerSkinSecondCost(1), 0);
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "ID Isempty "));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "ID Isempty "));
 
     m_GameUser->Init();
     ASSERT_EQ(m_GameUser->PlayerSkinInfo().size(), 2u);

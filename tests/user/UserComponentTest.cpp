@@ -328,10 +328,3 @@ TEST_F(UserFixture, EveryChangeSavesAndFiresTheEvent) {
         EXPECT_EQ(TakeChangedEvents(), 1) << name;
     }
 }
-
-TEST_F(UserFixture, SaveWithoutAnEventPoolStillWrites) {
-    arena::GameEntry::Event = nullptr;
-    m_User->Init();
-    m_User->AddGold(3);
-    EXPECT_EQ(ReadBackFromDisk().GoldCount, 3);
-}

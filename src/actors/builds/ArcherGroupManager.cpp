@@ -12,9 +12,6 @@
 namespace arena {
 
 void ArcherGroupManager::ShowArcher(int archerId, DinoEntity& owner) {
-    if (GameEntry::Entity == nullptr) {
-        return;
-    }
     const LogicRef<DinoEntity> ownerRef = LogicRef<DinoEntity>::From(&owner);
     for (platform::Transform* point : GetTransform().Children()) {
         auto data = EntityDataFactory::ArcherEntityData(archerId, point->Position(), point->EulerAngles(), ownerRef);

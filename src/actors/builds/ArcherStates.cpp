@@ -80,7 +80,7 @@ protected:
 private:
     void Fire(ArcherEntity& owner, Entity& target) {
         DinoEntity* tower = owner.Owner();
-        if (tower == nullptr || tower->Data == nullptr || GameEntry::Entity == nullptr) {
+        if (tower == nullptr || tower->Data == nullptr) {
             return;
         }
         const float spread = _isMyPlayer ? kMyPlayerScatter : kOtherScatter;

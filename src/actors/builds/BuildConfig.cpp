@@ -10,11 +10,11 @@ const GameBase* CurrentGameMode() {
 }
 
 GameState CurrentGameState() {
-    return GameEntry::GameFlow != nullptr ? GameEntry::GameFlow->GetState() : GameState::None;
+    return GameEntry::GameFlow->GetState();
 }
 
 GameType CurrentGameType() {
-    return GameEntry::GameFlow != nullptr ? GameEntry::GameFlow->GetGameType() : GameType::None;
+    return GameEntry::GameFlow->GetGameType();
 }
 
 }  // namespace arena

@@ -29,7 +29,7 @@ void CannonBuildComponent::Start() {
 }
 
 void CannonBuildComponent::Update(float /*elapseSeconds*/) {
-    if (GameEntry::DebugKeys != nullptr && GameEntry::DebugKeys->GetKeyDown('Y') && GetCampType() == CampType::Camp1) {
+    if (GameEntry::DebugKeys->GetKeyDown('Y') && GetCampType() == CampType::Camp1) {
         HideRender();
     }
 }
@@ -60,7 +60,7 @@ void CannonBuildComponent::ShowRender() {
         return;
     }
     _canshowRender = false;
-    if (HasRender() || GameEntry::Entity == nullptr) {
+    if (HasRender()) {
         return;
     }
     auto data = EntityDataFactory::CrossbowEntityData(_useId, GetTransform().Position(), this);

@@ -80,7 +80,7 @@ void CrossbowEntity::OnShow(const std::any& userData) {
 
 void CrossbowEntity::OnHide(bool isShutdown, const std::any& userData) {
     ReleaseFoods();
-    if (GameEntry::Tween != nullptr && RotationBow != nullptr) {
+    if (RotationBow != nullptr) {
         GameEntry::Tween->Kill(RotationBow);
     }
     if (CrossbowFsm != nullptr) {

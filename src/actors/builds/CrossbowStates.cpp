@@ -21,7 +21,7 @@ using State = KivSpace::Fsm::KivFSMState<CrossbowEntity, CrossbowState>;
 
 void TurnBow(CrossbowEntity& owner, const glm::vec3& euler, float seconds, platform::Ease ease) {
     platform::Transform* bow = owner.RotationBow;
-    if (bow == nullptr || GameEntry::Tween == nullptr) {
+    if (bow == nullptr) {
         return;
     }
     GameEntry::Tween->Kill(bow);
@@ -45,11 +45,9 @@ public:
             return;
         }
         owner->SetCrossBowVisible(true);
-        if (GameEntry::Entity != nullptr) {
-            auto effect = std::make_shared<EffectData>(EntityTypeIds::CrossbowProduceEffect);
-            effect->SetPosition(owner->CachedTransform().Position());
-            EntityExtension::ShowEffect(*GameEntry::Entity, effect);
-        }
+        auto effect = std::make_shared<EffectData>(EntityTypeIds::CrossbowProduceEffect);
+        effect->SetPosition(owner->CachedTransform().Position());
+        EntityExtension::ShowEffect(*GameEntry::Entity, effect);
         if (owner->GetCampType() == CampType::Camp1) {
             BuildServices::Instance().Ads().ShowGameInter();
         }

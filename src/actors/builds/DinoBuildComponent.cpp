@@ -31,9 +31,6 @@ namespace {
 
 template <typename Row>
 const Row* FindRow(int id) {
-    if (GameEntry::DataTable == nullptr) {
-        return nullptr;
-    }
     const auto* table = GameEntry::DataTable->GetDataTable<Row>();
     return table != nullptr ? table->GetDataRow(id) : nullptr;
 }
@@ -111,7 +108,7 @@ void DinoBuildComponent::InitLevelExp() {
 
 void DinoBuildComponent::RefreshRender() {
     auto data = EntityDataFactory::DinoEntityData(DinoBuildId, GetTransform().Position(), CurLevel, this);
-    if (data == nullptr || GameEntry::Entity == nullptr) {
+    if (data == nullptr) {
         return;
     }
     EntityExtension::ShowEntity(*GameEntry::Entity, DinoEntity::LogicTypeName, EntityGroups::Dino, 0, std::move(data));

@@ -84,7 +84,7 @@ float DinoBuildManager::GetDinoRadius(CampType camp) const {
 
 glm::vec3 DinoBuildManager::GetSameCampPlayerPos(CampType camp, float range) const {
     const UserComponent* user = GameEntry::User;
-    const bool guide = user != nullptr && user->IsLevelGuide();
+    const bool guide = user->IsLevelGuide();
     if (guide && user->GetUILevelId() == 0 && camp == CampType::Camp1) {
         return kGuideStartPos;
     }

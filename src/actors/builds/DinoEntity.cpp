@@ -91,10 +91,8 @@ void DinoEntity::OnShow(const std::any& userData) {
         platform::Log::Error("Dino entity '{0}' has no tower data.", Id());
         return;
     }
-    if (GameEntry::Event != nullptr) {
-        _startGameSubscription =
-            GameEntry::Event->Subscribe<StartGameEvent>([this](const void*, StartGameEvent&) { OnStartGame(); }, this);
-    }
+    _startGameSubscription =
+        GameEntry::Event->Subscribe<StartGameEvent>([this](const void*, StartGameEvent&) { OnStartGame(); }, this);
     _maxLevelRangeOnce = GameEntry::Tuning->DinoMaxLevelRangeOnce;
     CachedTransform().SetEulerAngles(glm::vec3(0.0f, -45.0f, 0.0f));
     _enemyReduceCount = 0;
@@ -128,19 +126,13 @@ void DinoEntity::OnShow(const std::any& userData) {
 }
 
 void DinoEntity::OnHide(bool isShutdown, const std::any& userData) {
-    if (GameEntry::Event != nullptr) {
-        GameEntry::Event->UnsubscribeAll(this);
-    }
+    GameEntry::Event->UnsubscribeAll(this);
     _startGameSubscription = 0;
     HideArchers();
     HideGameHud();
-    if (GameEntry::Scheduler != nullptr) {
-        GameEntry::Scheduler->StopAll(this);
-    }
-    if (GameEntry::Tween != nullptr) {
-        for (platform::Transform* model : _levelRender) {
-            GameEntry::Tween->Kill(model);
-        }
+    GameEntry::Scheduler->StopAll(this);
+    for (platform::Transform* model : _levelRender) {
+        GameEntry::Tween->Kill(model);
     }
     if (DinoFsm != nullptr) {
         DinoFsm->Shutdown();
@@ -284,9 +276,7 @@ void DinoEntity::UpDataLevel(bool upLevel) {
     }
     BuildServices::Instance().Actors().RefreshPlayerRank();
     SetTowerUINodePosition();
-    if (GameEntry::Event != nullptr) {
-        GameEntry::Event->Fire(this, CameraScaleEvent::Create(Data->CameraScale, level, GetCampType()));
-    }
+    GameEntry::Event->Fire(this, CameraScaleEvent::Create(Data->CameraScale, level, GetCampType()));
 }
 
 void DinoEntity::UpdataLevelRender() {
@@ -591,7 +581,7 @@ void DinoEntity::HideGameHud() {
 void DinoEntity::PlayLevelUpTurn(float duration) {
     const int level = SiteLevel();
     platform::TweenManager* tweens = GameEntry::Tween;
-    if (tweens == nullptr || level < 0 || static_cast<std::size_t>(level) >= _levelRender.size()) {
+    if (level < 0 || static_cast<std::size_t>(level) >= _levelRender.size()) {
         return;
     }
     platform::Transform* model = _levelRender[static_cast<std::size_t>(level)];
@@ -614,7 +604,7 @@ void DinoEntity::PlayLevelUpTurn(float duration) {
 
 void DinoEntity::ShowEffect(int typeId) {
     DinoBuildComponent* site = Comp();
-    if (site == nullptr || site->CurLevel == site->GetMaxLevel() || GameEntry::Entity == nullptr) {
+    if (site == nullptr || site->CurLevel == site->GetMaxLevel()) {
         return;
     }
     auto data = std::make_shared<EffectData>(typeId);

@@ -24,11 +24,7 @@ public:
     void OnEnter(DinoEntity* owner, DinoFsm*) override {
         // Players already standing inside are detected anew.
         owner->SetTriggerVisible(false);
-        if (GameEntry::Scheduler != nullptr) {
-            GameEntry::Scheduler->Delay(owner, kTriggerRefreshDelay, [owner] { owner->SetTriggerVisible(true); });
-        } else {
-            owner->SetTriggerVisible(true);
-        }
+        GameEntry::Scheduler->Delay(owner, kTriggerRefreshDelay, [owner] { owner->SetTriggerVisible(true); });
     }
     void OnUpdate(DinoEntity* owner, DinoFsm*, float dt) override {
         if (owner->GetCampType() != CampType::Public) {

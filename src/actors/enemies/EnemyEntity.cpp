@@ -171,7 +171,7 @@ DinoBuildComponent* EnemyEntity::SearchNearTower() const {
 namespace {
 
 bool ShowBullet(std::shared_ptr<BulletEntityData> data) {
-    if (data == nullptr || GameEntry::Entity == nullptr) {
+    if (data == nullptr) {
         return false;
     }
     return EntityExtension::ShowEntity(*GameEntry::Entity, EntityLogicTypes::BulletEntity, EntityGroups::Bullet, 0,

@@ -21,10 +21,8 @@ void EnemyProduceComppnent::InitProduceId(int id) {
         return;
     }
     const DREnemyProduceId* row = nullptr;
-    if (GameEntry::DataTable != nullptr) {
-        if (const auto* table = GameEntry::DataTable->GetDataTable<DREnemyProduceId>()) {
-            row = table->GetDataRow(id);
-        }
+    if (const auto* table = GameEntry::DataTable->GetDataTable<DREnemyProduceId>()) {
+        row = table->GetDataRow(id);
     }
     if (row == nullptr) {
         platform::Log::Error("Can not find enemy produce id '{0}' in data table 'EnemyProduceId'.", id);
@@ -65,7 +63,7 @@ void EnemyProduceComppnent::ProduceEnemy() {
     const platform::Transform& transform = GetTransform();
     std::shared_ptr<EnemyEntityData> data =
         EntityDataFactory::EnemyEntityData(enemyId, transform.Position(), transform.EulerAngles());
-    if (data == nullptr || GameEntry::Entity == nullptr) {
+    if (data == nullptr) {
         return;
     }
     if (data->EnemyType != EnemyType::Arch && data->EnemyType != EnemyType::Melee) {

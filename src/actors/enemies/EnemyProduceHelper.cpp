@@ -10,10 +10,8 @@ namespace arena {
 
 EnemyProduceHelper::EnemyProduceHelper(int helperId, EnemyProduceComppnent* owner) : Owner(owner), _helperID(helperId) {
     const DREnemyType* row = nullptr;
-    if (GameEntry::DataTable != nullptr) {
-        if (const auto* table = GameEntry::DataTable->GetDataTable<DREnemyType>()) {
-            row = table->GetDataRow(helperId);
-        }
+    if (const auto* table = GameEntry::DataTable->GetDataTable<DREnemyType>()) {
+        row = table->GetDataRow(helperId);
     }
     if (row == nullptr) {
         // Without its row the schedule would queue nothing forever and keep the waves from ever ending.

@@ -119,10 +119,9 @@ EnemyProduceComppnent* EnemyProduceManager::GetFllowEnemyComponent(int index) co
 
 void EnemyProduceManager::PrunePendingShows() {
     const platform::EntityManager* entities = GameEntry::Entity;
-    _pendingEnemyIds.erase(
-        std::remove_if(_pendingEnemyIds.begin(), _pendingEnemyIds.end(),
-                       [entities](int id) { return entities == nullptr || !entities->IsLoadingEntity(id); }),
-        _pendingEnemyIds.end());
+    _pendingEnemyIds.erase(std::remove_if(_pendingEnemyIds.begin(), _pendingEnemyIds.end(),
+                                          [entities](int id) { return !entities->IsLoadingEntity(id); }),
+                           _pendingEnemyIds.end());
 }
 
 bool EnemyProduceManager::AllProduceOver() {
@@ -146,7 +145,7 @@ void EnemyProduceManager::CheckGameOver() {
 }
 
 void EnemyProduceManager::Update(float elapseSeconds) {
-    if (GameEntry::GameFlow == nullptr || GameEntry::GameFlow->GetState() != GameState::Start) {
+    if (GameEntry::GameFlow->GetState() != GameState::Start) {
         return;
     }
     for (EnemyProduceComppnent* point : ProduceComponents) {

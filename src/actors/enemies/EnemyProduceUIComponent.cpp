@@ -65,7 +65,7 @@ void EnemyProduceUIComponent::Update(float elapseSeconds) {
     if (_produceComp == nullptr) {
         return;
     }
-    const platform::Camera* camera = GameEntry::Scene != nullptr ? platform::Camera::Main(*GameEntry::Scene) : nullptr;
+    const platform::Camera* camera = platform::Camera::Main(*GameEntry::Scene);
     const glm::vec2 screen = camera != nullptr ? camera->PixelSize : glm::vec2(0.0f);
     Refresh(camera, screen);
 }

@@ -44,7 +44,7 @@ void BuffEntity::OnShow(const std::any& userData) {
     Data = GetEntityData<BuffEntityData>();
     platform::EntityManager* entities = GameEntry::Entity;
     IFoodsCarrier* target = nullptr;
-    if (Data != nullptr && entities != nullptr) {
+    if (Data != nullptr) {
         target = dynamic_cast<IFoodsCarrier*>(EntityExtension::GetGameEntity(*entities, Data->TargetId));
     }
     if (target == nullptr) {

@@ -64,7 +64,7 @@ void CollectEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 }
 
 void CollectEntity::OnTriggerEnter(platform::Collider& other) {
-    if (!Available() || GameEntry::GameFlow == nullptr || GameEntry::GameFlow->GetState() != GameState::Start) {
+    if (!Available() || GameEntry::GameFlow->GetState() != GameState::Start) {
         return;
     }
     IFoodsCarrier* owner = _owner.Get();

@@ -65,11 +65,9 @@ void FoodsAttrackTarget::OnUpdate(FoodsEntity* owner, Fsm*, float dt) {
     if (_elapsed < FlightTime) {
         return;
     }
-    if (GameEntry::Entity != nullptr) {
-        auto effect = std::make_shared<EffectData>(FoodsEntity::AttrackEffectId);
-        effect->SetPosition(transform.Position());
-        EntityExtension::ShowEffect(*GameEntry::Entity, std::move(effect));
-    }
+    auto effect = std::make_shared<EffectData>(FoodsEntity::AttrackEffectId);
+    effect->SetPosition(transform.Position());
+    EntityExtension::ShowEffect(*GameEntry::Entity, std::move(effect));
     _tower->ChangeBuildCount(-_power);
     owner->HideSelf();
 }

@@ -153,12 +153,8 @@ void FoodsEntity::OnHide(bool isShutdown, const std::any& userData) {
     if (FoodsFsm != nullptr) {
         FoodsFsm->Shutdown();
     }
-    if (GameEntry::Tween != nullptr) {
-        GameEntry::Tween->Kill(this);
-    }
-    if (GameEntry::Scheduler != nullptr) {
-        GameEntry::Scheduler->StopAll(this);
-    }
+    GameEntry::Tween->Kill(this);
+    GameEntry::Scheduler->StopAll(this);
     SetLayer(platform::PhysicsLayers::Foods);
     CachedTransform().SetLocalScale(glm::vec3(1.0f));
     if (FoodsLogic* logic = Logic()) {

@@ -29,7 +29,7 @@ namespace {
 constexpr int kYawRange = 30;
 
 int UserFoodsSkin() {
-    return GameEntry::User != nullptr ? GameEntry::User->GetPlayeFoodsSkinID() : 0;
+    return GameEntry::User->GetPlayeFoodsSkinID();
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void FoodsLogic::InitData(int id) {
     }
     const DRFoods* row = DataTableHelper::GetFooodsData(id);
     if (row == nullptr) {
-        platform::Log::Warning(" data is empty");
+        platform::Log::Error(" data is empty");
         return;
     }
     _entityId = row->EntityId();
@@ -87,10 +87,6 @@ bool FoodsLogic::ShowRender(ILevelGuide* guide, const glm::quat& rotation) {
 }
 
 bool FoodsLogic::Show(IBuild* build, IFoodsCarrier* player, ILevelGuide* guide, const glm::quat& rotation) {
-    if (GameEntry::Entity == nullptr) {
-        platform::Log::Error("A food cannot be shown: there is no entity manager.");
-        return false;
-    }
     auto data = std::make_shared<FoodEntityData>(_entityId);
     data->SetName("Foods");
     data->Build = build;

@@ -35,14 +35,11 @@ const GameBase* CurrentGameMode() {
 }
 
 bool GameIsStarted() {
-    return GameEntry::GameFlow != nullptr && GameEntry::GameFlow->GetState() == GameState::Start;
+    return GameEntry::GameFlow->GetState() == GameState::Start;
 }
 
 template <typename T>
 const T* FindRow(int id) {
-    if (GameEntry::DataTable == nullptr) {
-        return nullptr;
-    }
     const auto* table = GameEntry::DataTable->GetDataTable<T>();
     return table != nullptr ? table->GetDataRow(id) : nullptr;
 }
@@ -248,7 +245,7 @@ void FoodsManager::Update(float elapseSeconds) {
             RefreshNextRefreshData();
         }
     }
-    if (GameEntry::DebugKeys != nullptr && GameEntry::DebugKeys->GetKeyDown('Z')) {
+    if (GameEntry::DebugKeys->GetKeyDown('Z')) {
         ProduceFoodsStart(_refreshCountStart);
     }
     if (!_needLoadFoods.empty()) {
@@ -264,8 +261,7 @@ void FoodsManager::ClearAllCached() {
     // Records whose food is still shown stay until it hides; the rest of the match's records go.
     const platform::EntityManager* entities = GameEntry::Entity;
     std::erase_if(_owned, [entities](const std::unique_ptr<FoodsLogic>& logic) {
-        return entities == nullptr ||
-               (!entities->HasEntity(logic->GetRenderId()) && !entities->IsLoadingEntity(logic->GetRenderId()));
+        return (!entities->HasEntity(logic->GetRenderId()) && !entities->IsLoadingEntity(logic->GetRenderId()));
     });
 }
 

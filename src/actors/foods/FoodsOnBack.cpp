@@ -26,15 +26,13 @@ void FoodsOnBack::OnUpdate(FoodsEntity* owner, Fsm*, float dt) {
     platform::Transform& transform = owner->CachedTransform();
     if (!_inOnce && _lerpTime >= 1.0f) {
         _inOnce = true;
-        if (GameEntry::Tween != nullptr) {
-            platform::Transform* target = &transform;
-            GameEntry::Tween
-                ->Punch(
-                    owner, [target] { return target->LocalScale(); },
-                    [target](const glm::vec3& scale) { target->SetLocalScale(scale); }, glm::vec3(PunchScale),
-                    PunchTime, 10, 1.0f)
-                ->OnComplete([target] { target->SetLocalScale(glm::vec3(1.0f)); });
-        }
+        platform::Transform* target = &transform;
+        GameEntry::Tween
+            ->Punch(
+                owner, [target] { return target->LocalScale(); },
+                [target](const glm::vec3& scale) { target->SetLocalScale(scale); }, glm::vec3(PunchScale), PunchTime,
+                10, 1.0f)
+            ->OnComplete([target] { target->SetLocalScale(glm::vec3(1.0f)); });
     }
     const glm::vec3 slot = _handNode->Position() + glm::vec3(0.0f, FoodsStateUtil::SlotHeight(*owner), 0.0f);
     transform.SetPositionAndRotation(glm::mix(transform.Position(), slot, _lerpTime),
@@ -43,9 +41,7 @@ void FoodsOnBack::OnUpdate(FoodsEntity* owner, Fsm*, float dt) {
 
 void FoodsOnBack::OnExit(FoodsEntity* owner, Fsm*, bool) {
     owner->CachedTransform().SetLocalScale(glm::vec3(1.0f));
-    if (GameEntry::Tween != nullptr) {
-        GameEntry::Tween->Kill(owner);
-    }
+    GameEntry::Tween->Kill(owner);
 }
 
 }  // namespace arena

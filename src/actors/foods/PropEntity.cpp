@@ -11,13 +11,6 @@ namespace {
 
 void TweenScale(PropEntity& prop, float to, std::function<void()> done) {
     platform::Transform* transform = &prop.CachedTransform();
-    if (GameEntry::Tween == nullptr) {
-        transform->SetLocalScale(glm::vec3(to));
-        if (done) {
-            done();
-        }
-        return;
-    }
     auto tween = GameEntry::Tween->To<glm::vec3>(
         &prop, [transform] { return transform->LocalScale(); },
         [transform](const glm::vec3& scale) { transform->SetLocalScale(scale); }, glm::vec3(to), PropEntity::ScaleTime);
@@ -59,9 +52,7 @@ void PropEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 
 void PropEntity::OnHide(bool isShutdown, const std::any& userData) {
     // Killed rather than paused: a paused shrink would still hide the next use of this pooled instance.
-    if (GameEntry::Tween != nullptr) {
-        GameEntry::Tween->Kill(this);
-    }
+    GameEntry::Tween->Kill(this);
     Data = nullptr;
     Entity::OnHide(isShutdown, userData);
 }

@@ -8,7 +8,7 @@
 namespace arena {
 
 PropHelper::PropHelper(int helperId) : _helperID(helperId) {
-    const auto* table = GameEntry::DataTable != nullptr ? GameEntry::DataTable->GetDataTable<DRProp>() : nullptr;
+    const auto* table = GameEntry::DataTable->GetDataTable<DRProp>();
     const DRProp* row = table != nullptr ? table->GetDataRow(helperId) : nullptr;
     if (row == nullptr) {
         return;

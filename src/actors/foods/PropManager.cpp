@@ -20,7 +20,7 @@ void PropManager::Init() {
     _needLoadedId.clear();
     const GameBase* mode = Game::HasInstance() ? Game::Instance().CurrentGame.get() : nullptr;
     const int planId = mode != nullptr ? mode->GetCurGamePropId() : 0;
-    if (planId == 0 || GameEntry::DataTable == nullptr) {
+    if (planId == 0) {
         return;
     }
     const auto* table = GameEntry::DataTable->GetDataTable<DRPropId>();
@@ -43,7 +43,7 @@ void PropManager::ProduceProp(int id, int count) {
 }
 
 void PropManager::Update(float elapseSeconds) {
-    if (GameEntry::GameFlow == nullptr || GameEntry::GameFlow->GetState() != GameState::Start) {
+    if (GameEntry::GameFlow->GetState() != GameState::Start) {
         return;
     }
     // A helper may queue while the list is walked; indices stay valid, iterators might not.
@@ -61,7 +61,7 @@ void PropManager::Update(float elapseSeconds) {
     const int id = _needLoadedId.front();
     _needLoadedId.pop_front();
     std::shared_ptr<PropEntityData> data = EntityDataFactory::PropEntityData(id, point);
-    if (data != nullptr && GameEntry::Entity != nullptr) {
+    if (data != nullptr) {
         EntityExtension::ShowDefaultEntity<PropEntity>(*GameEntry::Entity, std::move(data), EntityGroups::Prop);
     }
 }

@@ -15,8 +15,7 @@ void HelmetEntity::OnShow(const std::any& userData) {
     Data = GetEntityData<HelmetEntityData>();
     UIPlayerEntity* parent = Data != nullptr ? Data->Parent.Get() : nullptr;
     // A helmet that finishes loading after the model changed helmets (or hid) is dropped.
-    if (parent == nullptr || parent->Data == nullptr || parent->Data->HelmetId != Data->TypeId() ||
-        GameEntry::Entity == nullptr) {
+    if (parent == nullptr || parent->Data == nullptr || parent->Data->HelmetId != Data->TypeId()) {
         HideSelf();
         return;
     }

@@ -34,8 +34,7 @@ public:
     virtual void Hide() = 0;
 };
 
-// What the players ask of the in-match HUD. The HUD registers itself in GameEntry::PlayerHud; while none is
-// registered players run without bars and arrows.
+// What the players ask of the in-match HUD, reached as GameEntry::PlayerHud.
 class IPlayerHud {
 public:
     virtual ~IPlayerHud() = default;

@@ -53,13 +53,11 @@ void MyPlayerChampEntity::PlayAttrackAnim() {
     }
     _attrackIntervalAdd = 0.0f;
     PlayAnim(std::string("Ani_Attack"));
-    if (GameEntry::Scheduler != nullptr) {
-        GameEntry::Scheduler->Delay(this, _attrackInterval - 0.01f, [this] { ShowAttrackBullet(); });
-    }
+    GameEntry::Scheduler->Delay(this, _attrackInterval - 0.01f, [this] { ShowAttrackBullet(); });
 }
 
 void MyPlayerChampEntity::ShowAttrackBullet() {
-    if (Data == nullptr || GameEntry::Entity == nullptr) {
+    if (Data == nullptr) {
         return;
     }
     const glm::vec3 position = CachedTransform().Position() + CachedTransform().Forward() * 1.0f;

@@ -34,18 +34,13 @@ MyPlayerEntity::~MyPlayerEntity() {
 
 void MyPlayerEntity::RigisterEvent() {
     RigisterJoystick();
-    if (GameEntry::Event == nullptr) {
-        return;
-    }
     GameEntry::Event->Subscribe<CameraScaleEvent>([this](const void*, CameraScaleEvent& e) { OnCameraScale(e); }, this);
     GameEntry::Event->Subscribe<StartGameEvent>([this](const void*, StartGameEvent&) { OnStartGame(); }, this);
 }
 
 void MyPlayerEntity::UnRigisterEvent() {
     UnRigisterJoystick();
-    if (GameEntry::Event != nullptr) {
-        GameEntry::Event->UnsubscribeAll(this);
-    }
+    GameEntry::Event->UnsubscribeAll(this);
     // The camera must not keep following a hidden player.
     if (Camerafollow* rig = PlayerServices::Follower(); rig != nullptr && rig->Target == &CachedTransform()) {
         rig->Target = nullptr;

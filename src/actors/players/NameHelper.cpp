@@ -42,9 +42,6 @@ const DRNameColor* ColorRow(CampType camp) {
         default:
             break;
     }
-    if (GameEntry::DataTable == nullptr) {
-        return nullptr;
-    }
     const auto* table = GameEntry::DataTable->GetDataTable<DRNameColor>();
     return table != nullptr ? table->GetDataRow(id) : nullptr;
 }
@@ -67,20 +64,15 @@ NameHelper::~NameHelper() {
     }
 }
 
-void NameHelper::Awake() {
-    SingletonMono<NameHelper>::Awake();
-    GameEntry::PlayerNames = this;
-}
-
 std::string NameHelper::GetPlayerName(PlayerType playerType) {
     if (playerType == PlayerType::MyPlayer) {
-        return GameEntry::Localization != nullptr ? GameEntry::Localization->GetString("Player.Name") : std::string();
+        return GameEntry::Localization->GetString("Player.Name");
     }
     return GetRandomRivalName();
 }
 
 std::string NameHelper::GetRandomRivalName() {
-    const auto* table = GameEntry::DataTable != nullptr ? GameEntry::DataTable->GetDataTable<DRAIName>() : nullptr;
+    const auto* table = GameEntry::DataTable->GetDataTable<DRAIName>();
     const int n = table != nullptr ? table->Count() : 0;
     if (n <= 0) {
         platform::Log::Warning("The rival name table is empty; the rival stays nameless.");
@@ -105,8 +97,7 @@ std::string NameHelper::GetRandomRivalName() {
 }
 
 std::string NameHelper::GetNameByCountry(const DRAIName& row) {
-    const platform::Language language =
-        GameEntry::Localization != nullptr ? GameEntry::Localization->GetLanguage() : platform::Language::English;
+    const platform::Language language = GameEntry::Localization->GetLanguage();
     switch (language) {
         case platform::Language::ChineseSimplified:
             return row.CnName();

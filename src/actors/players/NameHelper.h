@@ -15,11 +15,10 @@ namespace arena {
 class DRAIName;
 
 // Names of the computer rivals (distinct within a match) and the per-camp name and health colours.
-// Registers itself as GameEntry::PlayerNames while it lives.
+// The entity factory reads it as GameEntry::PlayerNames.
 class NameHelper : public SingletonMono<NameHelper>, public IPlayerNames {
 public:
     ~NameHelper() override;
-    void Awake() override;
 
     std::string GetPlayerName(PlayerType playerType) override;
     static std::string GetNameByCountry(const DRAIName& row);

@@ -139,9 +139,7 @@ void PlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
     if (BuffManager != nullptr) {
         BuffManager->ClearAllCached();
     }
-    if (GameEntry::Scheduler != nullptr) {
-        GameEntry::Scheduler->StopAll(this);
-    }
+    GameEntry::Scheduler->StopAll(this);
     if (PlayerFsm != nullptr) {
         PlayerFsm->Shutdown();
     }
@@ -189,7 +187,7 @@ void PlayerEntity::InitData() {
     PlayerRankManager::Instance().CachedAllPlayers(this);
     _handNode = CachedTransform().Find("HandNode");
     if (_handNode == nullptr) {
-        platform::Log::Warning("Player '{0}' has no child 'HandNode'; the stack sits on the player.", Name());
+        platform::Log::Error("Player '{0}' has no child 'HandNode'; the stack sits on the player.", Name());
         _handNode = &CachedTransform();
     }
     _loadInterval = GameEntry::Tuning->PlayerLoadTowerInterval;
@@ -218,9 +216,6 @@ void PlayerEntity::InitAgentCharacter() {
 }
 
 void PlayerEntity::InitCollect() {
-    if (GameEntry::Entity == nullptr) {
-        return;
-    }
     auto data = std::make_shared<CollectEntityData>(EntityExtension::GenerateSerialId(), CollectTypeId);
     data->SetPosition(CachedTransform().Position());
     data->Owner = LogicRef<IFoodsCarrier>::From(this);
@@ -235,9 +230,6 @@ void PlayerEntity::InitBuffManage() {
 }
 
 void PlayerEntity::InitRenderEntity() {
-    if (GameEntry::Entity == nullptr) {
-        return;
-    }
     auto data = std::make_shared<PlayerRenderEntityData>(EntityExtension::GenerateSerialId(), Data->EntityID);
     data->SetPosition(CachedTransform().Position());
     data->Owner = LogicRef<PlayerEntity>::From(this);
@@ -465,9 +457,6 @@ void PlayerEntity::DropFoodsOnHit(int delta) {
 
 void PlayerEntity::InitUINode() {
     HideUINode();
-    if (GameEntry::PlayerHud == nullptr) {
-        return;
-    }
     LevelHUDItem = GameEntry::PlayerHud->ShowGoldItem(CachedTransform().Find("HUDNode"));
     if (LevelHUDItem != nullptr) {
         LevelHUDItem->SetName(Data->Name());
@@ -496,7 +485,7 @@ void PlayerEntity::BeattrackUIAnim() {
 }
 
 void PlayerEntity::InitPlayerTipsUINode() {
-    if (PlayerTipsItem != nullptr || GameEntry::PlayerHud == nullptr) {
+    if (PlayerTipsItem != nullptr) {
         return;
     }
     PlayerTipsItem = GameEntry::PlayerHud->ShowPlayerTips(&CachedTransform());
@@ -527,11 +516,9 @@ void PlayerEntity::CheckPlayerIncamera(float dt) {
     }
     CheckInCameraTimeAdd = 0.0f;
     bool inView = true;
-    if (GameEntry::Scene != nullptr) {
-        if (platform::Camera* camera = platform::Camera::Main(*GameEntry::Scene)) {
-            const glm::vec3 point = camera->WorldToViewportPoint(CachedTransform().Position());
-            inView = point.z > 0.0f && point.x >= 0.0f && point.x <= 1.0f && point.y >= 0.0f && point.y <= 1.0f;
-        }
+    if (platform::Camera* camera = platform::Camera::Main(*GameEntry::Scene)) {
+        const glm::vec3 point = camera->WorldToViewportPoint(CachedTransform().Position());
+        inView = point.z > 0.0f && point.x >= 0.0f && point.x <= 1.0f && point.y >= 0.0f && point.y <= 1.0f;
     }
     if (inView) {
         _inCamera = true;
@@ -614,11 +601,6 @@ void PlayerEntity::PlayAnim(const std::string& name) {
 }
 
 void PlayerEntity::StartAnimUnlockTimer() {
-    if (GameEntry::Scheduler == nullptr) {
-        // Without delayed steps the lock could never lift.
-        _attrackProtect = false;
-        return;
-    }
     GameEntry::Scheduler->Delay(this, AttrackProtectTime, [this] {
         _attrackProtect = false;
         PlayAnim(_oldAnimName);

@@ -68,10 +68,8 @@ void PlayerEntity::OnTriggerEnter(platform::Collider& other) {
     if (auto* prop = FindOnSelfOrParent<IProp>(other); prop != nullptr && _inCamera) {
         const int propId = prop->GetPropId();
         prop->ColliderFadeBack();
-        if (GameEntry::Entity != nullptr) {
-            if (auto data = EntityDataFactory::BuffEntityData(propId, Data->Id())) {
-                EntityExtension::ShowDefaultEntity(*GameEntry::Entity, EntityLogicTypes::BuffEntity, std::move(data));
-            }
+        if (auto data = EntityDataFactory::BuffEntityData(propId, Data->Id())) {
+            EntityExtension::ShowDefaultEntity(*GameEntry::Entity, EntityLogicTypes::BuffEntity, std::move(data));
         }
     }
 
@@ -215,10 +213,6 @@ void PlayerEntity::ShowBuffFoodStep(int index, int count, float wait, glm::vec3 
         PlaySoundId(2000 + MathUtility::CosmeticRandom(1, 4));
     }
     wait -= FirstBuffFoodWait / (2.0f * static_cast<float>(count));
-    if (GameEntry::Scheduler == nullptr) {
-        ShowBuffFoodStep(index + 1, count, wait, basePos, rotation, foodId);
-        return;
-    }
     GameEntry::Scheduler->Delay(this, wait, [this, index, count, wait, basePos, rotation, foodId] {
         ShowBuffFoodStep(index + 1, count, wait, basePos, rotation, foodId);
     });

@@ -41,14 +41,12 @@ void PlayerRenderEntity::OnShow(const std::any& userData) {
         _animator->Speed = 1.0f;
     }
     owner->CachedPlayerRender(this);
-    if (GameEntry::Entity != nullptr) {
-        EntityExtension::AttachEntity(*GameEntry::Entity, *this, owner->Id());
-    }
+    EntityExtension::AttachEntity(*GameEntry::Entity, *this, owner->Id());
     CachedTransform().SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 
     _cappoint = CachedTransform().Find("Cappoint");
     const int capId = owner->Data->CapID;
-    if (capId != 0 && GameEntry::Entity != nullptr) {
+    if (capId != 0) {
         auto cap = std::make_shared<CapEntityData>(EntityExtension::GenerateSerialId(), capId);
         cap->Target = _cappoint != nullptr ? _cappoint : &CachedTransform();
         cap->Owner = LogicRef<PlayerRenderEntity>::From(this);
@@ -57,7 +55,7 @@ void PlayerRenderEntity::OnShow(const std::any& userData) {
                                     std::move(cap));
     }
     InitMat();
-    if (PlayerServices::CurGameType() == GameType::Championships && GameEntry::Entity != nullptr) {
+    if (PlayerServices::CurGameType() == GameType::Championships) {
         auto weapon =
             std::make_shared<WeaponEntityData>(EntityExtension::GenerateSerialId(), PlayerEntity::WeaponTypeId);
         platform::Transform* firePoint = CachedTransform().Find("FirePoint");
@@ -113,8 +111,7 @@ void PlayerRenderEntity::OnHide(bool isShutdown, const std::any& userData) {
         _capEntity = nullptr;
         cap->HideSelf();
     }
-    if (_weaponId != 0 && GameEntry::Entity != nullptr &&
-        (GameEntry::Entity->HasEntity(_weaponId) || GameEntry::Entity->IsLoadingEntity(_weaponId))) {
+    if (_weaponId != 0 && (GameEntry::Entity->HasEntity(_weaponId) || GameEntry::Entity->IsLoadingEntity(_weaponId))) {
         GameEntry::Entity->HideEntity(_weaponId);
     }
     _weaponId = 0;

@@ -19,11 +19,11 @@
 namespace arena {
 
 GameState PlayerServices::CurGameState() {
-    return GameEntry::GameFlow != nullptr ? GameEntry::GameFlow->GetState() : GameState::None;
+    return GameEntry::GameFlow->GetState();
 }
 
 GameType PlayerServices::CurGameType() {
-    return GameEntry::GameFlow != nullptr ? GameEntry::GameFlow->GetGameType() : GameType::None;
+    return GameEntry::GameFlow->GetGameType();
 }
 
 GameBase* PlayerServices::CurrentGame() {
@@ -31,9 +31,7 @@ GameBase* PlayerServices::CurrentGame() {
 }
 
 void PlayerServices::FinishGame(GameFinish finish) {
-    if (GameEntry::GameFlow != nullptr) {
-        GameEntry::GameFlow->FinishGame(finish);
-    }
+    GameEntry::GameFlow->FinishGame(finish);
 }
 
 void PlayerServices::ReviveGame() {
@@ -55,27 +53,18 @@ void PlayerServices::PlaySound(int soundId) {
 }
 
 void PlayerServices::Vibrate(int milliseconds) {
-    if (GameEntry::Native != nullptr) {
-        GameEntry::Native->NomalVibarte(milliseconds);
-    }
+    GameEntry::Native->NomalVibarte(milliseconds);
 }
 
 void PlayerServices::Vibrate() {
-    if (GameEntry::Native != nullptr) {
-        GameEntry::Native->NomalVibarte();
-    }
+    GameEntry::Native->NomalVibarte();
 }
 
 void PlayerServices::SetGameSpeed(float speed) {
-    if (GameEntry::Base != nullptr) {
-        GameEntry::Base->SetGameSpeed(speed);
-    }
+    GameEntry::Base->SetGameSpeed(speed);
 }
 
 void PlayerServices::ShowEffect(int id, const glm::vec3& position, float keepTime) {
-    if (GameEntry::Entity == nullptr) {
-        return;
-    }
     auto data = std::make_shared<EffectData>(EntityExtension::GenerateSerialId(), id);
     data->SetPosition(position);
     data->KeepTime = keepTime;

@@ -104,10 +104,8 @@ void PlayerSuccess::OnEnter(PlayerEntity* owner, Fsm* fsm) {
     }
     PlayerServices::FinishGame(GameFinish::Success);
     glm::vec3 cameraPos(0.0f);
-    if (GameEntry::Scene != nullptr) {
-        if (platform::Camera* camera = platform::Camera::Main(*GameEntry::Scene)) {
-            cameraPos = camera->GetTransform().Position();
-        }
+    if (platform::Camera* camera = platform::Camera::Main(*GameEntry::Scene)) {
+        cameraPos = camera->GetTransform().Position();
     }
     // The largest float: the effect stays until the match is torn down.
     PlayerServices::ShowEffect(PlayerEntity::SuccessEffectId, cameraPos, std::numeric_limits<float>::max());
@@ -118,19 +116,15 @@ void PlayerSuccess::OnEnter(PlayerEntity* owner, Fsm* fsm) {
 void PlayerFail::OnEnter(PlayerEntity* owner, Fsm* fsm) {
     (void)fsm;
     Unsubscribe();
-    if (GameEntry::Event != nullptr) {
-        _reviveSubscription = GameEntry::Event->Subscribe<GameReviveEvent>(
-            [this](const void*, GameReviveEvent& e) { OnReviveEvent(e); }, this);
-    }
+    _reviveSubscription = GameEntry::Event->Subscribe<GameReviveEvent>(
+        [this](const void*, GameReviveEvent& e) { OnReviveEvent(e); }, this);
     PlayerManager::Instance().RemoveGamePlayer(owner);
     owner->HidePlayerTipsUINode();
     owner->HideUINode();
     owner->RemoveAllFoodsEntity();
     owner->SetStop(true);
     owner->PlayAnim(PlayerState::PlayerFail);
-    if (GameEntry::Event != nullptr) {
-        GameEntry::Event->Fire(owner, GameKillEvent::Create(nullptr, owner));
-    }
+    GameEntry::Event->Fire(owner, GameKillEvent::Create(nullptr, owner));
     if (owner->IsMyPlayer()) {
         if (ReviveManager::Instance().CanRevive()) {
             if (GameBase* game = PlayerServices::CurrentGame()) {
@@ -169,12 +163,9 @@ void PlayerFail::OnReviveEvent(GameReviveEvent& e) {
         owner->ChangeHp(ReviveHp);
         owner->ChangeState(PlayerState::PlayerIdle);
         owner->InitUINode();
-        if (GameEntry::Entity != nullptr) {
-            for (int propId : ReviveGiftProps) {
-                if (auto data = EntityDataFactory::BuffEntityData(propId, owner->Data->Id())) {
-                    EntityExtension::ShowDefaultEntity(*GameEntry::Entity, EntityLogicTypes::BuffEntity,
-                                                       std::move(data));
-                }
+        for (int propId : ReviveGiftProps) {
+            if (auto data = EntityDataFactory::BuffEntityData(propId, owner->Data->Id())) {
+                EntityExtension::ShowDefaultEntity(*GameEntry::Entity, EntityLogicTypes::BuffEntity, std::move(data));
             }
         }
         return;
@@ -192,7 +183,7 @@ void PlayerFail::OnExit(PlayerEntity* owner, Fsm* fsm, bool isShutdown) {
 }
 
 void PlayerFail::Unsubscribe() {
-    if (_reviveSubscription != 0 && GameEntry::Event != nullptr) {
+    if (_reviveSubscription != 0) {
         GameEntry::Event->Unsubscribe(GameReviveEvent::EventId(), _reviveSubscription);
     }
     _reviveSubscription = 0;

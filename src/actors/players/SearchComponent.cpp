@@ -17,10 +17,6 @@ void SlideIn(platform::RectTransform* part, const glm::vec2& from, const glm::ve
         return;
     }
     part->AnchoredPosition = from;
-    if (GameEntry::Tween == nullptr) {
-        part->AnchoredPosition = to;
-        return;
-    }
     GameEntry::Tween->To<glm::vec2>(
         part, [part] { return part->AnchoredPosition; },
         [part](const glm::vec2& value) { part->AnchoredPosition = value; }, to, duration);
@@ -49,10 +45,6 @@ void SearchComponent::OnEnable() {
     }
     platform::Transform* middle = &MiddleLabelTransform->GetTransform();
     middle->SetLocalScale(glm::vec3(0.0f));
-    if (GameEntry::Tween == nullptr) {
-        middle->SetLocalScale(glm::vec3(1.0f));
-        return;
-    }
     GameEntry::Tween->To<glm::vec3>(
         middle, [middle] { return middle->LocalScale(); },
         [middle](const glm::vec3& value) { middle->SetLocalScale(value); }, glm::vec3(1.0f), Duration);

@@ -35,19 +35,17 @@ void UIPlayerEntity::OnShow(const std::any& userData) {
         return;
     }
     EquipHelmet(Data->HelmetId);
-    if (GameEntry::Tween != nullptr) {
-        platform::Transform* transform = &CachedTransform();
-        auto spin = std::make_shared<float>(0.0f);
-        GameEntry::Tween
-            ->To<float>(
-                transform, [spin] { return *spin; },
-                [spin, transform](const float& value) {
-                    *spin = value;
-                    transform->SetLocalEulerAngles(glm::vec3(0.0f, value, 0.0f));
-                },
-                720.0f, SpinDuration)
-            ->SetEase(platform::Ease::Linear);
-    }
+    platform::Transform* transform = &CachedTransform();
+    auto spin = std::make_shared<float>(0.0f);
+    GameEntry::Tween
+        ->To<float>(
+            transform, [spin] { return *spin; },
+            [spin, transform](const float& value) {
+                *spin = value;
+                transform->SetLocalEulerAngles(glm::vec3(0.0f, value, 0.0f));
+            },
+            720.0f, SpinDuration)
+        ->SetEase(platform::Ease::Linear);
 }
 
 void UIPlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -58,9 +56,6 @@ void UIPlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 }
 
 void UIPlayerEntity::HideChildEntities() {
-    if (GameEntry::Entity == nullptr) {
-        return;
-    }
     for (platform::Entity* child : GameEntry::Entity->GetChildEntities(Id())) {
         GameEntry::Entity->HideEntity(*child);
     }
@@ -74,7 +69,7 @@ void UIPlayerEntity::EquipHelmet(int itemId) {
     if (Data != nullptr) {
         Data->HelmetId = itemId;
     }
-    if (itemId <= 0 || GameEntry::Entity == nullptr) {
+    if (itemId <= 0) {
         return;
     }
     auto helmet = std::make_shared<HelmetEntityData>(EntityExtension::GenerateSerialId(), itemId);
@@ -94,9 +89,7 @@ void UIPlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
         _cachedAnimator->Speed = 1.0f;
     }
     HideChildEntities();
-    if (GameEntry::Tween != nullptr) {
-        GameEntry::Tween->Kill(&CachedTransform());
-    }
+    GameEntry::Tween->Kill(&CachedTransform());
     Data = nullptr;
     Entity::OnHide(isShutdown, userData);
 }

@@ -178,9 +178,6 @@ bool AutoplaySession::PlayMatch(int match) {
 }
 
 void AutoplaySession::ForceNextMatch() {
-    if (GameEntry::Setting == nullptr || GameEntry::User == nullptr) {
-        return;
-    }
     if (m_Options.Level) {
         ForceLevel(*GameEntry::Setting, *m_Options.Level);
     } else if (m_Options.Champ) {

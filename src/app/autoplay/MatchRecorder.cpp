@@ -65,10 +65,8 @@ void MatchRecorder::Begin(int match, unsigned long long seed) {
     }
     Game& game = Game::Instance();
     m_Report.Mode = game.GameType;
-    if (GameEntry::User != nullptr) {
-        m_Report.UILevelId = GameEntry::User->GetUILevelId();
-        m_Report.LogicLevelId = GameEntry::User->Data().LogicLevelId;
-    }
+    m_Report.UILevelId = GameEntry::User->GetUILevelId();
+    m_Report.LogicLevelId = GameEntry::User->Data().LogicLevelId;
     if (game.CurrentGame != nullptr) {
         m_Report.Scene = game.CurrentGame->GetCurLevelSceneName();
         if (const auto* champ = dynamic_cast<const ChampionshipsGame*>(game.CurrentGame.get());

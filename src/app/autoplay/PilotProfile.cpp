@@ -30,7 +30,7 @@ PilotProfile PilotProfile::FromRow(const DRPlayer& row) {
 }
 
 PilotProfile PilotProfile::Load(int playerId) {
-    const auto* table = GameEntry::DataTable != nullptr ? GameEntry::DataTable->GetDataTable<DRPlayer>() : nullptr;
+    const auto* table = GameEntry::DataTable->GetDataTable<DRPlayer>();
     const DRPlayer* row = table != nullptr ? table->GetDataRow(playerId) : nullptr;
     if (row == nullptr) {
         platform::Log::Warning("Autoplay: Player row {0} does not exist; the pilot uses its built-in profile.",

@@ -32,9 +32,7 @@ void ResultFormStandIn::OnOpenFailure(const platform::OpenUIFormFailureArgs& e) 
         m_LastForm = name;
         m_Pending = [] {
             ReviveManager::Instance().ReduceReviveCount();
-            if (GameEntry::Event != nullptr) {
-                GameEntry::Event->Fire(nullptr, GameReviveEvent::Create(true));
-            }
+            GameEntry::Event->Fire(nullptr, GameReviveEvent::Create(true));
         };
     } else if (name == "SkinUnlockForm" || name == "SuccessForm" || name == "LevelRewardForm") {
         m_LastForm = name;

@@ -10,36 +10,20 @@
 
 #include "ads/ADManager.h"
 #include "app/autoplay/AutoplaySession.h"
-#include "app/components/GameComponents.h"
-#include "app/launcher/GameSoundSetup.h"
-#include "app/launcher/GameUISetup.h"
 #include "app/launcher/MatchActorsSetup.h"
 #include "app/launcher/PrefabWarmup.h"
 #include "app/procedures/ProcedureLaunch.h"
 #include "app/procedures/ProcedureMain.h"
 #include "app/procedures/ProcedurePreload.h"
 #include "app/procedures/ProcedureSplash.h"
-#include "core/DataManager.h"
-#include "core/GameSetting.h"
 #include "core/TimeManager.h"
-#include "core/camera/SplashView.h"
 #include "core/game/Game.h"
-#include "core/level/LevelSceneManager.h"
 #include "data/DataTableExtension.h"
-#include "entity/EntityGroups.h"
-#include "entity/EntityLogicTypes.h"
-#include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
 #include "platform/app/IInputSource.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/physics/PhysicsLayers.h"
-#include "platform/scene/Scene.h"
 #include "platform/settings/Language.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "ui/frontend/FrontendComponents.h"
 #include "ui/match/HUDComponent.h"
 
 namespace arena {
@@ -88,14 +72,19 @@ platform::ApplicationOptions ArenaApp::MakeOptions(const ArenaOptions& arena) {
     return options;
 }
 
+ArenaOptions ArenaApp::Resolved(ArenaOptions options) {
+    if (options.AssetsDir.empty()) {
+        options.AssetsDir = DefaultAssetsDir();
+    }
+    return options;
+}
+
 ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFactory soundDevice)
-    : m_Options(options),
+    : m_Options(Resolved(options)),
       m_Out(out),
-      m_SoundDevice(std::move(soundDevice)),
       m_App(MakeOptions(options)),
-      m_Settings(std::make_unique<platform::SettingsStore>(options.DataDir)),
-      m_Loader(m_Config, m_Localization),
-      m_Assets(platform::AssetRoot(options.AssetsDir.empty() ? DefaultAssetsDir() : options.AssetsDir)) {
+      m_Composition(m_App, m_Options, std::move(soundDevice)),
+      m_Loader(m_Composition.Config(), m_Composition.Localization(), m_Composition.Tuning()) {
     m_Headless = !options.Windowed;
 
     const std::uint64_t seed =
@@ -105,16 +94,16 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFa
     platform::Random::SeedStreams(seed);
 
     const platform::Language language = platform::ParseLanguage(options.Language).value_or(platform::Language::English);
-    m_Localization.SetLanguage(language);
+    m_Composition.Localization().SetLanguage(language);
 
-    m_Startup.AssetsDir = options.AssetsDir.empty() ? DefaultAssetsDir() : options.AssetsDir;
+    m_Startup.AssetsDir = m_Options.AssetsDir;
     m_Startup.Language = platform::LanguageName(language);
     m_Loader.SetTableLoader(
         [this](const std::string& name, const std::string& assetPath) { return LoadDataTable(name, assetPath); });
     m_Startup.Loader = &m_Loader;
     m_Startup.OnStarted = [this] {
         m_Started = true;
-        WarmEntityPrefabs(m_DataTables, m_Assets);
+        WarmEntityPrefabs(m_Composition.DataTables(), m_Composition.Assets());
     };
     m_Startup.OnFailed = [this](const StartupFailure&) {
         // Windowed keeps the failure in the start-up context for the error screen; headless has no one to show
@@ -124,16 +113,12 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFa
         }
     };
 
-    GameEntry::DataTable = &m_DataTables;
-    GameEntry::Event = &m_App.GetEventPool();
-    GameEntry::Scheduler = &m_App.GetScheduler();
-    GameEntry::Base = &m_App.GetBase();
-    GameEntry::Config = &m_Config;
-    GameEntry::Tuning = &m_Loader.Tuning();
-    GameEntry::Localization = &m_Localization;
-    GameEntry::Setting = m_Settings.get();
-    WireWorld();
-    StartServices();
+    m_Composed = m_Composition.Compose();
+    if (!m_Composed) {
+        // Nothing runs on a world with a hole in it; both shapes exit with the check's verdict.
+        m_App.RequestStop(1);
+        return;
+    }
 
     m_Procedures.Add(std::make_unique<ProcedureLaunch>(m_Startup));
     m_Procedures.Add(std::make_unique<ProcedureSplash>());
@@ -146,123 +131,27 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFa
 
 ArenaApp::~ArenaApp() {
     m_Procedures.Shutdown();
-    // The entities go while the managers they report their hide to still exist (a food's logic is owned by the
-    // food manager); the managers and modes, which hold handlers on the world below, go next.
-    m_Entities.Shutdown();
-    SingletonRegistry::ResetAll();
-    m_UI.Shutdown();
-    m_Tweens.KillAll();
-    m_Nav.Detach();
-    m_Animation.Detach();
-    m_Scenes.Shutdown();
-    m_Services.Shutdown();
-    GameEntry::Sound = nullptr;
-    GameEntry::Reset();
-}
-
-void ArenaApp::WireWorld() {
-    // The saved settings (the user record among them) are read before anything asks for them.
-    m_Settings->Load();
-    platform::AssetParser::LayerTable layers;
-    for (const auto& named : platform::PhysicsLayers::Named()) {
-        layers.emplace(std::string(named.Name), named.Layer);
-    }
-    m_Assets.SetLayerNames(std::move(layers));
-    RegisterGameComponents(m_Assets);
-
-    m_Scenes.SetSceneSource(&m_SceneSource);
-    m_Scenes.SetEventPool(&m_App.GetEventPool());
-    m_Nav.Attach(m_Scenes);
-    m_Nav.WatchScene(m_Entities.InstanceScene());
-    m_Animation.Attach(m_Scenes);
-    m_Animation.WatchScene(m_Entities.InstanceScene());
-    // Entity colliders live in the entity manager's scene, which the scene manager does not hold.
-    m_PhysicsSync.WatchScene(m_Entities.InstanceScene());
-    m_Entities.UseAssetLoader(m_Assets);
-    m_Entities.SetEventPool(&m_App.GetEventPool());
-    RegisterEntityGroups(m_Entities);
-    RegisterEntityLogics(m_Entities.LogicRegistry());
-    RegisterFrontendEntityLogics(m_Entities.LogicRegistry());
-    if (m_Options.MatchActors) {
-        RegisterMatchActorLogics(m_Entities.LogicRegistry());
-        RegisterMatchActorManagers();
-    }
-    SetUpGameUI(m_UI);
-    HUDComponent::Create(m_UI);
-    m_User.SetFoodsDefaultIdSource([] { return DataManager::Instance().FoodsDefaultID; });
-
-    GameEntry::Scene = &m_Scenes;
-    GameEntry::Entity = &m_Entities;
-    GameEntry::Nav = &m_Nav;
-    GameEntry::UI = &m_UI;
-    GameEntry::Tween = &m_Tweens;
-    GameEntry::User = &m_User;
-    GameEntry::DebugKeys = &m_DebugKeys;
-
-    LevelSceneManager::Instance().Attach(m_Scenes);
-    LoadHomeScene();
-    CreateSplashView();
-}
-
-void ArenaApp::StartServices() {
-    // Headless runs play nothing but keep every request; a window is heard through the device it handed in.
-    m_Sound = std::make_unique<platform::SoundManager>(CreateGameSoundDevice(m_SoundDevice, m_Startup.AssetsDir));
-    SetUpGameSound(*m_Sound, m_Settings.get());
-    StartBackgroundMusic(*m_Sound);
-    GameEntry::Sound = m_Sound.get();
-
-    GameServices::Options services;
-    services.Headless = m_Headless;
-    services.DataDirectory = m_Settings->DataDirectory();
-    m_Services.Start(services);
-}
-
-void ArenaApp::LoadHomeScene() {
-    // The home page is permanent: built at once, before any level loads beside it.
-    auto home = std::make_unique<platform::Scene>("Home");
-    std::string error;
-    if (!m_Assets.BuildScene("Home", *home, error)) {
-        Log::Error("The home scene cannot be built: {0}", error);
-        return;
-    }
-    platform::Scene& scene = m_Scenes.AddLoadedScene(std::move(home));
-    if (platform::GameObject* page = scene.Find("HomePage")) {
-        GameEntry::HomePageTransform = &page->GetTransform();
-    } else {
-        Log::Error("The home scene has no object 'HomePage'.");
-    }
-}
-
-void ArenaApp::CreateSplashView() {
-    platform::GameObject& splash = m_UI.Root().CreateChild("SplashView");
-    splash.AddComponent<platform::CanvasGroup>();
-    splash.CreateChild("splash_health").AddComponent<platform::CanvasGroup>();
-    platform::GameObject& progress = splash.CreateChild("progress");
-    progress.CreateChild("progressBar").AddComponent<platform::Image>().FillAmount = 0.0f;
-    progress.CreateChild("progressTip").AddComponent<platform::Text>();
-    SplashView& view = splash.AddComponent<SplashView>();
-    view.ShowHealthBySetting(GameSetting::Instance().Setting.AntiAddict,
-                             m_Localization.GetLanguage() == platform::Language::ChineseSimplified);
-    view.StartSimulate();
+    m_Composition.Shutdown();
 }
 
 void ArenaApp::AddFrameUpdates() {
     using platform::UpdateStage;
     // The scenes move first; the step then sees where everything is and sends that step's trigger contacts.
     m_App.AddPhysicsStep("Physics", [this](float step) {
-        m_Scenes.FixedUpdateScenes(step);
-        m_Entities.InstanceScene().FixedUpdate(step);
-        m_PhysicsSync.Step(step);
+        m_Composition.Scenes().FixedUpdateScenes(step);
+        m_Composition.Entities().InstanceScene().FixedUpdate(step);
+        m_Composition.PhysicsSync().Step(step);
     });
     m_App.AddUpdate(UpdateStage::Framework, "Scene", [this](float elapse, float realElapse) {
-        m_Scenes.Update(elapse, realElapse);
-        m_Scenes.UpdateScenes(elapse);
+        m_Composition.Scenes().Update(elapse, realElapse);
+        m_Composition.Scenes().UpdateScenes(elapse);
     });
-    m_App.AddUpdate(UpdateStage::Framework, "Navigation", [this](float elapse, float) { m_Nav.Update(elapse); });
+    m_App.AddUpdate(UpdateStage::Framework, "Navigation",
+                    [this](float elapse, float) { m_Composition.Nav().Update(elapse); });
     m_App.AddUpdate(UpdateStage::Framework, "UI",
-                    [this](float elapse, float realElapse) { m_UI.Update(elapse, realElapse); });
+                    [this](float elapse, float realElapse) { m_Composition.UI().Update(elapse, realElapse); });
     m_App.AddUpdate(UpdateStage::Framework, "Services",
-                    [this](float, float realElapse) { m_Services.Update(realElapse); });
+                    [this](float, float realElapse) { m_Composition.Services().Update(realElapse); });
     m_App.AddUpdate(UpdateStage::GameManagers, "Game", [](float elapse, float) { Game::Instance().Update(elapse); });
     m_App.AddUpdate(UpdateStage::GameManagers, "TimeManager",
                     [](float elapse, float) { TimeManager::Instance().Update(elapse); });
@@ -272,35 +161,32 @@ void ArenaApp::AddFrameUpdates() {
         AddMatchManagerUpdates(m_App);
     }
     m_App.AddUpdate(UpdateStage::EntityLogics, "Entity", [this](float elapse, float realElapse) {
-        m_Entities.Update(elapse, realElapse);
+        m_Composition.Entities().Update(elapse, realElapse);
         // The components on entity objects besides their logics (animators, markers).
-        m_Entities.InstanceScene().Update(elapse);
+        m_Composition.Entities().InstanceScene().Update(elapse);
     });
     m_App.AddUpdate(UpdateStage::Tweens, "Tween",
-                    [this](float elapse, float realElapse) { m_Tweens.Update(elapse, realElapse); });
+                    [this](float elapse, float realElapse) { m_Composition.Tweens().Update(elapse, realElapse); });
     // Poses after the animators advanced this frame, before the camera and the HUD read the moved anchors.
-    m_App.AddUpdate(UpdateStage::LateUpdate, "Animation", [this](float, float) { m_Animation.Update(); });
+    m_App.AddUpdate(UpdateStage::LateUpdate, "Animation", [this](float, float) { m_Composition.Animation().Update(); });
     m_App.AddUpdate(UpdateStage::LateUpdate, "Scene", [this](float elapse, float) {
-        m_Scenes.LateUpdateScenes(elapse);
-        m_Entities.InstanceScene().LateUpdate(elapse);
-        m_Scenes.FlushDestroyed();
-        m_Entities.InstanceScene().FlushDestroyed();
-        m_DebugKeys.EndFrame();
+        m_Composition.Scenes().LateUpdateScenes(elapse);
+        m_Composition.Entities().InstanceScene().LateUpdate(elapse);
+        m_Composition.Scenes().FlushDestroyed();
+        m_Composition.Entities().InstanceScene().FlushDestroyed();
+        m_Composition.DebugKeys().EndFrame();
     });
     // After the camera has followed its target, so the bars sit where this frame draws the towers and players.
-    m_App.AddUpdate(UpdateStage::LateUpdate, "HUD", [](float, float) {
-        if (GameEntry::HUD != nullptr) {
-            GameEntry::HUD->RefreshHUD();
-        }
-    });
+    m_App.AddUpdate(UpdateStage::LateUpdate, "HUD", [](float, float) { GameEntry::HUD->RefreshHUD(); });
 }
 
 StartupLoadResult ArenaApp::LoadDataTable(const std::string& name, const std::string& assetPath) {
-    const platform::DataTableLoadResult result = DataTableExtension::LoadDataTable(m_DataTables, name, assetPath);
+    const platform::DataTableLoadResult result =
+        DataTableExtension::LoadDataTable(m_Composition.DataTables(), name, assetPath);
     if (!result.Ok) {
         return StartupLoadResult::Failure(result.Message);
     }
-    for (const platform::DataTableBase* table : m_DataTables.GetAllDataTables()) {
+    for (const platform::DataTableBase* table : m_Composition.DataTables().GetAllDataTables()) {
         if (table->FullName() == name) {
             return StartupLoadResult::Success(table->Count());
         }
@@ -316,7 +202,7 @@ int ArenaApp::RunAutoplay() {
     options.ReportMemory = m_Options.ReportMemory;
     options.PilotProfile = m_Options.PilotProfile;
     options.Seed = m_Options.Seed;
-    AutoplaySession session(m_App, m_Entities, m_UI, options, m_Out);
+    AutoplaySession session(m_App, m_Composition.Entities(), m_Composition.UI(), options, m_Out);
     return session.Run();
 }
 
@@ -333,6 +219,9 @@ std::string ArenaApp::DefaultAssetsDir() {
 }
 
 bool ArenaApp::RunStartup() {
+    if (!m_Composed) {
+        return false;
+    }
     if (m_Procedures.CurrentProcedure() == nullptr) {
         m_Procedures.StartProcedure<ProcedureLaunch>();
     }
@@ -353,12 +242,16 @@ bool ArenaApp::RunStartup() {
 }
 
 int ArenaApp::Run() {
+    if (!m_Composed) {
+        // Refused before anything could touch the record.
+        return 1;
+    }
     SignalQuitSource signals;
     m_App.SetInput(&signals);
     if (m_Options.Autoplay && m_Options.Level) {
-        AutoplaySession::ForceLevel(*m_Settings, *m_Options.Level);
+        AutoplaySession::ForceLevel(m_Composition.Settings(), *m_Options.Level);
     } else if (m_Options.Autoplay && m_Options.Champ) {
-        AutoplaySession::ForceChamp(*m_Settings, *m_Options.Champ);
+        AutoplaySession::ForceChamp(m_Composition.Settings(), *m_Options.Champ);
     }
     const bool started = RunStartup();
     int status = m_App.ExitCode();

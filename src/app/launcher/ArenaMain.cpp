@@ -1,13 +1,34 @@
 #include "app/launcher/ArenaMain.h"
 
+#include <filesystem>
 #include <ostream>
+#include <string>
+#include <system_error>
 
 #include "app/components/GameComponents.h"
 #include "app/launcher/ArenaApp.h"
 #include "app/launcher/CommandLine.h"
+#include "app/launcher/GameComposition.h"
 #include "check/DataCheck.h"
 
 namespace arena {
+
+namespace {
+
+// The content generator keeps the list beside the assets it writes (<root>/tools beside <root>/assets); a copy of
+// the assets elsewhere is checked against the source tree's list.
+std::string RequiredChildrenList(const std::string& assetsDir) {
+    std::error_code ec;
+    const std::filesystem::path beside =
+        std::filesystem::path(assetsDir).parent_path() / "tools" / "required_children.json";
+    if (std::filesystem::is_regular_file(beside, ec)) {
+        return beside.string();
+    }
+    const std::filesystem::path source = std::filesystem::path(ARENA_SOURCE_DIR) / "tools" / "required_children.json";
+    return std::filesystem::is_regular_file(source, ec) ? source.string() : std::string();
+}
+
+}  // namespace
 
 int ArenaMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     ArenaOptions options;
@@ -21,11 +42,15 @@ int ArenaMain(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return 0;
     }
     if (options.Check) {
+        const std::string assets = options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir;
         DataCheckOptions checkOptions;
         checkOptions.AssetsComplete = options.AssetsComplete;
         checkOptions.RegisterComponents = RegisterGameComponents;
-        return RunDataCheck(options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir, out,
-                            checkOptions);
+        checkOptions.RequiredChildren = RequiredChildrenList(assets);
+        for (const UnbuiltPiece& piece : GameComposition::NotBuiltYet()) {
+            checkOptions.NotBuiltYet.push_back(std::string(piece.Slot) + " (" + piece.BuiltBy + ")");
+        }
+        return RunDataCheck(assets, out, checkOptions);
     }
     ArenaApp app(options, out);
     return app.Run();

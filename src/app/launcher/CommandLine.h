@@ -37,6 +37,9 @@ struct ArenaOptions {
     bool ReportMemory = false;
     // The match actors (players, foods, sites, enemies) and their managers; fixtures with stand-ins turn it off.
     bool MatchActors = true;
+    // Slots the composition leaves unconnected, by the name its start-up check reports ("GameEntry::AD"), so a test
+    // sees start-up refuse them.
+    std::vector<std::string> LeaveOut;
 };
 
 // `arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS] [--language en|zh]

@@ -1,10 +1,8 @@
 #include "app/launcher/GameServices.h"
 
-#include "ads/ADManager.h"
 #include "ads/AdComponent.h"
 #include "ads/DesktopNativeDevice.h"
 #include "ads/NativeComponent.h"
-#include "analytics/ABTestHelper.h"
 #include "analytics/DesktopAnalyticsService.h"
 #include "analytics/KivGameAnalytics.h"
 #include "analytics/SocialSdkInitializer.h"
@@ -33,17 +31,10 @@ void GameServices::Start(const Options& options) {
     SocialSdkInitializer::Initialize(m_Social);
 
     m_AD = std::make_unique<AdComponent>();
-    GameEntry::AD = m_AD.get();
     auto device = std::make_unique<DesktopNativeDevice>();
     m_NativeDevice = device.get();
     m_Native = std::make_unique<NativeComponent>(std::move(device));
     m_Native->Start();
-    GameEntry::Native = m_Native.get();
-    GameEntry::UIMask = &m_Mask;
-
-    // Both register themselves in GameEntry when they wake; the match timer and the modes look for them there.
-    ADManager::Instance();
-    ABTestHelper::Instance();
 }
 
 void GameServices::StartSdk(const Options& options) {
@@ -54,19 +45,15 @@ void GameServices::StartSdk(const Options& options) {
 }
 
 void GameServices::StartAnalytics(const Options& options) {
-    if (GameEntry::Event == nullptr) {
-        platform::Log::Warning("The analytics hub starts without the event pool; match events will not reach it.");
-    }
     KivGameAnalytics::Init(std::make_unique<DesktopAnalyticsService>(options.DataDirectory));
 }
 
 void GameServices::Update(float realElapseSeconds) {
-    if (m_Native != nullptr) {
-        m_Native->Update(realElapseSeconds);
+    if (!m_Started) {
+        return;
     }
-    if (m_NativeDevice != nullptr) {
-        m_NativeDevice->Update(realElapseSeconds);
-    }
+    m_Native->Update(realElapseSeconds);
+    m_NativeDevice->Update(realElapseSeconds);
 }
 
 void GameServices::Shutdown() {

@@ -21,10 +21,10 @@ class AdComponent;
 class DesktopNativeDevice;
 class NativeComponent;
 
-// The game's own services and the outside SDKs behind them, created in the start-up order and registered in
-// GameEntry: the SDK bridge on the simulated plug-in, the analytics hub, the social SDK, the ad and native
-// components, the UI mask, and the ad and A/B managers that register themselves. Shutdown takes them down in the
-// reverse order; the plug-in goes last, because the SDK's wrappers release their objects through it.
+// The game's own services and the outside SDKs behind them, created in the start-up order: the SDK bridge on the
+// simulated plug-in, the analytics hub, the social SDK, the ad and native components and the UI mask (the
+// composition points GameEntry at them). Shutdown takes them down in the reverse order; the plug-in goes last,
+// because the SDK's wrappers release their objects through it.
 class GameServices {
 public:
     struct Options {

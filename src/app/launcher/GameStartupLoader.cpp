@@ -37,9 +37,11 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error) {
 
 }  // namespace
 
-GameStartupLoader::GameStartupLoader(platform::ConfigStore& config, platform::Localization& localization)
+GameStartupLoader::GameStartupLoader(platform::ConfigStore& config, platform::Localization& localization,
+                                     ConfigValues& tuning)
     : m_Config(config),
       m_Localization(localization),
+      m_Tuning(tuning),
       m_TableLoader([](const std::string&, const std::string& assetPath) { return CountTableRows(assetPath); }) {}
 
 StartupLoadResult GameStartupLoader::LoadConfig(const std::string&, const std::string& assetPath) {

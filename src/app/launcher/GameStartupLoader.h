@@ -19,7 +19,8 @@ class GameStartupLoader : public IStartupLoader {
 public:
     using TableLoader = std::function<StartupLoadResult(const std::string& name, const std::string& assetPath)>;
 
-    GameStartupLoader(platform::ConfigStore& config, platform::Localization& localization);
+    // tuning receives the configuration values each LoadConfig reads and checks.
+    GameStartupLoader(platform::ConfigStore& config, platform::Localization& localization, ConfigValues& tuning);
 
     // The configuration values as the last LoadConfig read and checked them.
     const ConfigValues& Tuning() const { return m_Tuning; }
@@ -38,7 +39,7 @@ public:
 private:
     platform::ConfigStore& m_Config;
     platform::Localization& m_Localization;
-    ConfigValues m_Tuning;
+    ConfigValues& m_Tuning;
     TableLoader m_TableLoader;
 };
 

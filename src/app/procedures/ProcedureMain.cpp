@@ -74,15 +74,11 @@ void ProcedureMain::HookSplashToFirstLevelLoad() {
 
 void ProcedureMain::OnEnter() {
     platform::Log::Info(LoadedSummary(m_Context));
-    if (GameEntry::User != nullptr) {
-        GameEntry::User->Init();
-    }
+    GameEntry::User->Init();
     HookSplashToFirstLevelLoad();
     Game& game = Game::Instance();
     game.Init();
-    if (GameEntry::UIMask != nullptr) {
-        GameEntry::UIMask->Init();
-    }
+    GameEntry::UIMask->Init();
     game.LoadHome(false);
     ABTestHelper::Instance().CachedABTestData();
     if (m_Context.OnStarted) {

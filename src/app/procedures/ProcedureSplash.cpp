@@ -7,10 +7,8 @@
 namespace arena {
 
 void ProcedureSplash::OnEnter() {
-    if (GameEntry::AD != nullptr) {
-        GameEntry::AD->Init();
-        GameEntry::AD->ShowSplash({}, SplashAdScene);
-    }
+    GameEntry::AD->Init();
+    GameEntry::AD->ShowSplash({}, SplashAdScene);
 }
 
 void ProcedureSplash::OnUpdate(float, float) {

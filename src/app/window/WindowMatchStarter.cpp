@@ -31,9 +31,6 @@ bool WindowMatchStarter::Wanted(const ArenaOptions& options) {
 }
 
 void WindowMatchStarter::ForceMatch(const ArenaOptions& options) {
-    if (GameEntry::Setting == nullptr) {
-        return;
-    }
     if (options.Level) {
         AutoplaySession::ForceLevel(*GameEntry::Setting, *options.Level);
     } else if (options.Champ) {

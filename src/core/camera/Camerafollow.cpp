@@ -66,7 +66,7 @@ void Camerafollow::SetCameraDistance(float r) {
 
 void Camerafollow::DoCameraShake(float time, float stren) {
     platform::Transform* camera = CameraTransform();
-    if (camera == nullptr || GameEntry::Tween == nullptr) {
+    if (camera == nullptr) {
         return;
     }
     GameEntry::Tween->Kill(camera);
@@ -83,10 +83,12 @@ void Camerafollow::FixedUpdate(float) {
 }
 
 void Camerafollow::OnDestroy() {
-    if (GameEntry::Tween != nullptr) {
-        if (platform::Transform* camera = CameraTransform()) {
-            GameEntry::Tween->Kill(camera);
-        }
+    // Also runs when the process tears the scenes down after the registry was cleared.
+    if (GameEntry::Tween == nullptr) {
+        return;
+    }
+    if (platform::Transform* camera = CameraTransform()) {
+        GameEntry::Tween->Kill(camera);
     }
 }
 

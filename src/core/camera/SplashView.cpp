@@ -42,6 +42,7 @@ void SplashView::Awake() {
 }
 
 void SplashView::OnDestroy() {
+    // Also runs when the process tears the UI down after the registry was cleared.
     if (GameEntry::Scheduler != nullptr) {
         GameEntry::Scheduler->StopAll(this);
     }
@@ -87,9 +88,7 @@ void SplashView::UpdateProgress() {
     }
     if (progressTip != nullptr) {
         const int percent = static_cast<int>(std::floor(progressValueToShow * 100.0f));
-        progressTip->SetText(GameEntry::Localization != nullptr
-                                 ? GameEntry::Localization->GetString("Loading.progress", percent)
-                                 : std::to_string(percent));
+        progressTip->SetText(GameEntry::Localization->GetString("Loading.progress", percent));
     }
 }
 
@@ -121,12 +120,8 @@ void SplashView::DestroySelfByAnim() {
         return;
     }
     m_Dismissing = true;
-    if (GameEntry::Scheduler == nullptr) {
-        DestroySelf();
-        return;
-    }
     GameEntry::Scheduler->Delay(this, DismissDelay, [this] {
-        if (GameEntry::Tween == nullptr || mainGroup == nullptr) {
+        if (mainGroup == nullptr) {
             DestroySelf();
             return;
         }

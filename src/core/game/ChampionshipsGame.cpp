@@ -18,7 +18,7 @@
 namespace arena {
 
 void ChampionshipsGame::InitCurGameData() {
-    m_ChampLevelId = GameEntry::User != nullptr ? GameEntry::User->GetChampLevelId() : 0;
+    m_ChampLevelId = GameEntry::User->GetChampLevelId();
     DRChampionShipLevel = DataTableExtension::GetChampLevelInfoById(m_ChampLevelId);
 }
 
@@ -49,24 +49,18 @@ void ChampionshipsGame::ShowPlayer() {
         Game::Instance().FailLoad(platform::Format("the championship player row {0} does not exist", ChampPlayerId));
         return;
     }
-    if (GameEntry::Entity == nullptr) {
-        platform::Log::Error("Player '{0}' cannot be shown: there is no entity manager.", ChampPlayerId);
-        return;
-    }
     EntityExtension::ShowPlayer(*GameEntry::Entity, data);
 }
 
 void ChampionshipsGame::ShowPlayerSuccess() {
     Game::Instance().StartGame();
-    if (GameEntry::User != nullptr) {
-        GameEntry::User->AddJoinChampGame();
-    }
+    GameEntry::User->AddJoinChampGame();
 }
 
 void ChampionshipsGame::OnFinish(GameFinish gameFinish) {
     GameForms::CloseAllLoadedUIForms();
     UserComponent* user = GameEntry::User;
-    if (user != nullptr && user->Data().LastGameIsTournament) {
+    if (user->Data().LastGameIsTournament) {
         user->AddChampLevel();
         user->SetLastGameIsTournament(false);
         user->AddTournamentRecord(gameFinish == GameFinish::Success);

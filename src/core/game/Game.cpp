@@ -34,16 +34,8 @@ Game::~Game() {
     }
 }
 
-void Game::Awake() {
-    SingletonMono<Game>::Awake();
-    GameEntry::GameFlow = this;
-}
-
 void Game::Init() {
     State = GameState::Init;
-    if (GameEntry::Scheduler == nullptr) {
-        return;
-    }
     GameEntry::Scheduler->Delay(this, BannerDelay, [] {
         if (ABTestHelper::Instance().ABTest_GameBanner()) {
             Game::Instance().ShowBottomBanner();
@@ -52,23 +44,17 @@ void Game::Init() {
 }
 
 void Game::ShowBottomBanner() {
-    if (GameEntry::AD != nullptr) {
-        GameEntry::AD->ShowBanner(ADBannerPlace::Bottom, {}, "Game");
-    }
+    GameEntry::AD->ShowBanner(ADBannerPlace::Bottom, {}, "Game");
 }
 
 void Game::LoadHome(bool showMask) {
     State = GameState::HomeLoad;
     UserComponent* user = GameEntry::User;
-    if (user == nullptr) {
-        platform::Log::Error("The game cannot load: there is no user record.");
-        return;
-    }
     if (user->GetUILevelId() > 2 && !user->Data().LastGameIsTournament) {
         GameForms::OpenUIForm(UIFormId::HomeForm);
     }
     LoadGame();
-    if (showMask && GameEntry::UIMask != nullptr) {
+    if (showMask) {
         GameEntry::UIMask->MaskFadeOut(nullptr, true);
     }
 }
@@ -78,10 +64,6 @@ void Game::LoadGame() {
     ++m_LoadCount;
     m_LoadFailure.clear();
     UserComponent* user = GameEntry::User;
-    if (user == nullptr) {
-        platform::Log::Error("The game cannot load: there is no user record.");
-        return;
-    }
     std::unique_ptr<GameBase> next;
     if (user->Data().LastGameIsTournament) {
         GameType = ::arena::GameType::Championships;
@@ -130,9 +112,7 @@ void Game::LoadPlayer() {
     }
     GameForms::OpenUIForm(UIFormId::LoadForm);
     CurrentGame->ShowPlayer();
-    if (const auto& produce = MatchManagers::Instance().ProduceFoodsStart) {
-        produce();
-    }
+    MatchManagers::Instance().ProduceFoodsStart();
 }
 
 void Game::FailLoad(const std::string& reason) {
@@ -162,9 +142,7 @@ void Game::StartGame() {
     if (State != GameState::Loaded || CurrentGame == nullptr) {
         return;
     }
-    if (GameEntry::UIMask != nullptr) {
-        GameEntry::UIMask->HideMask();
-    }
+    GameEntry::UIMask->HideMask();
     State = GameState::Start;
     CurrentGame->OnStart();
     GameForms::OpenUIForm(UIFormId::GameForm);
@@ -188,10 +166,6 @@ void Game::FinishGame(GameFinish finish) {
 }
 
 void Game::ShutdownGame() {
-    if (GameEntry::UIMask == nullptr) {
-        FinishShutdown();
-        return;
-    }
     GameEntry::UIMask->MaskFadeIn([] {
         if (Game::HasInstance()) {
             Game::Instance().FinishShutdown();
@@ -204,13 +178,9 @@ void Game::FinishShutdown() {
     if (CurrentGame != nullptr) {
         CurrentGame->OnShutdown(true);
     }
-    if (GameEntry::Base != nullptr) {
-        GameEntry::Base->ResetNormalGameSpeed();
-    }
+    GameEntry::Base->ResetNormalGameSpeed();
     GameSound::PlaySound(ShutdownSoundId);
-    if (GameEntry::UIMask != nullptr) {
-        GameEntry::UIMask->HideMask();
-    }
+    GameEntry::UIMask->HideMask();
 }
 
 void Game::Update(float elapseSeconds) {
@@ -223,40 +193,34 @@ void Game::Update(float elapseSeconds) {
 }
 
 void Game::UpdateDebugKeys() {
-    if (GameEntry::DebugKeys == nullptr || !GameSetting::Instance().IsDebug()) {
+    if (!GameSetting::Instance().IsDebug()) {
         return;
     }
-    if (GameEntry::DebugKeys->GetKeyDown('C') && GameEntry::User != nullptr) {
+    if (GameEntry::DebugKeys->GetKeyDown('C')) {
         GameEntry::User->SetLastGameIsTournament(true);
         ShutdownGame();
     }
 }
 
 std::string Game::LevelNumberText() const {
-    return platform::Format("{0}", GameEntry::User != nullptr ? GameEntry::User->GetUILevelId() : 0);
+    return platform::Format("{0}", GameEntry::User->GetUILevelId());
 }
 
 std::string Game::ProgressionName(const std::string& levelNumber, bool champLevel) const {
     if (champLevel) {
-        return platform::Format("ChampionshipsLevel{0}",
-                                GameEntry::User != nullptr ? GameEntry::User->GetJoinCampCount() : 0);
+        return platform::Format("ChampionshipsLevel{0}", GameEntry::User->GetJoinCampCount());
     }
     return platform::Format("Level{0}", levelNumber);
 }
 
 void Game::NotifyGameStarted(const std::string& levelNumber, bool champLevel) {
-    if (GameEntry::Event != nullptr) {
-        GameEntry::Event->Fire(
-            this, AnalysisEvent::Create(AnalysisEnum::GameStart, ProgressionName(levelNumber, champLevel)));
-    }
+    GameEntry::Event->Fire(this,
+                           AnalysisEvent::Create(AnalysisEnum::GameStart, ProgressionName(levelNumber, champLevel)));
 }
 
 void Game::NotifyGameFinished(bool isSuccess, const std::string& levelNumber, bool champLevel, float) {
-    if (GameEntry::Event != nullptr) {
-        GameEntry::Event->Fire(this,
-                               AnalysisEvent::Create(isSuccess ? AnalysisEnum::GameSuccess : AnalysisEnum::GameFail,
-                                                     ProgressionName(levelNumber, champLevel)));
-    }
+    GameEntry::Event->Fire(this, AnalysisEvent::Create(isSuccess ? AnalysisEnum::GameSuccess : AnalysisEnum::GameFail,
+                                                       ProgressionName(levelNumber, champLevel)));
 }
 
 }  // namespace arena

@@ -13,8 +13,7 @@
 namespace arena {
 
 // The game controller: owns the current game mode and the match state, and is the one place through which a
-// match is loaded, started, revived, finished and shut down. Registers itself as GameEntry::GameFlow while it
-// lives.
+// match is loaded, started, revived, finished and shut down. The managers reach it as GameEntry::GameFlow.
 class Game : public SingletonMono<Game>, public IGameFlow {
 public:
     // Seconds after Init before the banner shows when the A/B flag GameBanner is set. [Units: s]
@@ -35,7 +34,6 @@ public:
     platform::CallbackList<const std::string&> LoadFailed;
 
     ~Game() override;
-    void Awake() override;
 
     void Init();
     void LoadHome(bool showMask);

@@ -14,18 +14,21 @@ namespace arena {
 
 GameBase::~GameBase() {
     *m_Alive = false;
-    StopAllRoutines();
-    RemoveShowHandlers();
+    // A mode can outlive the registry when the process or a test tears down.
+    if (GameEntry::Scheduler != nullptr) {
+        StopAllRoutines();
+    }
+    if (GameEntry::Entity != nullptr) {
+        RemoveShowHandlers();
+    }
 }
 
 void GameBase::OnLoad() {
     RemoveShowHandlers();
-    if (GameEntry::Entity != nullptr) {
-        m_ShowSuccessId = GameEntry::Entity->ShowEntitySuccess.Add(
-            [this](const platform::ShowEntitySuccessArgs& e) { OnShowEntitySuccess(e); });
-        m_ShowFailureId = GameEntry::Entity->ShowEntityFailure.Add(
-            [this](const platform::ShowEntityFailureArgs& e) { OnShowEntityFailure(e); });
-    }
+    m_ShowSuccessId = GameEntry::Entity->ShowEntitySuccess.Add(
+        [this](const platform::ShowEntitySuccessArgs& e) { OnShowEntitySuccess(e); });
+    m_ShowFailureId = GameEntry::Entity->ShowEntityFailure.Add(
+        [this](const platform::ShowEntityFailureArgs& e) { OnShowEntityFailure(e); });
     InitCurGameData();
     LoadGameTheme();
     ADManager::Instance().ClearAllCached();
@@ -34,9 +37,7 @@ void GameBase::OnLoad() {
 }
 
 void GameBase::LoadGameTheme() {
-    if (const auto& load = MatchManagers::Instance().LoadGameTheme) {
-        load(-1);
-    }
+    MatchManagers::Instance().LoadGameTheme(-1);
 }
 
 void GameBase::OnShutdown(bool) {
@@ -44,13 +45,11 @@ void GameBase::OnShutdown(bool) {
 }
 
 void GameBase::RemoveShowHandlers() {
-    if (GameEntry::Entity != nullptr) {
-        if (m_ShowSuccessId != 0) {
-            GameEntry::Entity->ShowEntitySuccess.Remove(m_ShowSuccessId);
-        }
-        if (m_ShowFailureId != 0) {
-            GameEntry::Entity->ShowEntityFailure.Remove(m_ShowFailureId);
-        }
+    if (m_ShowSuccessId != 0) {
+        GameEntry::Entity->ShowEntitySuccess.Remove(m_ShowSuccessId);
+    }
+    if (m_ShowFailureId != 0) {
+        GameEntry::Entity->ShowEntityFailure.Remove(m_ShowFailureId);
     }
     m_ShowSuccessId = 0;
     m_ShowFailureId = 0;
@@ -61,16 +60,12 @@ void GameBase::ClearAllManagerData() {
 }
 
 void GameBase::HideAllEntites() {
-    if (GameEntry::Entity != nullptr) {
-        GameEntry::Entity->HideAllLoadedEntities();
-        GameEntry::Entity->HideAllLoadingEntities();
-    }
+    GameEntry::Entity->HideAllLoadedEntities();
+    GameEntry::Entity->HideAllLoadingEntities();
 }
 
 void GameBase::ReleaseIdleEntities() {
-    if (GameEntry::Entity != nullptr) {
-        GameEntry::Entity->ReleaseIdleInstances();
-    }
+    GameEntry::Entity->ReleaseIdleInstances();
 }
 
 void GameBase::CloseAllUiForm() {
@@ -83,10 +78,6 @@ void GameBase::OnShowEntityFailure(const platform::ShowEntityFailureArgs& e) {
 }
 
 void GameBase::Delay(float seconds, std::function<void()> step) {
-    if (GameEntry::Scheduler == nullptr) {
-        platform::Log::Error("A delayed step of the game mode is dropped: there is no scheduler.");
-        return;
-    }
     GameEntry::Scheduler->Delay(this, seconds, std::move(step));
 }
 
@@ -100,9 +91,7 @@ std::function<void()> GameBase::Guarded(std::function<void()> step) const {
 }
 
 void GameBase::StopAllRoutines() {
-    if (GameEntry::Scheduler != nullptr) {
-        GameEntry::Scheduler->StopAll(this);
-    }
+    GameEntry::Scheduler->StopAll(this);
 }
 
 }  // namespace arena

@@ -12,9 +12,6 @@ namespace arena {
 namespace {
 
 const DRUIForm* FormRow(UIFormId id) {
-    if (GameEntry::DataTable == nullptr) {
-        return nullptr;
-    }
     const platform::DataTable<DRUIForm>* table = GameEntry::DataTable->GetDataTable<DRUIForm>();
     return table != nullptr ? table->GetDataRow(static_cast<int>(id)) : nullptr;
 }
@@ -23,13 +20,9 @@ const DRUIForm* FormRow(UIFormId id) {
 
 int GameForms::OpenUIForm(UIFormId id, std::any userData) {
     const int formId = static_cast<int>(id);
-    if (GameEntry::UI == nullptr) {
-        platform::Log::Warning("UI form '{0}' is not opened: there is no UI manager.", formId);
-        return 0;
-    }
     const DRUIForm* row = FormRow(id);
     if (row == nullptr) {
-        platform::Log::Warning("Can not load UI form '{0}' from data table.", formId);
+        platform::Log::Error("Can not load UI form '{0}' from data table.", formId);
         return 0;
     }
     if (!row->AllowMultiInstance() && GameEntry::UI->IsLoadingUIForm(row->AssetName())) {
@@ -45,12 +38,12 @@ int GameForms::OpenUIForm(UIFormId id, std::any userData) {
 }
 
 bool GameForms::HasUIForm(UIFormId id) {
-    const DRUIForm* row = GameEntry::UI != nullptr ? FormRow(id) : nullptr;
+    const DRUIForm* row = FormRow(id);
     return row != nullptr && GameEntry::UI->HasUIForm(row->AssetName());
 }
 
 void GameForms::CloseUIForm(UIFormId id) {
-    const DRUIForm* row = GameEntry::UI != nullptr ? FormRow(id) : nullptr;
+    const DRUIForm* row = FormRow(id);
     if (row == nullptr) {
         return;
     }
@@ -60,15 +53,11 @@ void GameForms::CloseUIForm(UIFormId id) {
 }
 
 void GameForms::CloseAllLoadedUIForms() {
-    if (GameEntry::UI != nullptr) {
-        GameEntry::UI->CloseAllLoadedUIForms();
-    }
+    GameEntry::UI->CloseAllLoadedUIForms();
 }
 
 void GameForms::CloseAllLoadingUIForms() {
-    if (GameEntry::UI != nullptr) {
-        GameEntry::UI->CloseAllLoadingUIForms();
-    }
+    GameEntry::UI->CloseAllLoadingUIForms();
 }
 
 }  // namespace arena

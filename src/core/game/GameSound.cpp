@@ -9,13 +9,10 @@
 namespace arena {
 
 void GameSound::PlaySound(int soundId) {
-    if (GameEntry::Sound == nullptr || GameEntry::DataTable == nullptr) {
-        return;
-    }
     const platform::DataTable<DRSound>* table = GameEntry::DataTable->GetDataTable<DRSound>();
     const DRSound* row = table != nullptr ? table->GetDataRow(soundId) : nullptr;
     if (row == nullptr) {
-        platform::Log::Warning("Can not load sound '{0}' from data table.", soundId);
+        platform::Log::Error("Can not load sound '{0}' from data table.", soundId);
         return;
     }
     platform::PlaySoundParams params;

@@ -11,10 +11,8 @@ void GuideGame::OpenGameSkinUnlockForm() {
 }
 
 void GuideGame::OpenRankForm() {
-    if (GameEntry::User != nullptr) {
-        GameEntry::User->CompleteLevelGuide();
-        GameEntry::User->ResetLogicLevelIdInNormal();
-    }
+    GameEntry::User->CompleteLevelGuide();
+    GameEntry::User->ResetLogicLevelIdInNormal();
     Game::Instance().ShutdownGame();
 }
 

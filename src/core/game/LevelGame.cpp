@@ -35,7 +35,7 @@ LevelGame::~LevelGame() {
 }
 
 void LevelGame::InitCurGameData() {
-    m_LogicLevelId = GameEntry::User != nullptr ? GameEntry::User->GetCurLogicLevelId() : 0;
+    m_LogicLevelId = GameEntry::User->GetCurLogicLevelId();
     DRLevel = DataTableExtension::GetLevelInfoById(m_LogicLevelId);
 }
 
@@ -87,25 +87,16 @@ void LevelGame::UnLoadLevel() {
 void LevelGame::InitMatchManagers() {
     RandomPosTools::Instance().Init();
     MatchManagers& managers = MatchManagers::Instance();
-    if (managers.FoodsInit) {
-        managers.FoodsInit();
-    }
-    if (managers.PropInit) {
-        managers.PropInit();
-    }
+    managers.FoodsInit();
+    managers.PropInit();
 }
 
 void LevelGame::LevelSceneManager_OnLevelSceneLoad(const std::string& sceneAseetName, const std::any&) {
     Game::Instance().State = GameState::Loaded;
     LevelReader::Instance().ReadLevelGame(sceneAseetName);
     InitMatchManagers();
-    if (const auto& themeData = MatchManagers::Instance().LoadGameThemeData) {
-        themeData();
-    }
+    MatchManagers::Instance().LoadGameThemeData();
     UserComponent* user = GameEntry::User;
-    if (user == nullptr) {
-        return;
-    }
     if (user->GetUILevelId() > 2) {
         user->SetOldPlayer();
     } else if (user->IsNewPlayer()) {
@@ -141,20 +132,12 @@ void LevelGame::ShowPlayer() {
 void LevelGame::ShowPlayerAt(const std::vector<int>& players, std::size_t index) {
     const CampType camp = static_cast<CampType>(1 << (index + 1));
     const MatchManagers& managers = MatchManagers::Instance();
-    glm::vec3 position = managers.GetSameCampPlayerPos ? managers.GetSameCampPlayerPos(camp, PlayerSpawnRange)
-                                                       : RandomPosTools::Instance().GetPos();
+    glm::vec3 position = managers.GetSameCampPlayerPos(camp, PlayerSpawnRange);
     position.y += PlayerSpawnHeight;
     std::shared_ptr<PlayerEntityData> data = EntityDataFactory::PlayerEntityData(players[index], position, camp);
     if (data != nullptr) {
-        if (GameEntry::Event != nullptr) {
-            GameEntry::Event->Fire(this,
-                                   LoadPlayerEvent::Create(static_cast<int>(index), data->Name(), data->CampType));
-        }
-        if (GameEntry::Entity != nullptr) {
-            EntityExtension::ShowPlayer(*GameEntry::Entity, data);
-        } else {
-            platform::Log::Error("Player '{0}' cannot be shown: there is no entity manager.", players[index]);
-        }
+        GameEntry::Event->Fire(this, LoadPlayerEvent::Create(static_cast<int>(index), data->Name(), data->CampType));
+        EntityExtension::ShowPlayer(*GameEntry::Entity, data);
     } else {
         // The match would wait for this player for ever.
         Game::Instance().FailLoad(
@@ -181,7 +164,7 @@ void LevelGame::OnStart() {
 
 void LevelGame::OnFinish(GameFinish gameFinish) {
     const MatchManagers& managers = MatchManagers::Instance();
-    if (managers.HasLevelReward && managers.HasLevelReward()) {
+    if (managers.HasLevelReward()) {
         ADManager::Instance().BackHomeAdInter(gameFinish);
     }
     GameForms::CloseAllLoadedUIForms();
@@ -192,12 +175,9 @@ void LevelGame::OnFinish(GameFinish gameFinish) {
     Delay(GameEntry::Tuning->GameFinishCameraMoveTime, [this, gameFinish] {
         if (Camerafollow* rig = LevelReader::Instance().CameraFollower) {
             rig->LocalPosLerpT = 0.0f;
-            const auto& winner = MatchManagers::Instance().GetGameWinnerTransform;
-            rig->Target = winner ? winner() : nullptr;
+            rig->Target = MatchManagers::Instance().GetGameWinnerTransform();
         }
-        if (GameEntry::Base != nullptr) {
-            GameEntry::Base->SetGameSpeed(1.0f);
-        }
+        GameEntry::Base->SetGameSpeed(1.0f);
         Delay(WinnerCameraDelay, [this, gameFinish] {
             if (gameFinish == GameFinish::Fail) {
                 GameForms::OpenUIForm(UIFormId::FailForm);
@@ -210,8 +190,7 @@ void LevelGame::OnFinish(GameFinish gameFinish) {
 
 void LevelGame::OpenGameSkinUnlockForm() {
     const MatchManagers& managers = MatchManagers::Instance();
-    const bool progressed = managers.RefreshPlayerSkinInfo && managers.AddRealProgress &&
-                            managers.RefreshPlayerSkinInfo() && managers.AddRealProgress();
+    const bool progressed = managers.RefreshPlayerSkinInfo() && managers.AddRealProgress();
     if (!progressed) {
         OpenSuccessForm();
         return;
@@ -223,7 +202,7 @@ void LevelGame::OpenGameSkinUnlockForm() {
 
 void LevelGame::OpenSuccessForm() {
     const MatchManagers& managers = MatchManagers::Instance();
-    const bool reward = managers.HasLevelReward && managers.HasLevelReward();
+    const bool reward = managers.HasLevelReward();
     GameResultAction action;
     if (reward) {
         action.action = Guarded([this] { OpenLevelRewardForm(); });
@@ -241,10 +220,8 @@ void LevelGame::OpenLevelRewardForm() {
 
 void LevelGame::OpenRankForm() {
     GameForms::OpenUIForm(UIFormId::RankForm);
-    if (GameEntry::User != nullptr) {
-        GameEntry::User->AddLogicLevelId();
-        GameEntry::User->Save();
-    }
+    GameEntry::User->AddLogicLevelId();
+    GameEntry::User->Save();
 }
 
 void LevelGame::OnRevive() {
@@ -265,7 +242,7 @@ void LevelGame::OnShutdown(bool showMask) {
 }
 
 void LevelGame::OnUpdate(float, float) {
-    if (GameEntry::DebugKeys != nullptr && GameSetting::Instance().IsDebug() && GameEntry::DebugKeys->GetKeyDown('S')) {
+    if (GameSetting::Instance().IsDebug() && GameEntry::DebugKeys->GetKeyDown('S')) {
         OpenLevelRewardForm();
     }
 }

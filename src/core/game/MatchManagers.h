@@ -16,9 +16,9 @@ class Transform;
 
 namespace arena {
 
-// The per-match calls the game flow makes into managers that live in other modules. Each manager registers its
-// calls when its module starts; a call nobody registered is skipped, so the flow runs with whatever managers
-// exist.
+// The per-match calls the game flow makes into managers that live in other modules. The composition connects every
+// call and every clear before the game starts (a piece not built yet gets a stand-in with its default answer), so
+// the flow calls them without asking.
 class MatchManagers : public SingletonMono<MatchManagers> {
 public:
     // The fixed order in which the managers' per-match state is cleared when a match is torn down.
@@ -39,13 +39,10 @@ public:
         Count
     };
 
-    // The managers built with the flow (random positions, revives, ads, data) are registered already.
-    MatchManagers();
-
     // Replaces what clears the slot.
     void RegisterClear(ClearSlot slot, std::function<void()> clear);
     bool HasClear(ClearSlot slot) const;
-    // Every registered slot in the fixed order.
+    // Every slot in the fixed order.
     void ClearAll() const;
 
     // Scene-loaded set-up of the food and prop managers.

@@ -31,13 +31,13 @@ platform::GameObject* FindTagged(platform::Scene& scene, std::string_view tag) {
     if (platform::GameObject* own = scene.FindWithTag(tag)) {
         return own;
     }
-    return GameEntry::Scene != nullptr ? GameEntry::Scene->FindWithTag(tag) : nullptr;
+    return GameEntry::Scene->FindWithTag(tag);
 }
 
 }  // namespace
 
 platform::Scene* LevelReader::Activate(const std::string& scenePath) {
-    platform::Scene* scene = GameEntry::Scene != nullptr ? GameEntry::Scene->GetScene(scenePath) : nullptr;
+    platform::Scene* scene = GameEntry::Scene->GetScene(scenePath);
     if (scene == nullptr || !GameEntry::Scene->SceneIsLoaded(scenePath)) {
         platform::Log::Error("Level scene '{0}' is not among the loaded scenes; the level is not read.", scenePath);
         return nullptr;
@@ -86,7 +86,7 @@ void LevelReader::ReadBuilds(platform::Scene& scene, bool mayShuffle) {
         SaveCannonComponents(cannons);
     }
     std::vector<IDinoBuildSite*> dinos = SitesBelow<IDinoBuildSite>(*nodes);
-    if (mayShuffle && GameEntry::GameFlow != nullptr && GameEntry::GameFlow->GetFailGame()) {
+    if (mayShuffle && GameEntry::GameFlow->GetFailGame()) {
         MathUtility::SortRandom(dinos);
     }
     for (std::size_t i = 0; i < dinos.size(); ++i) {

@@ -12,9 +12,7 @@ LevelSceneManager::~LevelSceneManager() {
 
 void LevelSceneManager::Awake() {
     SingletonMono<LevelSceneManager>::Awake();
-    if (GameEntry::Scene != nullptr) {
-        Attach(*GameEntry::Scene);
-    }
+    Attach(*GameEntry::Scene);
 }
 
 void LevelSceneManager::Attach(platform::SceneManager& scenes) {

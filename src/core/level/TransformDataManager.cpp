@@ -16,7 +16,7 @@ void TransformDataManager::Refresh() {
 
 platform::Transform* TransformDataManager::MapCameraNode() {
     Refresh();
-    if (m_MapCameraNode == nullptr && GameEntry::HomePageTransform != nullptr) {
+    if (m_MapCameraNode == nullptr) {
         if (platform::Transform* map = GameEntry::HomePageTransform->Find("LevelMap")) {
             m_MapCameraNode = map->Find("MapCameraNode");
         }
@@ -26,7 +26,7 @@ platform::Transform* TransformDataManager::MapCameraNode() {
 
 platform::Transform* TransformDataManager::CastleCameraNode() {
     Refresh();
-    if (m_CastleCameraNode == nullptr && GameEntry::HomePageTransform != nullptr) {
+    if (m_CastleCameraNode == nullptr) {
         m_CastleCameraNode = GameEntry::HomePageTransform->Find("CastleCameraNode");
     }
     return m_CastleCameraNode;

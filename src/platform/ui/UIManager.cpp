@@ -157,8 +157,9 @@ void UIManager::InternalOpen(UIForm& form, int serialId, UIGroup& group, bool pa
 
 void UIManager::Fail(int serialId, const std::string& assetName, const std::string& groupName, bool pause,
                      const std::string& message, const std::any& userData) {
-    Log::Warning("Open UI form failure, asset name '{0}', UI group name '{1}', error message '{2}'.", assetName,
-                 groupName, message);
+    // A form that cannot open leaves the flow waiting on it: an error, not a warning.
+    Log::Error("Open UI form failure, asset name '{0}', UI group name '{1}', error message '{2}'.", assetName,
+               groupName, message);
     OpenUIFormFailure.Invoke(OpenUIFormFailureArgs{serialId, assetName, groupName, pause, message, userData});
 }
 

@@ -45,9 +45,6 @@ void AttentionEntity::OnShow(const std::any& userData) {
     transform.SetLocalPosition(glm::vec3(0.0f));
     transform.SetLocalScale(glm::vec3(SmallScale));
     platform::TweenManager* tweens = GameEntry::Tween;
-    if (tweens == nullptr) {
-        return;
-    }
     tweens->Kill(&transform);
     platform::Transform* target = &transform;
     auto position = [target] { return target->LocalPosition(); };
@@ -66,9 +63,7 @@ void AttentionEntity::OnShow(const std::any& userData) {
 }
 
 void AttentionEntity::OnHide(bool isShutdown, const std::any& userData) {
-    if (GameEntry::Tween != nullptr) {
-        GameEntry::Tween->Kill(&CachedTransform());
-    }
+    GameEntry::Tween->Kill(&CachedTransform());
     _data = nullptr;
     Entity::OnHide(isShutdown, userData);
 }

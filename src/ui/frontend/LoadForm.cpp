@@ -39,10 +39,8 @@ void LoadForm::OnInit(const std::any& userData) {
 
 void LoadForm::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
-    if (GameEntry::Event != nullptr) {
-        m_Subscription = GameEntry::Event->Subscribe<LoadPlayerEvent>(
-            [this](const void*, LoadPlayerEvent& e) { ShowName(e.Index, e.Name, e.CampType); }, this);
-    }
+    m_Subscription = GameEntry::Event->Subscribe<LoadPlayerEvent>(
+        [this](const void*, LoadPlayerEvent& e) { ShowName(e.Index, e.Name, e.CampType); }, this);
     for (platform::Text* text : LoadPlayerNames) {
         text->GetGameObject().SetActive(false);
     }
@@ -54,7 +52,7 @@ void LoadForm::OnOpen(const std::any& userData) {
 }
 
 void LoadForm::OnClose(bool isShutdown, const std::any& userData) {
-    if (GameEntry::Event != nullptr && m_Subscription != 0) {
+    if (m_Subscription != 0) {
         GameEntry::Event->Unsubscribe(LoadPlayerEvent::EventId(), m_Subscription);
     }
     m_Subscription = 0;
@@ -63,16 +61,14 @@ void LoadForm::OnClose(bool isShutdown, const std::any& userData) {
 
 void LoadForm::ShowName(int index, const std::string& name, ::arena::CampType camp) {
     if (index < 0 || index >= static_cast<int>(LoadPlayerNames.size())) {
-        platform::Log::Warning("Load form has no name line {0}.", index);
+        platform::Log::Error("Load form has no name line {0}.", index);
         return;
     }
     platform::Text& text = *LoadPlayerNames[static_cast<std::size_t>(index)];
     text.SetText(platform::Format("{0}.{1}", index + 1, name));
-    if (GameEntry::DataTable != nullptr) {
-        if (const auto* table = GameEntry::DataTable->GetDataTable<DRNameColor>()) {
-            if (const DRNameColor* row = table->GetDataRow(NameColorRowId(camp))) {
-                text.Color = KivColorUtility::ColorTryParseHtmlString(row->LoadNameColor());
-            }
+    if (const auto* table = GameEntry::DataTable->GetDataTable<DRNameColor>()) {
+        if (const DRNameColor* row = table->GetDataRow(NameColorRowId(camp))) {
+            text.Color = KivColorUtility::ColorTryParseHtmlString(row->LoadNameColor());
         }
     }
     text.GetGameObject().SetActive(true);

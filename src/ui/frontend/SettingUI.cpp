@@ -21,7 +21,7 @@ namespace {
 platform::GameObject* FindChild(platform::Transform& root, const char* name) {
     platform::Transform* child = root.Find(name);
     if (child == nullptr) {
-        platform::Log::Warning("Setting panel has no child '{0}'.", name);
+        platform::Log::Error("Setting panel has no child '{0}'.", name);
         return nullptr;
     }
     return &child->GetGameObject();
@@ -51,15 +51,13 @@ CommonButton* ButtonOn(platform::GameObject* object) {
 }  // namespace
 
 void SettingUI::OnEnable() {
-    if (GameEntry::Event != nullptr) {
-        m_Subscription = GameEntry::Event->Subscribe<UserDataChangedEvent>(
-            [this](const void*, UserDataChangedEvent&) {
-                if (_openSetting) {
-                    RefreshIcons();
-                }
-            },
-            this);
-    }
+    m_Subscription = GameEntry::Event->Subscribe<UserDataChangedEvent>(
+        [this](const void*, UserDataChangedEvent&) {
+            if (_openSetting) {
+                RefreshIcons();
+            }
+        },
+        this);
     FindChildren();
     SetOpen(false);
     HookButtons();
@@ -71,6 +69,7 @@ void SettingUI::OnEnable() {
 }
 
 void SettingUI::OnDisable() {
+    // Also runs when the process tears the UI down after the registry was cleared.
     if (GameEntry::Event != nullptr && m_Subscription != 0) {
         GameEntry::Event->Unsubscribe(UserDataChangedEvent::EventId(), m_Subscription);
     }
@@ -140,9 +139,6 @@ void SettingUI::HookButtons() {
 
 void SettingUI::RefreshIcons() {
     const UserComponent* user = GameEntry::User;
-    if (user == nullptr) {
-        return;
-    }
     if (_soundImage != nullptr) {
         UIExtension::SetNomalSpriteWithNative(platform::Format("Setting/Sound{0}", user->GetSoundSetting() ? 1 : 2),
                                               _soundImage->GetGameObject(), false);
@@ -156,16 +152,12 @@ void SettingUI::RefreshIcons() {
 
 void SettingUI::OnSoundClick() {
     UISound::Play(ButtonSoundId);
-    if (GameEntry::User != nullptr) {
-        GameEntry::User->SaveSoundSetting();
-    }
+    GameEntry::User->SaveSoundSetting();
 }
 
 void SettingUI::OnVibrateClick() {
     UISound::Play(ButtonSoundId);
-    if (GameEntry::User != nullptr) {
-        GameEntry::User->SaveVibrateSetting();
-    }
+    GameEntry::User->SaveVibrateSetting();
 }
 
 }  // namespace arena

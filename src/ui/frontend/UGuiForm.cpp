@@ -117,7 +117,7 @@ void UGuiForm::Close(bool ignoreFade) {
 
 void UGuiForm::CloseNow() {
     platform::UIForm* form = GetUIForm();
-    if (GameEntry::UI == nullptr || form == nullptr || !GameEntry::UI->IsValidUIForm(form)) {
+    if (form == nullptr || !GameEntry::UI->IsValidUIForm(form)) {
         return;
     }
     GameEntry::UI->CloseUIForm(*form);

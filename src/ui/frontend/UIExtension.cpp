@@ -18,9 +18,6 @@ namespace arena {
 namespace {
 
 const DRUIForm* FindRow(UIFormId uiFormId) {
-    if (GameEntry::DataTable == nullptr) {
-        return nullptr;
-    }
     const auto* table = GameEntry::DataTable->GetDataTable<DRUIForm>();
     return table ? table->GetDataRow(static_cast<int>(uiFormId)) : nullptr;
 }
@@ -41,7 +38,7 @@ std::string UIExtension::FormIdName(UIFormId uiFormId) {
 std::optional<int> UIExtension::OpenUIForm(platform::UIManager& ui, UIFormId uiFormId, std::any userData) {
     const DRUIForm* row = FindRow(uiFormId);
     if (row == nullptr) {
-        platform::Log::Warning("Can not load UI form '{0}' from data table.", FormIdName(uiFormId));
+        platform::Log::Error("Can not load UI form '{0}' from data table.", FormIdName(uiFormId));
         return std::nullopt;
     }
     const std::string& assetName = row->AssetName();
@@ -85,7 +82,7 @@ void UIExtension::CloseUIForm(platform::UIManager& ui, UGuiForm& uiForm) {
 
 void UIExtension::SetLocalText(platform::TextMesh& text, std::string_view key) {
     const platform::Localization* localization = GameEntry::Localization;
-    if (localization == nullptr || !localization->HasRawString(key)) {
+    if (!localization->HasRawString(key)) {
         return;
     }
     text.Text = localization->GetRawString(key);
@@ -93,10 +90,6 @@ void UIExtension::SetLocalText(platform::TextMesh& text, std::string_view key) {
 
 bool UIExtension::LoadSpriteInto(platform::Image& image, const std::string& assetPath, bool nativeSize,
                                  platform::SpritePtr& sprite) {
-    if (GameEntry::UI == nullptr) {
-        platform::Log::Warning("Can not load sprite '{0}': the UI is not ready.", assetPath);
-        return false;
-    }
     std::string error;
     // A sprite from the whole picture, pivot at its corner.
     if (!GameEntry::UI->Sprites().Load(assetPath, sprite, error, glm::vec2(0.0f))) {

@@ -46,7 +46,7 @@ public:
     template <typename... Args>
     static void SetLocalText(platform::Text& text, std::string_view key, const Args&... args) {
         const platform::Localization* localization = GameEntry::Localization;
-        if (localization == nullptr || !localization->HasRawString(key)) {
+        if (!localization->HasRawString(key)) {
             return;
         }
         text.SetText(localization->GetString(key, args...));

@@ -35,6 +35,7 @@ void UIMaskComponent::OnDestroy() {
     if (m_Scenes != nullptr && m_SceneHandler != 0) {
         m_Scenes->LoadSceneSuccess.Remove(m_SceneHandler);
     }
+    // Also runs when the process tears the UI down after the registry was cleared.
     if (GameEntry::Tween != nullptr && _maskTransform != nullptr) {
         GameEntry::Tween->Kill(_maskTransform);
     }
@@ -63,10 +64,8 @@ void UIMaskComponent::Init() {
         m_SceneHandler = 0;
     }
     m_Scenes = GameEntry::Scene;
-    if (m_Scenes != nullptr) {
-        m_SceneHandler =
-            m_Scenes->LoadSceneSuccess.Add([this](const platform::LoadSceneSuccessArgs& e) { OnLoadSceneSuccess(e); });
-    }
+    m_SceneHandler =
+        m_Scenes->LoadSceneSuccess.Add([this](const platform::LoadSceneSuccessArgs& e) { OnLoadSceneSuccess(e); });
 }
 
 void UIMaskComponent::OnLoadSceneSuccess(const platform::LoadSceneSuccessArgs& /*e*/) {
@@ -79,12 +78,12 @@ void UIMaskComponent::OnLoadSceneSuccess(const platform::LoadSceneSuccessArgs& /
 
 void UIMaskComponent::MaskFadeIn(std::function<void()> callback) {
     platform::TweenManager* tweens = GameEntry::Tween;
-    if (tweens != nullptr && _maskTransform != nullptr) {
+    if (_maskTransform != nullptr) {
         tweens->Kill(_maskTransform);
     }
     SetMaskVisible(true);
     SetScale(FullScale);
-    if (tweens == nullptr || _maskTransform == nullptr) {
+    if (_maskTransform == nullptr) {
         SetScale(0.0f);
         SetMaskVisible(false);
         if (callback) {
@@ -105,14 +104,14 @@ void UIMaskComponent::MaskFadeIn(std::function<void()> callback) {
 
 void UIMaskComponent::MaskFadeOut(std::function<void()> callback, bool waitSceneLoaded) {
     platform::TweenManager* tweens = GameEntry::Tween;
-    if (tweens != nullptr && _maskTransform != nullptr) {
+    if (_maskTransform != nullptr) {
         tweens->Kill(_maskTransform);
     }
     SetMaskVisible(true);
     SetScale(0.0f);
     _fadeAction = [this, callback = std::move(callback)] {
         platform::TweenManager* manager = GameEntry::Tween;
-        if (manager == nullptr || _maskTransform == nullptr) {
+        if (_maskTransform == nullptr) {
             SetScale(FullScale);
             if (callback) {
                 callback();

@@ -9,13 +9,10 @@
 namespace arena {
 
 int UISound::Play(int soundId) {
-    if (GameEntry::Sound == nullptr || GameEntry::DataTable == nullptr) {
-        return 0;
-    }
     const auto* table = GameEntry::DataTable->GetDataTable<DRSound>();
     const DRSound* row = table ? table->GetDataRow(soundId) : nullptr;
     if (row == nullptr) {
-        platform::Log::Warning("Can not load sound '{0}' from data table.", soundId);
+        platform::Log::Error("Can not load sound '{0}' from data table.", soundId);
         return 0;
     }
     platform::PlaySoundParams params;

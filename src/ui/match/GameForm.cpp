@@ -8,9 +8,7 @@ namespace arena {
 
 void GameForm::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
-    if (GameEntry::Event != nullptr) {
-        GameEntry::Event->FireNow(this, StartGameEvent::Create());
-    }
+    GameEntry::Event->FireNow(this, StartGameEvent::Create());
 }
 
 }  // namespace arena

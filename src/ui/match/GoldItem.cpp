@@ -81,7 +81,7 @@ void GoldItem::RefreshImageWhitCamp(CampType camp) {
 }
 
 void GoldItem::DOPunchAnim() {
-    if (LevelTitle == nullptr || GameEntry::Tween == nullptr) {
+    if (LevelTitle == nullptr) {
         return;
     }
     platform::Transform* title = LevelTitle;
@@ -94,7 +94,7 @@ void GoldItem::DOPunchAnim() {
 }
 
 void GoldItem::KillTweens() {
-    if (GameEntry::Tween != nullptr && LevelTitle != nullptr) {
+    if (LevelTitle != nullptr) {
         GameEntry::Tween->Kill(LevelTitle);
     }
 }

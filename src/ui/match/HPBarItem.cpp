@@ -56,14 +56,11 @@ void HPBarItem::RefreshLevelProgress(float value) {
         return;
     }
     LevelTitle->SetLocalScale(glm::vec3(1.0f));
-    if (GameEntry::Tween != nullptr) {
-        platform::Transform* title = LevelTitle;
-        GameEntry::Tween->Kill(title);
-        GameEntry::Tween->Punch(
-            title, [title] { return title->LocalScale(); },
-            [title](const glm::vec3& scale) { title->SetLocalScale(scale); }, glm::vec3(0.1f, 0.1f, 0.0f), 0.1f, 10,
-            1.0f);
-    }
+    platform::Transform* title = LevelTitle;
+    GameEntry::Tween->Kill(title);
+    GameEntry::Tween->Punch(
+        title, [title] { return title->LocalScale(); },
+        [title](const glm::vec3& scale) { title->SetLocalScale(scale); }, glm::vec3(0.1f, 0.1f, 0.0f), 0.1f, 10, 1.0f);
 }
 
 void HPBarItem::RefreshCampType(CampType camp) {
@@ -80,7 +77,7 @@ void HPBarItem::RefreshCampType(CampType camp) {
 }
 
 void HPBarItem::KillTweens() {
-    if (GameEntry::Tween != nullptr && LevelTitle != nullptr) {
+    if (LevelTitle != nullptr) {
         GameEntry::Tween->Kill(LevelTitle);
     }
 }

@@ -64,8 +64,6 @@ HUDComponent& HUDComponent::Create(platform::UIManager& ui) {
     }
     hud.InitGroups();
 
-    GameEntry::HUD = &hud;
-    GameEntry::PlayerHud = &hud;
     BuildServices::Instance().SetHud(&hud);
     return hud;
 }
@@ -108,7 +106,7 @@ HUDItem* HUDComponent::ShowHUD(platform::Transform* t, HUDGroupType type) {
 
 void HUDComponent::CloseLoadFormOnStart() {
     const bool playing = Game::HasInstance() && Game::Instance().GetState() == GameState::Start;
-    if (playing && !m_WasPlaying && GameEntry::UI != nullptr) {
+    if (playing && !m_WasPlaying) {
         if (UGuiForm* form = UIExtension::GetUIForm(*GameEntry::UI, UIFormId::LoadForm)) {
             UIExtension::CloseUIForm(*GameEntry::UI, *form);
         }

@@ -19,7 +19,8 @@ class HUDItem;
 class MatchJoystick;
 
 // The in-match HUD: one group per item kind under a screen root drawn below the forms, placed every late update.
-// Created once with the UI; while it lives it is GameEntry's HUD and PlayerHud and the builds' tower HUD.
+// Created once with the UI; the composition makes it GameEntry's HUD and PlayerHud; while it lives it is the builds'
+// tower HUD.
 class HUDComponent : public platform::Component, public ITowerHud, public IPlayerHud {
 public:
     ~HUDComponent() override;

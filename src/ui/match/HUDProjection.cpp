@@ -11,9 +11,6 @@ namespace arena {
 namespace {
 
 std::optional<platform::CameraProjection> MainCameraProjection() {
-    if (GameEntry::Scene == nullptr) {
-        return std::nullopt;
-    }
     const platform::Camera* camera = platform::Camera::Main(*GameEntry::Scene);
     if (camera == nullptr) {
         return std::nullopt;

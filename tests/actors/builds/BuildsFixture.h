@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../core/CoreFakes.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -43,6 +45,7 @@
 #include "platform/scene/TextMesh.h"
 #include "platform/settings/ConfigStore.h"
 #include "platform/tween/TweenManager.h"
+#include "user/UserComponent.h"
 
 namespace arena::testing {
 
@@ -193,6 +196,9 @@ protected:
         m_Tuning.TowerModuleScale = 1.0f;
         m_Tuning.BulletKeepTime = 0.5f;
         Game& game = Game::Instance();
+        GameEntry::GameFlow = &game;
+        GameEntry::DebugKeys = &m_Keys;
+        GameEntry::User = &m_User;
         game.State = GameState::Start;
         game.GameType = GameType::Level;
         auto mode = std::make_unique<FakeMode>();
@@ -356,6 +362,8 @@ protected:
     platform::ConfigStore m_Config;
     ConfigValues m_Tuning;
     platform::GameObject m_Scene{"TowerBuildNodes"};
+    FakeDebugKeys m_Keys;
+    UserComponent m_User;
     FakeActors m_Actors;
     FakeAds m_Ads;
     FakeHud m_Hud;

@@ -1,3 +1,4 @@
+#include "../../support/MatchFakes.h"
 #include "BuildsFixture.h"
 
 namespace arena::testing {
@@ -65,8 +66,10 @@ TEST_F(BuildManagerTest, CampQueriesAnswerTheFirstSiteOrTheirDefaults) {
     EXPECT_TRUE(manager.CurDinoIsMaxLevelInCamp(0, CampType::Camp3));
     EXPECT_TRUE(manager.CanUnlockBuild());
     EXPECT_EQ(manager.GetCanUnlockBuild()->GetCampType(), CampType::Public);
+    // The fixture's record is a fresh one, still in the guide, which lifts the point off the ground.
     const glm::vec3 near = manager.GetSameCampPlayerPos(CampType::Camp2, 3.0f);
-    EXPECT_NEAR(glm::distance(near, a.GetTransform().Position()), 3.0f, 1e-4f);
+    const glm::vec3 site = a.GetTransform().Position();
+    EXPECT_NEAR(glm::distance(glm::vec2(near.x, near.z), glm::vec2(site.x, site.z)), 3.0f, 1e-4f);
     manager.ClearAllCached();
     EXPECT_TRUE(manager.DinoComponents.empty());
     EXPECT_FALSE(manager.CanUnlockBuild());
@@ -89,8 +92,10 @@ TEST_F(BuildManagerTest, RegistersWithTheLevelReaderAndTheClearOrder) {
     DinoBuildManager::Instance().ClearAllCached();
     LevelReader::Instance().SaveDinoComponents({&site});
     EXPECT_EQ(DinoBuildManager::Instance().DinoComponents.size(), 1u);
-    EXPECT_TRUE(MatchManagers::Instance().HasClear(MatchManagers::ClearSlot::DinoBuildManager));
-    MatchManagers::Instance().ClearAll();
+    MatchManagers& managers = MatchManagers::Instance();
+    EXPECT_TRUE(managers.HasClear(MatchManagers::ClearSlot::DinoBuildManager));
+    ConnectRemainingClears(managers);
+    managers.ClearAll();
     EXPECT_TRUE(DinoBuildManager::Instance().DinoComponents.empty());
 }
 

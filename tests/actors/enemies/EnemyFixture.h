@@ -95,7 +95,7 @@ protected:
         StubBullet::Shown.clear();
         GameEntry::DataTable = &m_Tables;
         GameEntry::Entity = &m_Entities;
-        // Game::Instance registers itself as the flow; the fake flow takes over, the controller keeps the mode.
+        // The fake flow answers the state; the controller keeps the mode.
         Game::Instance().CurrentGame = std::make_unique<FakeChampMode>();
         GameEntry::GameFlow = &m_Flow;
         RegisterEnemyComponents(m_Assets.Components());

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../../core/CoreFakes.h"
+#include "../../support/MatchFakes.h"
+#include "platform/event/EventPool.h"
+#include "platform/sound/SoundManager.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +181,12 @@ protected:
         GameEntry::User = &m_User;
 
         Game& game = Game::Instance();
+        GameEntry::GameFlow = &game;
+        GameEntry::DebugKeys = &m_Keys;
+        GameEntry::PlayerHud = &m_Hud;
+        GameEntry::Setting = &m_Settings.Store;
+        GameEntry::Sound = &m_Sound;
+        GameEntry::Event = &m_Events;
         auto mode = std::make_unique<FakeGameMode>();
         m_Mode = mode.get();
         game.CurrentGame = std::move(mode);
@@ -261,6 +272,11 @@ protected:
     platform::ConfigStore m_Config;
     ConfigValues m_Tuning;
     UserComponent m_User;
+    FakeDebugKeys m_Keys;
+    NoPlayerHud m_Hud;
+    TempSettings m_Settings;
+    platform::SoundManager m_Sound;
+    platform::EventPool m_Events;
     FakeGameMode* m_Mode = nullptr;
     FakeWaveSites m_Sites;
     float m_PhysicsTime = 0.0f;

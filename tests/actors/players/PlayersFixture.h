@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../../core/CoreFakes.h"
+#include "../../support/MatchFakes.h"
+#include "ads/NativeComponent.h"
+#include "platform/app/BaseComponent.h"
+#include "platform/settings/Localization.h"
+#include "platform/sound/SoundManager.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -139,6 +146,13 @@ protected:
         game.CurrentGame = std::move(mode);
         game.State = GameState::Start;
         GameEntry::GameFlow = &m_Flow;
+        GameEntry::DebugKeys = &m_Keys;
+        GameEntry::PlayerHud = &m_Hud;
+        GameEntry::Setting = &m_Settings.Store;
+        GameEntry::Sound = &m_Sound;
+        GameEntry::Native = &m_Native;
+        GameEntry::Base = &m_Base;
+        GameEntry::Localization = &m_Localization;
         RandomPosTools::Instance().Init();
         SetAb(false, false, true);
         RegisterMatchBuildActors();
@@ -277,6 +291,13 @@ protected:
     platform::ConfigStore m_Config;
     ConfigValues m_Tuning;
     UserComponent m_User;
+    FakeDebugKeys m_Keys;
+    NoPlayerHud m_Hud;
+    TempSettings m_Settings;
+    platform::SoundManager m_Sound;
+    NativeComponent m_Native;
+    platform::BaseComponent m_Base;
+    platform::Localization m_Localization;
     FakeFlow m_Flow;
     FakePlayerMode* m_Mode = nullptr;
     float m_PhysicsTime = 0.0f;

@@ -91,7 +91,6 @@ TEST_F(RosterTest, RankSortsByTowerLevelAndSinksTheDead) {
 
 TEST_F(RosterTest, RivalNamesAreDistinctAndTheDrawEnds) {
     NameHelper& names = NameHelper::Instance();
-    EXPECT_EQ(GameEntry::PlayerNames, &names);
     const int rows = m_Tables.GetDataTable<DRAIName>()->Count();
     std::set<std::string> seen;
     for (int i = 0; i < rows; ++i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "../../core/TempSettings.h"
 #include "StartupFixture.h"
+#include "app/launcher/GameComposition.h"
 #include "app/launcher/GameStartupLoader.h"
 #include "app/procedures/AssetPaths.h"
 #include "app/procedures/IStartupLoader.h"
@@ -19,6 +22,7 @@
 #include "app/procedures/ProcedurePreload.h"
 #include "app/procedures/ProcedureSplash.h"
 #include "app/procedures/StartupContext.h"
+#include "platform/app/Application.h"
 #include "platform/app/ProcedureManager.h"
 #include "platform/base/Log.h"
 #include "platform/settings/ConfigStore.h"
@@ -50,8 +54,26 @@ private:
     }
 };
 
+// The game's composition in a data folder of its own, with nothing loaded into its tables.
+struct ComposedWorld {
+    static ArenaOptions Options(const std::filesystem::path& dataDir) {
+        ArenaOptions options;
+        options.Headless = true;
+        options.AssetsDir = std::string(ARENA_SOURCE_DIR) + "/assets";
+        options.DataDir = dataDir.string();
+        return options;
+    }
+
+    arena::testing::TempSettings Data;
+    platform::Application App;
+    GameComposition Composition{App, Options(Data.Store.DataDirectory())};
+
+    ComposedWorld() { EXPECT_TRUE(Composition.Compose()); }
+};
+
 // The four procedures on one machine, driven frame by frame as the application does.
 struct Machine {
+    ComposedWorld World;
     StartupContext Context;
     platform::ProcedureManager Procedures;
     int FailedCalls = 0;
@@ -199,7 +221,8 @@ TEST(Procedures, ShippedAssetsLoadThroughTheRealLoader) {
     platform::LogCapture log;
     platform::ConfigStore config;
     platform::Localization localization;
-    GameStartupLoader loader(config, localization);
+    arena::ConfigValues tuning;
+    GameStartupLoader loader(config, localization, tuning);
     Machine m(loader, std::string(ARENA_SOURCE_DIR) + "/assets");
     m.Run(10);
     ASSERT_FALSE(m.Context.Failure.has_value()) << m.Context.Failure->Name << ": " << m.Context.Failure->Message;
@@ -246,7 +269,8 @@ TEST_P(BrokenAssetsCopy, FailsWithTheExactMessage) {
     platform::LogCapture log;
     platform::ConfigStore config;
     platform::Localization localization;
-    GameStartupLoader loader(config, localization);
+    arena::ConfigValues tuning;
+    GameStartupLoader loader(config, localization, tuning);
     Machine m(loader, assets.RootString());
     m.Run(100);
     EXPECT_EQ(m.StartedCalls, 0);

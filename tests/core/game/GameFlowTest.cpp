@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,19 @@ TEST(GameFlow, SixPlayersHalfASecondApartAndTheStartOneAndAHalfAfterTheLast) {
     EXPECT_NEAR(startTime - shows.back().Time, 1.5, 2 * kFrame);
 }
 
+// Covers and uncovers at once.
+class InstantMask : public arena::IUIMask {
+public:
+    void Init() override {}
+    void MaskFadeIn(std::function<void()> onClosed) override { onClosed(); }
+    void MaskFadeOut(std::function<void()> onOpened, bool) override {
+        if (onOpened) {
+            onOpened();
+        }
+    }
+    void HideMask() override {}
+};
+
 TEST(GameFlow, ALevelRowWithoutItsFirstPlayerPutsTheSecondInAsCampOne) {
     platform::LogCapture log;
     FlowApp flow(FlowApp::OldUser(1, 0));
@@ -141,10 +155,11 @@ TEST(GameFlow, ALevelRowWithoutItsFirstPlayerPutsTheSecondInAsCampOne) {
         "\t1\ty\tLevel_Arena3A\t180\t1000\t1001\t1001\t0\t0\t0\t2\t101\t0\t13\t54\n";
     ASSERT_TRUE(arena::DataTableExtension::LoadDataTableFromText(tables, "Level", text).Ok);
     ReportingPlayer::Shows.clear();
-    // The running mode still holds its row of the replaced table: without the screen mask the shutdown retires
-    // it at once, before a frame could let it read that row.
+    // The running mode still holds its row of the replaced table: with a mask that covers at once the shutdown
+    // retires it before a frame could let it read that row.
     arena::IUIMask* mask = GameEntry::UIMask;
-    GameEntry::UIMask = nullptr;
+    InstantMask instant;
+    GameEntry::UIMask = &instant;
     Game::Instance().ShutdownGame();
     GameEntry::UIMask = mask;
     ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
@@ -166,10 +181,8 @@ TEST(GameFlow, ALevelNamingAMissingPlayerRowGoesBackToTheHome) {
         "\t-1\tt\tLevel_Guide\t180\t1000\t1100\t0\t0\t0\t0\t2\t101\t0\t1\t30\n"
         "\t0\tx\tLevel_Arena2A\t150\t1000\t1999\t0\t0\t0\t0\t2\t101\t0\t2\t46\n";
     ASSERT_TRUE(arena::DataTableExtension::LoadDataTableFromText(tables, "Level", text).Ok);
-    arena::IUIMask* mask = GameEntry::UIMask;
-    GameEntry::UIMask = nullptr;
+    // The mask covers the shutdown; the next load behind it is the one that fails.
     Game::Instance().ShutdownGame();
-    GameEntry::UIMask = mask;
     EXPECT_FALSE(flow.RunUntilState(static_cast<int>(GameState::Start), 10.0));
     EXPECT_EQ(Game::Instance().State, GameState::HomeLoad);
     EXPECT_EQ(Game::Instance().LoadFailure(), "level 0 names player row 1999, which does not exist");
@@ -341,12 +354,16 @@ TEST(GameFlow, ManagersAreClearedInTheFixedOrderWhateverTheRegistrationOrder) {
     arena::MatchManagers managers;
     std::vector<int> order;
     using Slot = arena::MatchManagers::ClearSlot;
-    for (Slot slot :
-         {Slot::DataManager, Slot::PlayerManager, Slot::EnemyProduceManager, Slot::RandomPosTools, Slot::NameHelper}) {
-        managers.RegisterClear(slot, [&order, slot] { order.push_back(static_cast<int>(slot)); });
+    const int count = static_cast<int>(Slot::Count);
+    for (int i = count - 1; i >= 0; --i) {
+        managers.RegisterClear(static_cast<Slot>(i), [&order, i] { order.push_back(i); });
     }
     managers.ClearAll();
-    EXPECT_EQ(order, (std::vector<int>{0, 1, 5, 10, 12}));
+    std::vector<int> expected;
+    for (int i = 0; i < count; ++i) {
+        expected.push_back(i);
+    }
+    EXPECT_EQ(order, expected);
 }
 
 TEST(GameFlow, TutorialWinCompletesTheTutorialAdvancesBothIdsAndReloadsAsALevel) {

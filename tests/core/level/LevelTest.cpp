@@ -187,6 +187,8 @@ TEST_P(Reader, BuildSitesAreShuffledOnlyAfterALostMatch) {
     arena::GameEntry::GameFlow = &flow;
     platform::SceneManager scenes;
     arena::GameEntry::Scene = &scenes;
+    platform::Scene& home = scenes.AddLoadedScene(std::make_unique<platform::Scene>("Home"));
+    arena::GameEntry::HomePageTransform = &home.CreateGameObject("HomePage").GetTransform();
     auto scene = std::make_unique<platform::Scene>("Level_Test");
     platform::GameObject& start = scene->CreateGameObject("GameStartNode");
     platform::GameObject& rig = scene->CreateGameObject("CameraRoot");

@@ -201,9 +201,9 @@ TEST_F(UIManagerTest, FailuresAreReportedAndLogged) {
     EXPECT_EQ(failures[2], "UI form 'NoLogic' has no form logic on its root.");
     EXPECT_NE(failures[3].find("field 'fontSize'"), std::string::npos) << failures[3];
     EXPECT_TRUE(ui->GetAllLoadedUIForms().empty());
-    EXPECT_TRUE(
-        capture.ContainsText("Open UI form failure, asset name 'NoLogic', UI group name 'Default', "
-                             "error message 'UI form 'NoLogic' has no form logic on its root.'."));
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error,
+                                 "Open UI form failure, asset name 'NoLogic', UI group name 'Default', "
+                                 "error message 'UI form 'NoLogic' has no form logic on its root.'."));
 }
 
 TEST_F(UIManagerTest, LayoutFieldsAndRectsReachTheComponentsAndButtonsClick) {

@@ -61,8 +61,8 @@ TEST_F(FormManagerTest, FormIdWithoutRowWarnsAndOpensNothing) {
     platform::LogCapture capture;
     EXPECT_FALSE(UIExtension::OpenUIForm(*world.ui, UIFormId::RankForm).has_value());
     EXPECT_FALSE(UIExtension::OpenUIForm(*world.ui, static_cast<UIFormId>(7)).has_value());
-    EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "Can not load UI form 'RankForm' from data table."));
-    EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "Can not load UI form '7' from data table."));
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "Can not load UI form 'RankForm' from data table."));
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "Can not load UI form '7' from data table."));
     EXPECT_EQ(UIExtension::GetUIForm(*world.ui, UIFormId::RankForm), nullptr);
 }
 

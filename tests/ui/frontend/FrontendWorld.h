@@ -13,6 +13,7 @@
 #include "entry/GameEntry.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/data/DataTableManager.h"
+#include "platform/entity/EntityManager.h"
 #include "platform/event/EventPool.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/Localization.h"
@@ -110,6 +111,7 @@ public:
         arena::GameEntry::Event = &events;
         arena::GameEntry::Tween = &tweens;
         arena::GameEntry::Scene = &scenes;
+        arena::GameEntry::Entity = &entities;
         arena::GameEntry::Sound = &sound;
         arena::GameEntry::Setting = &settings;
         user = std::make_unique<arena::UserComponent>();
@@ -147,6 +149,7 @@ public:
     platform::EventPool events;
     platform::TweenManager tweens;
     platform::SceneManager scenes;
+    platform::EntityManager entities;
     platform::SoundManager sound;
     platform::SettingsStore settings;
     EmptySceneSource sceneSource;

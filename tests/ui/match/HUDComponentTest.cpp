@@ -6,9 +6,11 @@
 #include "entry/GameEntry.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
+#include "platform/data/DataTableManager.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -38,7 +40,11 @@ protected:
         tower = &scene.CreateGameObject("Tower").GetTransform();
         GameEntry::Scene = &scenes;
         GameEntry::UI = ui.get();
+        GameEntry::Tween = &tweens;
+        GameEntry::DataTable = &tables;
         hud = &HUDComponent::Create(*ui);
+        GameEntry::HUD = hud;
+        GameEntry::PlayerHud = hud;
     }
     void TearDown() override {
         ui.reset();
@@ -50,15 +56,15 @@ protected:
 
     platform::AssetLoader loader{platform::AssetRoot(ARENA_SOURCE_DIR "/assets")};
     platform::SceneManager scenes;
+    platform::TweenManager tweens;
+    platform::DataTableManager tables;
     std::unique_ptr<platform::UIManager> ui;
     platform::Camera* camera = nullptr;
     platform::Transform* tower = nullptr;
     HUDComponent* hud = nullptr;
 };
 
-TEST_F(HUDComponentTest, RegistersWhereTheActorsLookAndLetsGoWhenDestroyed) {
-    EXPECT_EQ(GameEntry::HUD, hud);
-    EXPECT_EQ(GameEntry::PlayerHud, hud);
+TEST_F(HUDComponentTest, LetsGoOfWhereTheActorsLookWhenDestroyed) {
     ui.reset();
     EXPECT_EQ(GameEntry::HUD, nullptr);
     EXPECT_EQ(GameEntry::PlayerHud, nullptr);

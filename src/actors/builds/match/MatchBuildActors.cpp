@@ -66,9 +66,7 @@ void MatchBuildActors::UpdateMaxTowerLevelHas(int level, CampType camp) {
 }
 
 void MatchBuildActors::RefreshPlayerRank() {
-    if (GameEntry::Event != nullptr) {
-        GameEntry::Event->Fire(nullptr, RefreshPlayerRankEvent::Create());
-    }
+    GameEntry::Event->Fire(nullptr, RefreshPlayerRankEvent::Create());
 }
 
 bool MatchBuildActors::HasRangeEnemy(const glm::vec3& position, float range, CampType camp) {
