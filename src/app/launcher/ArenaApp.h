@@ -70,6 +70,7 @@ private:
     void StartServices();
     void LoadHomeScene();
     void CreateSplashView();
+    // docs/frame-order.md lists these updates in their order; keep it in step.
     void AddFrameUpdates();
     int RunAutoplay();
 
