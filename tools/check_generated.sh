@@ -23,6 +23,11 @@ check() {
         failed=1
         return
     fi
+    if [ -z "$(find "$out" -type f -print -quit)" ]; then
+        echo "check_generated: $generator wrote nothing under $out (does it honour --out?)" >&2
+        failed=1
+        return
+    fi
     local differ=()
     while IFS= read -r -d '' file; do
         local path=${file#"$out"/}
