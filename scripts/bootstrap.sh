@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libbullet-dev librecast-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgles-dev libegl-dev
   default-jdk-headless
+  clang-format clang-tidy
   xvfb xauth fonts-dejavu-core fonts-wqy-zenhei
 )
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the game's scenes (assets/Scenes/*.json) and entity prefabs (assets/Prefabs/*.json).
 
-Run from anywhere: python3 tools/gen_content.py. The output is committed; rerun after editing the shapes
-below. Besides the assets it writes tools/required_children.json (per asset, the child names the game looks
+Run from anywhere: python3 tools/gen_content.py --game-components. The output is committed; rerun after editing
+the shapes below. `--out DIR` writes the same files under DIR (laid out as the repository: DIR/assets/...,
+DIR/tools/...) instead, which is how tools/check_generated.sh compares them with the committed ones; the layout
+table is read from the repository either way. Besides the assets it writes tools/required_children.json (per asset, the child names the game looks
 up) and tools/required_tags.json (per scene, the tags the level reader looks for); tests/content loads every
 file through the asset loader and checks both lists.
 
@@ -11,18 +13,26 @@ Nodes that carry one of the game's own scene components are tagged with the comp
 game registers those types with the asset loader; `--game-components` also writes the component entries.
 """
 
+import argparse
 import json
 import math
 import os
-import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-ASSETS = os.path.join(ROOT, "assets")
+LAYOUT_TABLE = os.path.join(ROOT, "assets", "Scenes", "Layouts.txt")
+
+_parser = argparse.ArgumentParser(description="Writes the game's scenes and entity prefabs.")
+_parser.add_argument("--game-components", action="store_true", help="also write the game's component entries")
+_parser.add_argument("--out", metavar="DIR", help="write under DIR, laid out as the repository, instead of into it")
+OPTIONS = _parser.parse_args()
+
+OUT = os.path.abspath(OPTIONS.out) if OPTIONS.out else ROOT
+ASSETS = os.path.join(OUT, "assets")
 PREFABS = os.path.join(ASSETS, "Prefabs")
 SCENES = os.path.join(ASSETS, "Scenes")
-TOOLS = os.path.join(ROOT, "tools")
+TOOLS = os.path.join(OUT, "tools")
 
-WITH_GAME_COMPONENTS = "--game-components" in sys.argv[1:]
+WITH_GAME_COMPONENTS = OPTIONS.game_components
 
 # Layers of the physics layer table (numbers, so the files load whatever layer names a loader knows).
 DEFAULT, GROUND, BUILD, FOODS, MENU_SCENE = 0, 8, 9, 10, 13
@@ -1335,7 +1345,7 @@ CROSSBOW_OFFSET = 9.0  # from the site centre: clear of the widest tower footpri
 def read_layouts():
     """Scenes/Layouts.txt (written by gen_data_tables.py) is the contract: camps, sites and spawn points."""
     rows = {}
-    with open(os.path.join(SCENES, "Layouts.txt"), encoding="utf-8") as table:
+    with open(LAYOUT_TABLE, encoding="utf-8") as table:
         for line in table:
             cols = line.rstrip("\n").split("\t")
             if not cols or cols[0].startswith("#") or len(cols) < 7:
@@ -1602,7 +1612,7 @@ def report_strays(folder, written):
         return
     for entry in sorted(os.listdir(folder)):
         if entry.endswith(".json") and entry[:-5] not in written:
-            print(f"note: {os.path.relpath(os.path.join(folder, entry), ROOT)} is not written by this script")
+            print(f"note: {os.path.relpath(os.path.join(folder, entry), OUT)} is not written by this script")
 
 
 def main():

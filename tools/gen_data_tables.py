@@ -2,12 +2,14 @@
 """Writes the game's data tables under assets/DataTables (and the layout list under assets/Scenes).
 
 Run from anywhere: python3 tools/gen_data_tables.py. The output is committed; rerun after editing the
-tuning below and check the result with `arena check`.
+tuning below and check the result with `arena check`. `--out DIR` writes the same files under DIR (laid out as
+the repository: DIR/assets/...) instead, which is how tools/check_generated.sh compares them with the committed ones.
 
 Row format of every table: tab-separated; column 0 is '#' on header lines and empty on data rows,
 column 1 the row id, column 2 a short comment, the row's own columns from column 3 on.
 """
 
+import argparse
 import os
 import sys
 
@@ -15,8 +17,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rival_names import NAMES  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-TABLES = os.path.join(ROOT, "assets", "DataTables")
-SCENES = os.path.join(ROOT, "assets", "Scenes")
+
+_parser = argparse.ArgumentParser(description="Writes the game's data tables and the layout list.")
+_parser.add_argument("--out", metavar="DIR", help="write under DIR, laid out as the repository, instead of into it")
+OPTIONS = _parser.parse_args()
+
+OUT = os.path.abspath(OPTIONS.out) if OPTIONS.out else ROOT
+TABLES = os.path.join(OUT, "assets", "DataTables")
+SCENES = os.path.join(OUT, "assets", "Scenes")
 
 
 def fmt(value):

@@ -64,6 +64,7 @@ private:
     static platform::ApplicationOptions MakeOptions(const ArenaOptions& options);
     static ArenaOptions Resolved(ArenaOptions options);
     StartupLoadResult LoadDataTable(const std::string& name, const std::string& assetPath);
+    // docs/frame-order.md lists these updates in their order; keep it in step.
     void AddFrameUpdates();
     int RunAutoplay();
 

@@ -42,9 +42,7 @@ struct FrameTime {
     std::uint64_t FrameCount = 0;
 };
 
-// The one-threaded main loop. Frame order: poll input; fixed physics steps fed by the scaled frame time; due
-// delayed steps; framework components; game managers; entity logics; tweens; late update; render. Within a
-// stage, callbacks run in registration order.
+// The one-threaded main loop. docs/frame-order.md lists what a frame runs, in order; keep it in step with RunFrame.
 class Application {
 public:
     using PhysicsStep = UpdateList<float>;

@@ -108,7 +108,7 @@ TEST(SettingsStore, SaveKeepsThePreviousCopyAndLeavesNoTemporaryFile) {
     SaveGold(dir.Path(), 2);
     SettingsStore store(dir.Path());
     EXPECT_FALSE(fs::exists(store.TempPath()));
-    EXPECT_NE(TempDir::Read(store.BackupPath()).find("1"), std::string::npos);
+    EXPECT_NE(TempDir::Read(store.BackupPath()).find('1'), std::string::npos);
     EXPECT_EQ(LoadGold(dir.Path()), 2);
 }
 
