@@ -126,9 +126,7 @@ void Game::FailLoad(const std::string& reason) {
     }
     State = GameState::HomeLoad;
     // Both the start-up splash and the mask wait for a level that is not coming.
-    if (GameEntry::UIMask != nullptr) {
-        GameEntry::UIMask->HideMask();
-    }
+    GameEntry::UIMask->HideMask();
     if (GameForms::HasUIForm(UIFormId::LoadForm)) {
         GameForms::CloseUIForm(UIFormId::LoadForm);
     }
