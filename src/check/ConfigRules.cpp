@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "check/CheckContext.h"
+#include "platform/base/RegularFile.h"
 #include "platform/settings/ConfigError.h"
 #include "platform/settings/ConfigStore.h"
 #include "platform/settings/Localization.h"
@@ -60,9 +61,15 @@ const char* const kDictionaryKeys[] = {
 const char* const kDictionaries[] = {"Localization/English/Default.json",
                                      "Localization/ChineseSimplified/Default.json"};
 
-bool ReadText(const std::filesystem::path& path, std::string& text) {
+// False with the reason (a folder in the file's place, or no readable file).
+bool ReadText(const std::filesystem::path& path, std::string& text, std::string& error) {
+    if (auto problem = platform::RegularFile::Problem(path)) {
+        error = *problem;
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
+        error = "cannot read the file";
         return false;
     }
     std::stringstream buffer;
@@ -73,8 +80,9 @@ bool ReadText(const std::filesystem::path& path, std::string& text) {
 
 void CheckConfig(CheckContext& context) {
     std::string text;
-    if (!ReadText(context.AssetsDir / kConfigFile, text)) {
-        context.Report.Add(kConfigFile, 0, "cannot read the file");
+    std::string error;
+    if (!ReadText(context.AssetsDir / kConfigFile, text, error)) {
+        context.Report.Add(kConfigFile, 0, error);
         return;
     }
     std::map<std::string, int> lines;
@@ -152,8 +160,9 @@ struct Dictionary {
 Dictionary LoadDictionary(CheckContext& context, const std::string& file) {
     Dictionary dictionary;
     dictionary.File = file;
-    if (!ReadText(context.AssetsDir / file, dictionary.Text)) {
-        context.Report.Add(file, 0, "cannot read the file");
+    std::string error;
+    if (!ReadText(context.AssetsDir / file, dictionary.Text, error)) {
+        context.Report.Add(file, 0, error);
         return dictionary;
     }
     platform::Localization localization;

@@ -47,8 +47,8 @@ void MyPlayerEntity::UnRigisterEvent() {
         GameEntry::Event->UnsubscribeAll(this);
     }
     // The camera must not keep following a hidden player.
-    if (Camerafollow* rig = PlayerServices::Follower(); rig != nullptr && rig->Target == &CachedTransform()) {
-        rig->Target = nullptr;
+    if (Camerafollow* rig = PlayerServices::Follower(); rig != nullptr && rig->GetTarget() == &CachedTransform()) {
+        rig->SetTarget(nullptr);
     }
 }
 
@@ -105,7 +105,7 @@ void MyPlayerEntity::OnJoystickReleased(const glm::vec2& direction) {
 
 void MyPlayerEntity::OnStartGame() {
     if (Camerafollow* rig = PlayerServices::Follower()) {
-        rig->Target = &CachedTransform();
+        rig->SetTarget(&CachedTransform());
     }
 }
 

@@ -152,7 +152,7 @@ void PlayerFail::FinishCamera(PlayerEntity* owner) {
     }
     if (Camerafollow* rig = PlayerServices::Follower()) {
         rig->LocalPosLerpT = 0.0f;
-        rig->Target = owner->BoolHpIsZero() ? &owner->CachedTransform() : DinoBuildManager::Instance().LastDinoBuild;
+        rig->SetTarget(owner->BoolHpIsZero() ? &owner->CachedTransform() : DinoBuildManager::Instance().LastDinoBuild);
     }
     PlayerServices::SetGameSpeed(PlayerServices::ConfigFloat("GameFinish.TimeScale", TimeScaleFallback));
 }

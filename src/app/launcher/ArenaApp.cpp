@@ -231,6 +231,9 @@ void ArenaApp::LoadHomeScene() {
 }
 
 void ArenaApp::CreateSplashView() {
+    // The settings asset of the assets folder this run was given, never of the working directory.
+    m_GameSetting = std::make_unique<GameSetting>(GameSetting::SettingAsset(m_Startup.AssetsDir));
+    m_GameSetting->Awake();
     platform::GameObject& splash = m_UI.Root().CreateChild("SplashView");
     splash.AddComponent<platform::CanvasGroup>();
     splash.CreateChild("splash_health").AddComponent<platform::CanvasGroup>();
@@ -352,6 +355,12 @@ bool ArenaApp::RunStartup() {
 int ArenaApp::Run() {
     SignalQuitSource signals;
     m_App.SetInput(&signals);
+    if (AutoplaySession::KeepsRecordInMemory(m_Options.Autoplay, m_Options.Level || m_Options.Champ,
+                                             !m_Options.DataDir.empty())) {
+        Log::Info("A forced level or championship plays in memory; '{0}' is not written.",
+                  m_Settings->FilePath().string());
+        m_Settings->SetMemoryOnly(true);
+    }
     if (m_Options.Autoplay && m_Options.Level) {
         AutoplaySession::ForceLevel(*m_Settings, *m_Options.Level);
     } else if (m_Options.Autoplay && m_Options.Champ) {

@@ -9,6 +9,7 @@
 #include "app/launcher/GameServices.h"
 #include "app/launcher/GameStartupLoader.h"
 #include "app/procedures/StartupContext.h"
+#include "core/GameSetting.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/app/Application.h"
 #include "platform/app/ProcedureManager.h"
@@ -98,6 +99,7 @@ private:
     platform::UIManager m_UI{m_Assets};
     platform::TweenManager m_Tweens;
     UserComponent m_User;
+    std::unique_ptr<GameSetting> m_GameSetting;
     DebugKeyState m_DebugKeys;
     std::unique_ptr<platform::SoundManager> m_Sound;
     // Shut down by hand after the world, whose entities and forms may still call them on the way out.

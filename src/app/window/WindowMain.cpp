@@ -59,6 +59,11 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << CommandLine::Usage() << WindowArgs::Usage();
         return 0;
     }
+    if ((options.Check || options.Headless) && !window.Screenshot.empty()) {
+        err << "arena: option '--screenshot' needs a window; it cannot be used with "
+            << (options.Check ? "'check'" : "'--headless'") << ".\n";
+        return 2;
+    }
     if (options.Check || options.Headless) {
         return ArenaMain(window.Rest, out, err);
     }

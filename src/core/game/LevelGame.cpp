@@ -196,7 +196,7 @@ void LevelGame::OnFinish(GameFinish gameFinish) {
         if (Camerafollow* rig = LevelReader::Instance().CameraFollower) {
             rig->LocalPosLerpT = 0.0f;
             const auto& winner = MatchManagers::Instance().GetGameWinnerTransform;
-            rig->Target = winner ? winner() : nullptr;
+            rig->SetTarget(winner ? winner() : nullptr);
         }
         if (GameEntry::Base != nullptr) {
             GameEntry::Base->SetGameSpeed(1.0f);

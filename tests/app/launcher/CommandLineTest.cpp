@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--quit-after", ""}, "Quit-after '' is not a number of seconds of at least 0."},
                       BadCase{{"--language", "fr"}, "Language 'fr' is not supported; use en or zh."},
                       BadCase{{"--assets"}, "Option '--assets' needs a value."},
+                      BadCase{{"--data-dir", ""},
+                              "Option '--data-dir' needs a folder name; leave the option out for the default folder."},
                       BadCase{{"--fly"}, "Unknown option '--fly'."}, BadCase{{"play"}, "Unknown option 'play'."}));
 
 }  // namespace
