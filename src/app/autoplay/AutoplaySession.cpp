@@ -98,12 +98,12 @@ std::optional<std::string> MissingRow(const char* option, const char* tableName,
 
 }  // namespace
 
-std::optional<std::string> AutoplaySession::CheckForcedRows(const AutoplayOptions& options) {
-    if (options.Level) {
-        return MissingRow<DRLevel>("--level", "Level", *options.Level);
+std::optional<std::string> AutoplaySession::CheckForcedRows(std::optional<int> level, std::optional<int> champ) {
+    if (level) {
+        return MissingRow<DRLevel>("--level", "Level", *level);
     }
-    if (options.Champ) {
-        return MissingRow<DRChampionShipLevel>("--champ", "ChampionShipLevel", *options.Champ);
+    if (champ) {
+        return MissingRow<DRChampionShipLevel>("--champ", "ChampionShipLevel", *champ);
     }
     return std::nullopt;
 }
@@ -240,7 +240,7 @@ void AutoplaySession::EndMatch(bool last) {
 }
 
 int AutoplaySession::Run() {
-    if (auto bad = CheckForcedRows(m_Options)) {
+    if (auto bad = CheckForcedRows(m_Options.Level, m_Options.Champ)) {
         // The command line's own status for a bad value; the row could only be checked once the tables loaded.
         Log::Error("arena: {0}", *bad);
         return 2;

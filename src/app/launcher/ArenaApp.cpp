@@ -355,7 +355,7 @@ bool ArenaApp::RunStartup() {
 int ArenaApp::Run() {
     SignalQuitSource signals;
     m_App.SetInput(&signals);
-    if (AutoplaySession::KeepsRecordInMemory(m_Options.Autoplay, m_Options.Level || m_Options.Champ,
+    if (AutoplaySession::KeepsRecordInMemory(m_Options.Autoplay && (m_Options.Level || m_Options.Champ),
                                              !m_Options.DataDir.empty())) {
         Log::Info("A forced level or championship plays in memory; '{0}' is not written.",
                   m_Settings->FilePath().string());

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "ads/DesktopNativeDevice.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "app/launcher/ArenaApp.h"
 #include "app/launcher/ArenaMain.h"
 #include "app/launcher/CommandLine.h"
@@ -139,6 +140,9 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     int status = 0;
     if (!app.RunStartup()) {
         status = app.App().ExitCode() != 0 ? app.App().ExitCode() : 1;
+    } else if (auto bad = AutoplaySession::CheckForcedRows(options.Level, options.Champ)) {
+        err << "arena: " << *bad << '\n';
+        status = 2;
     } else if (!window.Screenshot.empty()) {
         status = app.App().RunFor(window.After);
         renderer.RequestScreenshot(window.Screenshot);
