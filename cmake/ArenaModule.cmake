@@ -14,6 +14,14 @@ if(ARENA_SANITIZE)
   target_compile_options(arena_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(arena_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(ARENA_FUZZ)
+  # Coverage for libFuzzer in every library the fuzz targets link; the targets add the fuzzer's own main.
+  target_compile_options(arena_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined
+                                                 # clang alone warns of typeid on a dereferenced pointer, which is meant.
+                                                 -Wno-potentially-evaluated-expression)
+  target_link_options(arena_options INTERFACE -fsanitize=address,undefined)
+endif()
 target_include_directories(arena_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(arena_options INTERFACE ARENA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
@@ -45,7 +53,9 @@ function(arena_test)
   add_executable(${ARG_NAME} ${sources})
   target_link_libraries(${ARG_NAME} PRIVATE arena_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
-  gtest_discover_tests(${ARG_NAME} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+  # Parameterised tests are named by their name generators; the printed parameter (raw bytes, addresses) stays out
+  # of the CTest name so that it is the same on every build and `ctest -R` can select it.
+  gtest_discover_tests(${ARG_NAME} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # arena_bench(NAME <target> [DEPS <targets...>])

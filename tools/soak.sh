@@ -117,9 +117,17 @@ for name in sorted(os.listdir(os.path.join(out, "runs"))):
         problems.append("timed out")
     elif rc != 0:
         problems.append(f"exit status {rc}")
-    hits = [line for line in err.splitlines() if sanitizer.search(line)]
+    lines = err.splitlines()
+    hits = [i for i, line in enumerate(lines) if sanitizer.search(line)]
     if hits:
-        problems.append("sanitizer: " + hits[0].strip())
+        problem = "sanitizer: " + lines[hits[0]].strip()
+        # Where it happened: the first stack frame after the report's first line.
+        for line in lines[hits[0] + 1:]:
+            frame = re.match(r"\s*#\d+ 0x[0-9a-f]+ in (.+)$", line)
+            if frame:
+                problem += " at " + frame.group(1).strip()
+                break
+        problems.append(problem)
     reports = []
     for line in open(os.path.join(run, "reports.jsonl"), errors="replace"):
         line = line.strip()

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/IGameFlow.h"
 #include "core/KivFSM.h"
 #include "core/TimeManager.h"
 #include "entity/MathUtility.h"
 #include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 
 namespace {
 

@@ -13,13 +13,14 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/render/recipe/RecipeRules.h"
 #include "platform/sound/recipe/SoundRecipeParser.h"
 
 namespace arena {
 
 namespace {
 
-enum class AssetKind { Prefab, Scene, UILayout, SoundRecipe, Recipe };
+enum class AssetKind { Prefab, Scene, UILayout, SoundRecipe, Recipe, FontRecipes };
 
 struct AssetFolder {
     const char* Folder;
@@ -27,10 +28,10 @@ struct AssetFolder {
 };
 
 // Where each kind lives under the asset root. Sound recipes go through the game's own parser; sprite recipes
-// belong to their own module and here only have to be JSON objects.
+// and the font recipes go through the renderer's rules.
 constexpr AssetFolder kFolders[] = {
     {"Prefabs", AssetKind::Prefab},     {"Scenes", AssetKind::Scene},   {"UI", AssetKind::UILayout},
-    {"Sounds", AssetKind::SoundRecipe}, {"Sprites", AssetKind::Recipe},
+    {"Sounds", AssetKind::SoundRecipe}, {"Sprites", AssetKind::Recipe}, {"Fonts", AssetKind::FontRecipes},
 };
 
 // The table columns that name an asset, and the folder the game looks in.
@@ -181,7 +182,10 @@ private:
                 ParseSoundRecipe(relative, errors);
                 break;
             case AssetKind::Recipe:
-                ParseRecipe(relative, errors);
+                ParseRecipe(relative, errors, platform::RecipeRules::Sprite);
+                break;
+            case AssetKind::FontRecipes:
+                ParseRecipe(relative, errors, platform::RecipeRules::Fonts);
                 break;
         }
         for (const std::string& error : errors) {
@@ -189,7 +193,8 @@ private:
         }
     }
 
-    void ParseRecipe(const std::string& relative, std::vector<std::string>& errors) {
+    void ParseRecipe(const std::string& relative, std::vector<std::string>& errors,
+                     std::vector<std::string> (*rules)(const nlohmann::json&)) {
         std::string text;
         std::string error;
         const std::string display = m_Loader.Root().DisplayName(relative);
@@ -198,8 +203,8 @@ private:
             return;
         }
         try {
-            if (!nlohmann::json::parse(text).is_object()) {
-                errors.push_back(display + ": expected a JSON object at the top");
+            for (const std::string& problem : rules(nlohmann::json::parse(text))) {
+                errors.push_back(display + ": " + problem);
             }
         } catch (const nlohmann::json::parse_error& e) {
             std::string what = e.what();

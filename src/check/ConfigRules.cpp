@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "check/CheckContext.h"
+#include "core/ConfigKeys.h"
 #include "platform/base/RegularFile.h"
-#include "platform/settings/ConfigError.h"
 #include "platform/settings/ConfigStore.h"
 #include "platform/settings/Localization.h"
 #include "platform/settings/TextRows.h"
@@ -20,20 +20,6 @@ namespace arena {
 namespace {
 
 const char* const kConfigFile = "Configs/DefaultConfig.txt";
-
-struct ConfigKey {
-    const char* Key;
-    bool IsInt;
-};
-
-// Every key the game reads without a default.
-const ConfigKey kConfigKeys[] = {
-    {"Bullet.KeepTime", false},          {"Champ.AttrackInterval", false},    {"Champ.AttrackPower", true},
-    {"Champ.AttrackRange", false},       {"Champ.MoveSpeed", false},          {"Dino.MaxLevelRangeOnce", false},
-    {"Foods.MoveCannonInterval", false}, {"Foods.MoveTargetInterval", false}, {"GameFinish.CameraMoveTime", false},
-    {"GameFinish.TimeScale", false},     {"Player.LoadTowerInterval", false}, {"Tower.LevelUpInterval", false},
-    {"Tower.ModuleScale", false},
-};
 
 // Every dictionary key the game's code asks for.
 const char* const kDictionaryKeys[] = {
@@ -107,23 +93,12 @@ void CheckConfig(CheckContext& context) {
         context.Report.Add(kConfigFile, 1, "the game cannot load it: " + loaded.Message);
         return;
     }
-    for (const ConfigKey& key : kConfigKeys) {
-        auto line = lines.find(key.Key);
-        if (line == lines.end()) {
-            context.Report.Add(kConfigFile, 1, std::string("missing key '") + key.Key + "'");
-            continue;
-        }
-        try {
-            if (key.IsInt) {
-                store.GetInt(key.Key);
-            } else {
-                store.GetFloat(key.Key);
-            }
-        } catch (const platform::ConfigError& error) {
-            context.Report.Add(kConfigFile, line->second,
-                               std::string("'") + key.Key + "' must be " + (key.IsInt ? "an integer" : "a number") +
-                                   ": " + error.what());
-        }
+    // The same list and limits the start-up reads the values with.
+    ConfigValues values;
+    for (const ConfigProblem& problem : ReadConfigValues(store, values)) {
+        context.Report.Add(
+            kConfigFile, problem.Line > 0 ? problem.Line : 1,
+            problem.Line > 0 ? "'" + problem.Key + "': " + problem.Message : "missing key '" + problem.Key + "'");
     }
 }
 

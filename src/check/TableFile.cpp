@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/base/RegularFile.h"
+#include "platform/base/Utf8Text.h"
 #include "platform/settings/TextRows.h"
 
 namespace arena {
@@ -39,6 +40,12 @@ const char* TypeName(ColumnType type) {
             return "three numbers \"x,y,z\"";
     }
     return "a value";
+}
+
+std::string HexByte(char c) {
+    const char* const digits = "0123456789ABCDEF";
+    const auto value = static_cast<unsigned char>(c);
+    return std::string("0x") + digits[value >> 4] + digits[value & 0xF];
 }
 
 bool CellIsValid(ColumnType type, std::string_view text) {
@@ -140,6 +147,12 @@ bool TableFile::Load(const std::filesystem::path& path, std::string displayName,
     bool headerSeen = false;
     for (std::string_view line : platform::SplitLines(platform::StripBom(text))) {
         ++lineNumber;
+        // The game shows table text as it stands and writes it into reports: it must be UTF-8 everywhere.
+        if (std::optional<size_t> bad = platform::FirstInvalidUtf8(line)) {
+            report.Add(
+                m_File, lineNumber,
+                "column " + std::to_string(*bad + 1) + ": the text is not UTF-8 (byte " + HexByte(line[*bad]) + ")");
+        }
         if (platform::IsBlank(line)) {
             continue;
         }

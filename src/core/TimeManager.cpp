@@ -5,8 +5,8 @@
 #include "core/GameSetting.h"
 #include "core/IAdPacing.h"
 #include "core/IDebugKeys.h"
-#include "core/IGameFlow.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 
 namespace arena {
 

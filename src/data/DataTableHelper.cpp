@@ -25,12 +25,12 @@ const T* FindRow(int id) {
     return table == nullptr ? nullptr : table->GetDataRow(id);
 }
 
-// The shuffle of the game's math helpers: from the last index down, swap with a position drawn strictly below it,
-// so the draws (and thus the order for a seed) match every other shuffle of the game.
+// The shuffle of the game's math helpers: from the last index down, swap with a position drawn strictly below it.
+// Only the rank list shows this order, and it is shuffled anew at every showing, so it draws from the cosmetic stream.
 template <typename T>
 void SortRandom(std::vector<T>& items) {
     for (int i = static_cast<int>(items.size()) - 1; i >= 1; --i) {
-        const int j = platform::Random::Shared().Range(0, i);
+        const int j = platform::Random::Cosmetic().Range(0, i);
         std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(j)]);
     }
 }

@@ -12,7 +12,7 @@ class DataTableHelper {
 public:
     // nullptr when there is no such row.
     static const DRFoods* GetFooodsData(int id);
-    // Every nickname row, shuffled with the game's random source (every row lands away from its table position).
+    // Every nickname row, shuffled with the cosmetic random stream (every row lands away from its table position).
     static std::vector<const DRAIName*> SortRandomNickname();
     // ProgressAddOnce / UnlockValue1 of the skin row; 0 and the warning "ID Isempty " when the row is missing.
     static int GetPlayerSkinprogressAddOnce(int id);

@@ -8,7 +8,7 @@
 
 namespace arena {
 
-class PlayerEntity;
+class IFoodsCarrier;
 
 // The collect marker of a player.
 class CollectEntityData : public EntityData {
@@ -18,7 +18,7 @@ public:
     const std::string& Name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
 
-    LogicRef<PlayerEntity> Owner;
+    LogicRef<IFoodsCarrier> Owner;
 
 private:
     std::string m_Name;

@@ -81,8 +81,9 @@ void CopyBehaviour(const DRPlayer& row, PlayerEntityData& data) {
     data.FindPlayerInterval = row.FindPlayerInterval();
 }
 
+// Skins and helmets are looks only (no collider, same animations), so they draw from the cosmetic stream.
 bool DrawAIRandomLook() {
-    return platform::Random::Shared().NextDouble() > EntityDataFactory::AIRandomLookChance;
+    return platform::Random::Cosmetic().NextDouble() > EntityDataFactory::AIRandomLookChance;
 }
 
 }  // namespace

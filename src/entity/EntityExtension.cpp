@@ -1,6 +1,5 @@
 #include "entity/EntityExtension.h"
 
-#include "core/IGameFlow.h"
 #include "data/DREntity.h"
 #include "entity/EffectData.h"
 #include "entity/EnemyEntityData.h"
@@ -10,6 +9,7 @@
 #include "entity/PlayerEntityData.h"
 #include "entity/UIPlayerEntityData.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/base/Log.h"
 #include "platform/data/DataTableManager.h"
 #include "platform/entity/EntityManager.h"

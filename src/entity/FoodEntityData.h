@@ -10,8 +10,8 @@ namespace arena {
 
 class FoodsLogic;
 class IBuild;
+class IFoodsCarrier;
 class ILevelGuide;
-class PlayerEntity;
 
 // One food, free on the ground, carried, or bound to a build site or a tutorial marker.
 class FoodEntityData : public EntityData {
@@ -21,9 +21,9 @@ public:
     const std::string& Name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
 
-    IBuild* Build = nullptr;                     // the site the food belongs to
-    FoodsLogic* Logic = nullptr;                 // owned by the food manager
-    LogicRef<arena::PlayerEntity> PlayerEntity;  // the carrier
+    IBuild* Build = nullptr;               // the site the food belongs to
+    FoodsLogic* Logic = nullptr;           // owned by the food manager
+    LogicRef<IFoodsCarrier> PlayerEntity;  // the carrier
     ILevelGuide* GuideNode = nullptr;
 
 private:

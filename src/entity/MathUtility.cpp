@@ -16,6 +16,14 @@ int MathUtility::Random(int min, int max) {
     return platform::Random::Shared().Range(min, max);
 }
 
+float MathUtility::CosmeticRandom(float min, float max) {
+    return platform::Random::Cosmetic().Range(min, max);
+}
+
+int MathUtility::CosmeticRandom(int min, int max) {
+    return platform::Random::Cosmetic().Range(min, max);
+}
+
 void MathUtility::RandomSortArr(std::span<int> arr) {
     if (arr.empty()) {
         return;

@@ -12,14 +12,18 @@
 
 namespace arena {
 
-// Random numbers, shuffles, curves and number texts shared by the game. Every draw uses platform::Random::Shared()
-// so a seeded headless run replays.
+// Random numbers, shuffles, curves and number texts shared by the game. Random and the shuffles draw from the seeded
+// gameplay stream, so a seeded headless run replays; CosmeticRandom draws from the cosmetic stream and is for what
+// only changes how things look or sound, so that changing such a draw never changes a match.
 class MathUtility {
 public:
     // Uniform in [min, max); min when max <= min.
     static float Random(float min, float max);
     // Uniform from min to max - 1; min when max <= min.
     static int Random(int min, int max);
+    // As Random, from the cosmetic stream.
+    static float CosmeticRandom(float min, float max);
+    static int CosmeticRandom(int min, int max);
 
     // Random cyclic permutation: for i from the last index down to 1 swap i with a j drawn from 0..i-1, so every
     // element leaves its place. Works on vectors, arrays and spans.

@@ -32,6 +32,7 @@ class IDebugKeys;
 class IPlayerNames;
 class IUIMask;
 class IPlayerHud;
+struct ConfigValues;
 
 // The one registry through which game code reaches the framework's components and the game's own.
 // The application (or a test) owns the objects and points these at them; Reset clears every pointer.
@@ -42,6 +43,8 @@ public:
     inline static platform::EventPool* Event = nullptr;
     inline static platform::SettingsStore* Setting = nullptr;
     inline static platform::ConfigStore* Config = nullptr;
+    // The "DefaultConfig" values, read and checked once at start-up.
+    inline static const ConfigValues* Tuning = nullptr;
     inline static platform::Localization* Localization = nullptr;
     inline static platform::Scheduler* Scheduler = nullptr;
     inline static platform::EntityManager* Entity = nullptr;
@@ -78,6 +81,7 @@ public:
         Event = nullptr;
         Setting = nullptr;
         Config = nullptr;
+        Tuning = nullptr;
         Localization = nullptr;
         Scheduler = nullptr;
         Entity = nullptr;

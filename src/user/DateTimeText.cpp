@@ -69,6 +69,13 @@ std::optional<system_clock::time_point> DateTimeFromText(std::string_view text) 
     if (!date.ok()) {
         return std::nullopt;
     }
+    // The clock counts nanoseconds in 64 bits (about 1678 to 2262): a stored date beyond that is no date this
+    // game wrote, and converting it would overflow.
+    constexpr auto kLastDay = duration_cast<days>(system_clock::duration::max()).count() - 1;
+    const auto dayNumber = sys_days{date}.time_since_epoch().count();
+    if (dayNumber > kLastDay || dayNumber < -kLastDay) {
+        return std::nullopt;
+    }
     return sys_days{date} + hours{h} + minutes{mi} + seconds{s} + milliseconds{ms};
 }
 

@@ -208,14 +208,14 @@ int UserComponent::GetAIPlayerRandomSkinID() const {
     if (m_Data.UILevelId <= 3) {
         return UserSetting::DefaultSkinId;
     }
-    return platform::Random::Shared().Range(10001, 10013);
+    return platform::Random::Cosmetic().Range(10001, 10013);
 }
 
 int UserComponent::GetAIRandomCapSkinId() const {
     if (m_Data.UILevelId <= 3) {
         return NoHelmetId;
     }
-    return platform::Random::Shared().Range(12001, 12016);
+    return platform::Random::Cosmetic().Range(12001, 12016);
 }
 
 // Helmets and bricks.
@@ -392,9 +392,10 @@ std::vector<RankCellData> UserComponent::GetRankList() {
         RankCellData cell;
         cell.Nickname = NameByCountry(names[static_cast<std::size_t>(i)]);
         cell.RankIndex = rank - k;
+        // Redrawn at every showing, so only a look; the stored rank and score above stay on the gameplay stream.
         cell.Score =
             k == 0 ? score
-                   : score + 3000.0f * static_cast<float>(k) + platform::Random::Shared().Range(-1500.0f, 1500.0f);
+                   : score + 3000.0f * static_cast<float>(k) + platform::Random::Cosmetic().Range(-1500.0f, 1500.0f);
         cells.push_back(std::move(cell));
     }
     return cells;

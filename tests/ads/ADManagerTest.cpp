@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "AdsFixture.h"
 #include "ads/ADManager.h"
 #include "ads/AdTipsEvent.h"
@@ -184,7 +186,10 @@ TEST_P(HomeButtonByGroup, GroupsBAndCAlwaysShowTheHomeButtonInterstitial) {
     EXPECT_EQ(manager.GameShowInterCount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Channels, HomeButtonByGroup, ::testing::Values(2, 7));
+INSTANTIATE_TEST_SUITE_P(Channels, HomeButtonByGroup, ::testing::Values(2, 7),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Channel" + std::to_string(info.param);
+                         });
 
 TEST_F(ADManagerWorld, LeavingAFinishedMatchReportsByResult) {
     ADManager& manager = StartWithChannel(0);

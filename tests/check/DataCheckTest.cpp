@@ -218,6 +218,14 @@ INSTANTIATE_TEST_SUITE_P(
             "ConfigKeyMissing", "Configs/DefaultConfig.txt", "",
             [](AssetCopy& a) { a.Replace("Configs/DefaultConfig.txt", "Tower.ModuleScale", "Tower.Scale"); },
             "missing key 'Tower.ModuleScale'"},
+        BrokenReference{
+            "ConfigValueNotANumber", "Configs/DefaultConfig.txt", "Bullet.KeepTime",
+            [](AssetCopy& a) { a.Replace("Configs/DefaultConfig.txt", "is hidden\t0.5", "is hidden\tabc"); },
+            "'Bullet.KeepTime': 'abc' is not a number"},
+        BrokenReference{
+            "ConfigValueOutOfRange", "Configs/DefaultConfig.txt", "GameFinish.TimeScale",
+            [](AssetCopy& a) { a.Replace("Configs/DefaultConfig.txt", "end of a match\t0.3", "end of a match\t0"); },
+            "'GameFinish.TimeScale': '0' is out of range (above 0 .. 10 ratio)"},
         BrokenReference{"DictionaryKeyMissing", "Localization/ChineseSimplified/Default.json", "",
                         [](AssetCopy& a) {
                             a.Replace("Localization/ChineseSimplified/Default.json", "\"Map.AddCoin\"",
@@ -241,6 +249,42 @@ TEST(DataCheck, DictionaryThatIsNotJsonIsReportedNotThrown) {
     EXPECT_EQ(result.Code, 1);
     EXPECT_NE(result.Output.find("Localization/English/Default.json:1: the game cannot load it"), std::string::npos)
         << result.Output;
+}
+
+// Table text is shown and written into reports as it stands, so a byte that is not UTF-8 is a problem wherever it
+// is: a rival name, a scene name, a comment.
+TEST(DataCheck, TableTextThatIsNotUtf8IsReportedWithLineAndColumn) {
+    struct Case {
+        const char* File;
+        const char* RowId;
+        const char* From;
+        const char* To;
+        size_t BadAt;  // offset of the bad byte in `To`
+    };
+    const Case cases[] = {
+        {"DataTables/AIName.txt", "1001", "\tJoao Veloz", "\tJo\xE3o Veloz", 3},
+        {"DataTables/Level.txt", "0", "\tLevel_Arena2A\t", "\tLevel_Arena2\xC3\t", 13},
+        {"DataTables/AIName.txt", "1002", "\tLucky Leo\tLucky Leo", "\tLucky Leo\tLucky \xED\xA0\x80", 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.To);
+        AssetCopy assets;
+        const int line = assets.LineOfRow(c.File, c.RowId);
+        ASSERT_GT(line, 0);
+        std::istringstream in(ReadFile(assets.Root() / c.File));
+        std::string text;
+        for (int number = 0; number < line; ++number) {
+            std::getline(in, text);
+        }
+        const size_t at = text.find(c.From);
+        ASSERT_NE(at, std::string::npos);
+        assets.Replace(c.File, c.From, c.To);
+        AssetCopy::Result result = assets.Run();
+        EXPECT_EQ(result.Code, 1);
+        const std::string expected = std::string(c.File) + ":" + std::to_string(line) + ": column " +
+                                     std::to_string(at + c.BadAt + 1) + ": the text is not UTF-8";
+        EXPECT_NE(result.Output.find(expected), std::string::npos) << "expected: " << expected << "\n" << result.Output;
+    }
 }
 
 TEST(DataCheck, DuplicateIdAndShortRowAreReported) {
@@ -321,6 +365,13 @@ TEST_F(AssetFilesTest, BrokenFilesAreReportedWithFileAndLineEvenWhenNotNamed) {
         {"Sounds/Test_Chime.json",
          R"({"layers": [{"wave": "sine", "note": "C6", "duration": 0.1, "envelope": {"atack": 0.01}}]})",
          "Sounds/Test_Chime.json:1: layers[0].envelope.atack: unknown field"},
+        // Recipes the window reads: a value of the wrong type used to throw out of the renderer.
+        {"Sprites/Test_Bar.json", R"({"shape": 5, "color": "#0072B2"})",
+         "Sprites/Test_Bar.json:1: shape: expected one of rect, roundRect, circle, circleHole"},
+        {"Sprites/HUD/Test_Dot.json", R"({"shape": "circle", "radius": "big"})",
+         "Sprites/HUD/Test_Dot.json:1: radius: expected a number"},
+        {"Fonts/Fonts.json", R"({"TitanOne-Regular SDF": {"default": {"family": 5}, "fallback": "DejaVu Sans"}})",
+         "Fonts/Fonts.json:1: TitanOne-Regular SDF.default.family: expected a text"},
     };
     for (const Case& c : cases) {
         assets.Write(c.File, c.Text);

@@ -6,9 +6,9 @@
 #include "core/IAbSettings.h"
 #include "core/IAdPacing.h"
 #include "core/IDebugKeys.h"
-#include "core/IGameFlow.h"
 #include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 
 namespace arena::testing {
 

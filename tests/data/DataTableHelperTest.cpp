@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         GameEntry::Reset();
         GameEntry::DataTable = &m_Manager;
-        platform::Random::Shared().Seed(1234);
+        platform::Random::Cosmetic().Seed(1234);
     }
     void TearDown() override { GameEntry::Reset(); }
 
@@ -86,7 +86,7 @@ TEST_F(DataTableHelperTest, NicknamesAreAShuffleOfAllRowsThatReplaysForASeed) {
     // The table itself keeps its order.
     EXPECT_EQ(table.front()->Id(), 1001);
 
-    platform::Random::Shared().Seed(1234);
+    platform::Random::Cosmetic().Seed(1234);
     EXPECT_EQ(DataTableHelper::SortRandomNickname(), first);
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/IGameFlow.h"
 #include "data/DataTableExtension.h"
 #include "entity/Entity.h"
 #include "entity/EntityExtension.h"
@@ -15,6 +14,7 @@
 #include "entity/IPlayerNames.h"
 #include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/data/DataTableManager.h"

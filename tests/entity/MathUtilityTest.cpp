@@ -43,6 +43,21 @@ TEST_F(MathUtilityTest, IntRandomExcludesTheUpperBoundAndReachesTheRest) {
     EXPECT_EQ(MathUtility::Random(5, 5), 5);
 }
 
+TEST_F(MathUtilityTest, CosmeticRandomKeepsItsRangesAndLeavesTheGameplayStreamAlone) {
+    platform::Random::SeedStreams(1234);
+    for (int i = 0; i < 1000; ++i) {
+        const float f = MathUtility::CosmeticRandom(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LT(f, 1.0f);
+        const int n = MathUtility::CosmeticRandom(1, 4);
+        ASSERT_GE(n, 1);
+        ASSERT_LT(n, 4);
+    }
+    EXPECT_EQ(MathUtility::CosmeticRandom(2, 2), 2);
+    platform::Random fresh(1234);
+    EXPECT_EQ(MathUtility::Random(0, 1000000), fresh.Range(0, 1000000));
+}
+
 TEST_F(MathUtilityTest, SortRandomIsACyclicPermutationWithNoFixedPoint) {
     for (int size : {2, 3, 5, 6, 17}) {
         for (int round = 0; round < 50; ++round) {

@@ -172,7 +172,9 @@ TEST(DateTimeText, RoundTripsAndRejectsOtherText) {
     EXPECT_EQ(arena::DateTimeFromText("1999-12-31T23:59:58.007Z"), t);
     EXPECT_EQ(arena::DateTimeFromText("1999-12-31T23:59:58"), t - milliseconds{7});
     for (const char* bad : {"", "1999-13-01T00:00:00Z", "1999-02-30T00:00:00Z", "1999-12-31 23:59:58",
-                            "1999-12-31T24:00:00", "1999-12-31T23:59:58.007Zjunk", "abcd-ef-ghTij:kl:mn"}) {
+                            "1999-12-31T24:00:00", "1999-12-31T23:59:58.007Zjunk", "abcd-ef-ghTij:kl:mn",
+                            // Beyond what the clock holds: converting it overflowed (found by fuzzing).
+                            "9999-12-31T00:00:00Z", "0001-01-01T00:00:00Z"}) {
         EXPECT_FALSE(arena::DateTimeFromText(bad).has_value()) << bad;
     }
 }

@@ -6,9 +6,9 @@
 
 #include "actors/builds/DinoBuildComponent.h"
 #include "actors/builds/DinoBuildManager.h"
-#include "core/IGameFlow.h"
 #include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/base/Random.h"
 #include "platform/scene/GameObject.h"
 

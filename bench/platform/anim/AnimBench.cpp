@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "entity/ClipLibrary.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -62,7 +63,7 @@ void BM_Animate200Players(benchmark::State& state) {
     for (int i = 0; i < clutter; ++i) {
         scene.CreateGameObject("Food" + std::to_string(i)).CreateChild("Visual");
     }
-    AnimationSystem system;
+    AnimationSystem system{arena::ClipLibrary::Sets()};
     system.WatchScene(scene);
     system.Update();
     std::size_t frame = 0;

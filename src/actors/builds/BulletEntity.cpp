@@ -4,9 +4,11 @@
 
 #include "actors/builds/BuildConfig.h"
 #include "actors/common/IDamage.h"
+#include "core/ConfigKeys.h"
 #include "entity/BulletEntityData.h"
 #include "entity/MatManager.h"
 #include "entity/MathUtility.h"
+#include "entry/GameEntry.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MeshRenderer.h"
@@ -73,7 +75,7 @@ private:
 class BulletRecoryState : public State {
 public:
     void OnEnter(BulletEntity* owner, BulletFsm*) override {
-        _keepTime = BuildConfigFloat("Bullet.KeepTime", 0.5f);
+        _keepTime = GameEntry::Tuning->BulletKeepTime;
         const BulletEntityData& data = *owner->Data;
         if (data.ForeceDamage) {
             if (IDamage* damage = data.Damage.Get()) {

@@ -10,6 +10,7 @@
 #include "actors/builds/DinoStates.h"
 #include "analytics/ABTestHelper.h"
 #include "core/CameraScaleEvent.h"
+#include "core/ConfigKeys.h"
 #include "core/StartGameEvent.h"
 #include "core/game/GameSound.h"
 #include "entity/DinoEntityData.h"
@@ -94,7 +95,7 @@ void DinoEntity::OnShow(const std::any& userData) {
         _startGameSubscription =
             GameEntry::Event->Subscribe<StartGameEvent>([this](const void*, StartGameEvent&) { OnStartGame(); }, this);
     }
-    _maxLevelRangeOnce = BuildConfigFloat("Dino.MaxLevelRangeOnce", 0.0f);
+    _maxLevelRangeOnce = GameEntry::Tuning->DinoMaxLevelRangeOnce;
     CachedTransform().SetEulerAngles(glm::vec3(0.0f, -45.0f, 0.0f));
     _enemyReduceCount = 0;
     _attrackCount = 0;
@@ -123,7 +124,7 @@ void DinoEntity::OnShow(const std::any& userData) {
     UpdataLevelRender();
     RepaintCamp();
     RefreshFightInterval();
-    CachedTransform().SetLocalScale(glm::vec3(BuildConfigFloat("Tower.ModuleScale", 1.0f)));
+    CachedTransform().SetLocalScale(glm::vec3(GameEntry::Tuning->TowerModuleScale));
 }
 
 void DinoEntity::OnHide(bool isShutdown, const std::any& userData) {

@@ -4,6 +4,7 @@
 #include "actors/builds/BuildServices.h"
 #include "actors/builds/DinoBuildComponent.h"
 #include "actors/builds/DinoBuildManager.h"
+#include "core/ConfigKeys.h"
 #include "entity/DinoEntityData.h"
 #include "entry/GameEntry.h"
 #include "platform/app/Scheduler.h"
@@ -51,7 +52,7 @@ public:
             BuildServices::Instance().Actors().CancleLoadBuild(player);
         }
         owner->CachedPlayerEntity.Reset();
-        _levelUpTime = BuildConfigFloat("Tower.LevelUpInterval", 0.8f);
+        _levelUpTime = GameEntry::Tuning->TowerLevelUpInterval;
         owner->SetTriggerVisible(false);
         _colliderSize = owner->BodySize();
         const glm::vec3 target = owner->Data != nullptr ? owner->Data->ColliderSize : _colliderSize;

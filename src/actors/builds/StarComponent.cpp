@@ -15,8 +15,8 @@ bool StarComponent::ReadFields(platform::ComponentFields& fields) {
 
 void StarComponent::OnEnable() {
     _cachedTransform = &GetTransform();
-    _rot = static_cast<float>(MathUtility::Random(0, 180));
-    _maxSize = MathUtility::Random(0.5f, 1.3f);
+    _rot = static_cast<float>(MathUtility::CosmeticRandom(0, 180));
+    _maxSize = MathUtility::CosmeticRandom(0.5f, 1.3f);
 }
 
 void StarComponent::Update(float elapseSeconds) {

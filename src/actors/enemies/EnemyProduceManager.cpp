@@ -8,9 +8,9 @@
 #include "actors/enemies/EnemyEntity.h"
 #include "actors/enemies/EnemyProduceComppnent.h"
 #include "actors/enemies/IEnemyPlayers.h"
-#include "core/IGameFlow.h"
 #include "core/game/Game.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/base/Log.h"
 #include "platform/entity/EntityManager.h"
 

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include "actors/foods/BuffManager.h"
 
-#include "actors/players/PlayerEntity.h"
+#include "actors/foods/IFoodsCarrier.h"
 #include "entity/BuffEntityData.h"
 #include "entity/EntityExtension.h"
 #include "entry/GameEntry.h"
@@ -19,7 +19,7 @@ constexpr float kTimeSlack = 1e-4f;  // [Units: s]
 
 }  // namespace
 
-PlayerEntity* BuffEntity::Owner() const {
+IFoodsCarrier* BuffEntity::Owner() const {
     return _owner.Get();
 }
 
@@ -43,9 +43,9 @@ void BuffEntity::OnShow(const std::any& userData) {
     SetVisual(true);
     Data = GetEntityData<BuffEntityData>();
     platform::EntityManager* entities = GameEntry::Entity;
-    PlayerEntity* target = nullptr;
+    IFoodsCarrier* target = nullptr;
     if (Data != nullptr && entities != nullptr) {
-        target = dynamic_cast<PlayerEntity*>(EntityExtension::GetGameEntity(*entities, Data->TargetId));
+        target = dynamic_cast<IFoodsCarrier*>(EntityExtension::GetGameEntity(*entities, Data->TargetId));
     }
     if (target == nullptr) {
         HideSelf();
@@ -53,16 +53,16 @@ void BuffEntity::OnShow(const std::any& userData) {
     }
     entities->AttachEntity(Id(), Data->TargetId);
     CachedTransform().SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    _owner = LogicRef<PlayerEntity>::From(target);
+    _owner = LogicRef<IFoodsCarrier>::From(target);
 
     target->InitBuffData(Data->BuffType, Data->CaculateCount);
     if (Data->BuffTime <= 0.0f) {
         Data->BuffTime = InstantShowTime;
         return;
     }
-    if (target->BuffManager != nullptr) {
+    if (target->CarrierBuffManager() != nullptr) {
         _registered = true;
-        target->BuffManager->AddBuff(this);
+        target->CarrierBuffManager()->AddBuff(this);
     }
 }
 
@@ -97,8 +97,8 @@ void BuffEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 
 void BuffEntity::OnHide(bool isShutdown, const std::any& userData) {
     if (_registered) {
-        if (PlayerEntity* owner = _owner.Get(); owner != nullptr && owner->BuffManager != nullptr) {
-            owner->BuffManager->RemoveBuff(this);
+        if (IFoodsCarrier* owner = _owner.Get(); owner != nullptr && owner->CarrierBuffManager() != nullptr) {
+            owner->CarrierBuffManager()->RemoveBuff(this);
         }
     }
     _registered = false;

@@ -14,7 +14,7 @@ class Transform;
 namespace arena {
 
 class BuffEntityData;
-class PlayerEntity;
+class IFoodsCarrier;
 
 // A buff running on a player: attached to it, applies its effect when shown and, when timed, holds it in the
 // player's BuffManager until it expires. An instant buff only shows its visual for InstantShowTime.
@@ -26,7 +26,7 @@ public:
     BuffEntityData* Data = nullptr;
 
     // The buffed player while it is shown.
-    PlayerEntity* Owner() const;
+    IFoodsCarrier* Owner() const;
     bool IsVisualShown() const;
 
     void OnShow(const std::any& userData) override;
@@ -36,7 +36,7 @@ public:
 private:
     void SetVisual(bool show);
 
-    LogicRef<PlayerEntity> _owner;
+    LogicRef<IFoodsCarrier> _owner;
     platform::Transform* _childTransform = nullptr;
     bool _showTips = false;
     float _tipsInteval = 0.2f;  // [Units: s]

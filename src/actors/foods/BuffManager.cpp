@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include "actors/foods/BuffEntity.h"
 
-#include "actors/players/PlayerEntity.h"
+#include "actors/foods/IFoodsCarrier.h"
 #include "entity/BuffEntityData.h"
 
 namespace arena {

@@ -7,15 +7,15 @@
 namespace arena {
 
 class BuffEntity;
-class PlayerEntity;
+class IFoodsCarrier;
 
 // The timed buffs of one player. Taking a buff it already holds restarts that buff's time with the new strength
 // instead of stacking a second one.
 class BuffManager {
 public:
-    explicit BuffManager(PlayerEntity* owner = nullptr) : Owner(owner) {}
+    explicit BuffManager(IFoodsCarrier* owner = nullptr) : Owner(owner) {}
 
-    PlayerEntity* Owner = nullptr;
+    IFoodsCarrier* Owner = nullptr;
 
     // A buff of the same type already held takes the new buff's strength and time, and the new one hides.
     void AddBuff(BuffEntity* buff);

@@ -4,11 +4,11 @@
 #include "actors/common/ActorLookup.h"
 #include "actors/common/IFood.h"
 
-#include "actors/players/PlayerEntity.h"
+#include "actors/foods/IFoodsCarrier.h"
 #include "analytics/ABTestHelper.h"
-#include "core/IGameFlow.h"
 #include "entity/CollectEntityData.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -16,7 +16,7 @@
 
 namespace arena {
 
-PlayerEntity* CollectEntity::Owner() const {
+IFoodsCarrier* CollectEntity::Owner() const {
     return _owner.Get();
 }
 
@@ -37,8 +37,8 @@ float CollectEntity::GetCollectRadius() const {
 void CollectEntity::OnShow(const std::any& userData) {
     Entity::OnShow(userData);
     Data = GetEntityData<CollectEntityData>();
-    _owner = Data != nullptr ? Data->Owner : LogicRef<PlayerEntity>();
-    PlayerEntity* owner = _owner.Get();
+    _owner = Data != nullptr ? Data->Owner : LogicRef<IFoodsCarrier>();
+    IFoodsCarrier* owner = _owner.Get();
     if (owner == nullptr) {
         HideSelf();
         return;
@@ -53,13 +53,13 @@ void CollectEntity::OnShow(const std::any& userData) {
     }
     CollectRange = ABTestHelper::Instance().ABTest_CollectionRange() ? 1.0f : 2.0f;
     SetCollectRadius(CollectRange);
-    CachedTransform().SetPosition(owner->CachedTransform().Position());
+    CachedTransform().SetPosition(owner->CarrierPosition());
 }
 
 void CollectEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     Entity::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (PlayerEntity* owner = _owner.Get()) {
-        CachedTransform().SetPosition(owner->CachedTransform().Position());
+    if (IFoodsCarrier* owner = _owner.Get()) {
+        CachedTransform().SetPosition(owner->CarrierPosition());
     }
 }
 
@@ -67,7 +67,7 @@ void CollectEntity::OnTriggerEnter(platform::Collider& other) {
     if (!Available() || GameEntry::GameFlow == nullptr || GameEntry::GameFlow->GetState() != GameState::Start) {
         return;
     }
-    PlayerEntity* owner = _owner.Get();
+    IFoodsCarrier* owner = _owner.Get();
     IFood* food = FindOnSelfOrParent<IFood>(other);
     if (owner == nullptr || food == nullptr) {
         return;
@@ -78,7 +78,7 @@ void CollectEntity::OnTriggerEnter(platform::Collider& other) {
 }
 
 void CollectEntity::OnHide(bool isShutdown, const std::any& userData) {
-    if (PlayerEntity* owner = _owner.Get(); owner != nullptr && owner->GetCollect() == this) {
+    if (IFoodsCarrier* owner = _owner.Get(); owner != nullptr && owner->GetCollect() == this) {
         owner->SetCollect(nullptr);
     }
     _owner.Reset();

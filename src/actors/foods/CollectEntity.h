@@ -14,7 +14,7 @@ class Collider;
 namespace arena {
 
 class CollectEntityData;
-class PlayerEntity;
+class IFoodsCarrier;
 
 // The invisible pickup sensor that follows a player: ground food it touches is handed to the player.
 class CollectEntity : public Entity {
@@ -28,7 +28,7 @@ public:
 
     void SetCollectRadius(float radius);
     float GetCollectRadius() const;
-    PlayerEntity* Owner() const;
+    IFoodsCarrier* Owner() const;
 
     void OnShow(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;
@@ -37,7 +37,7 @@ public:
     bool HandlesTriggers() const override { return true; }
 
 private:
-    LogicRef<PlayerEntity> _owner;
+    LogicRef<IFoodsCarrier> _owner;
 };
 
 }  // namespace arena

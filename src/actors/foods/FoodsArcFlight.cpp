@@ -16,7 +16,8 @@ void FoodsArcFlight::Begin(const platform::Transform& transform, float moveInter
     _angle = 0.0f;
     _angleSpeed = angleSpeed;
     _nTpos = transform.Position();
-    _rotDir = glm::vec2(MathUtility::Random(-1.0f, 1.0f), 1.0f);
+    // Only the sideways turn is drawn, and nothing reads it: the path follows the lift (y) alone.
+    _rotDir = glm::vec2(MathUtility::CosmeticRandom(-1.0f, 1.0f), 1.0f);
     _moveRange = moveRange;
 }
 

@@ -3,14 +3,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include "actors/foods/FoodsEntity.h"
 
-#include "actors/players/PlayerEntity.h"
+#include "actors/foods/IFoodsCarrier.h"
 #include "entity/FoodEntityData.h"
 
 namespace arena {
 
 void FoodsBuffProduce::OnEnter(FoodsEntity* owner, Fsm*) {
     owner->EnableCollide(false);
-    PlayerEntity* player = owner->Data != nullptr ? owner->Data->PlayerEntity.Get() : nullptr;
+    IFoodsCarrier* player = owner->Data != nullptr ? owner->Data->PlayerEntity.Get() : nullptr;
     if (player == nullptr) {
         // The carrier went while this food was being shown: nobody will ever take it.
         owner->HideSelf();

@@ -8,7 +8,7 @@
 #include "actors/foods/FoodsEntity.h"
 #include "actors/foods/FoodsManager.h"
 
-#include "actors/players/PlayerEntity.h"
+#include "actors/foods/IFoodsCarrier.h"
 #include "core/DataManager.h"
 #include "data/DRFoods.h"
 #include "data/DataTableHelper.h"
@@ -78,7 +78,7 @@ bool FoodsLogic::ShowRender() {
     return Show(_build, nullptr, nullptr, platform::Transform::EulerToQuat(glm::vec3(0.0f, yaw, 0.0f)));
 }
 
-bool FoodsLogic::ShowRender(PlayerEntity* player, const glm::quat& rotation) {
+bool FoodsLogic::ShowRender(IFoodsCarrier* player, const glm::quat& rotation) {
     return Show(nullptr, player, nullptr, rotation);
 }
 
@@ -86,7 +86,7 @@ bool FoodsLogic::ShowRender(ILevelGuide* guide, const glm::quat& rotation) {
     return Show(nullptr, nullptr, guide, rotation);
 }
 
-bool FoodsLogic::Show(IBuild* build, PlayerEntity* player, ILevelGuide* guide, const glm::quat& rotation) {
+bool FoodsLogic::Show(IBuild* build, IFoodsCarrier* player, ILevelGuide* guide, const glm::quat& rotation) {
     if (GameEntry::Entity == nullptr) {
         platform::Log::Error("A food cannot be shown: there is no entity manager.");
         return false;
@@ -95,7 +95,7 @@ bool FoodsLogic::Show(IBuild* build, PlayerEntity* player, ILevelGuide* guide, c
     data->SetName("Foods");
     data->Build = build;
     data->Logic = this;
-    data->PlayerEntity = LogicRef<PlayerEntity>::From(player);
+    data->PlayerEntity = LogicRef<IFoodsCarrier>::From(player);
     data->GuideNode = guide;
     data->SetPosition(CachedPos);
     data->SetRotation(rotation);

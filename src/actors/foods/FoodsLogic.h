@@ -9,7 +9,7 @@ namespace arena {
 
 class IBuild;
 class ILevelGuide;
-class PlayerEntity;
+class IFoodsCarrier;
 
 // The durable record of one food: camp, look, where it was made or last lay, and its place in a stack. Its
 // visible side is a FoodsEntity shown from it.
@@ -46,7 +46,7 @@ public:
     // Shown free (FoodsProduce) or, with a build, on that build (FoodsOnBuild); random yaw in [-30, 30) degrees.
     bool ShowRender();
     // Shown bound to its carrier (FoodsBuffProduce) with the given rotation.
-    bool ShowRender(PlayerEntity* player, const glm::quat& rotation);
+    bool ShowRender(IFoodsCarrier* player, const glm::quat& rotation);
     // Shown bound to a tutorial marker (FoodsGuide) with the given rotation.
     bool ShowRender(ILevelGuide* guide, const glm::quat& rotation);
 
@@ -68,7 +68,7 @@ private:
     friend class FoodsManager;
     explicit FoodsLogic(const glm::vec3& point) : CachedPos(point) {}
 
-    bool Show(IBuild* build, PlayerEntity* player, ILevelGuide* guide, const glm::quat& rotation);
+    bool Show(IBuild* build, IFoodsCarrier* player, ILevelGuide* guide, const glm::quat& rotation);
 
     int _renderId = 0;
     int _entityId = 0;

@@ -5,13 +5,14 @@
 #include "actors/common/IBuild.h"
 #include "actors/foods/FoodsEntity.h"
 #include "actors/foods/FoodsStateUtil.h"
+#include "entry/GameEntry.h"
 #include "platform/scene/Transform.h"
 
 namespace arena {
 
 void FoodsMoveToSite::OnEnter(FoodsEntity* owner, Fsm* fsm) {
     _build = FoodsStateUtil::GetBuildData(*fsm, "Ibuild");
-    const float interval = FoodsStateUtil::ConfigInterval(_tuning.IntervalKey, _tuning.IntervalFallback);
+    const float interval = GameEntry::Tuning->*_tuning.Interval;
     _target = _build != nullptr ? _build->GetTarget() : nullptr;
     _flight.Begin(owner->CachedTransform(), interval, 180.0f / interval, MoveRange);
 }

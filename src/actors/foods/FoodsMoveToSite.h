@@ -2,6 +2,7 @@
 
 #include "actors/foods/FoodsArcFlight.h"
 #include "actors/foods/FoodsFsm.h"
+#include "core/ConfigKeys.h"
 
 namespace platform {
 class Transform;
@@ -24,10 +25,9 @@ public:
 
 protected:
     struct Tuning {
-        const char* IntervalKey;
-        float IntervalFallback;  // [Units: s]
-        float EndInterval;       // the flight ends at or below this time left [Units: s]
-        float TargetDrop;        // the aim lies this far below the target transform [Units: m]
+        float ConfigValues::*Interval;  // the flight time [Units: s]
+        float EndInterval;              // the flight ends at or below this time left [Units: s]
+        float TargetDrop;               // the aim lies this far below the target transform [Units: m]
         float RotationLerp;
         float RotationYaw;  // [Units: degrees]
     };

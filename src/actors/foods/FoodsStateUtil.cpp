@@ -1,7 +1,5 @@
 #include "actors/foods/FoodsStateUtil.h"
 
-#include <exception>
-
 #include "actors/common/IBuild.h"
 #include "actors/foods/FoodsEntity.h"
 #include "actors/foods/FoodsFsm.h"
@@ -10,7 +8,6 @@
 #include "entry/GameEntry.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Transform.h"
-#include "platform/settings/ConfigStore.h"
 
 namespace arena {
 
@@ -38,23 +35,6 @@ bool FoodsStateUtil::HideWhenOffGround(FoodsEntity& food) {
     }
     food.HideSelf();
     return true;
-}
-
-float FoodsStateUtil::ConfigInterval(const char* key, float fallback) {
-    const platform::ConfigStore* config = GameEntry::Config;
-    if (config == nullptr || !config->HasConfig(key)) {
-        return fallback;
-    }
-    try {
-        const float value = config->GetFloat(key);
-        if (value > 0.0f) {
-            return value;
-        }
-        platform::Log::Warning("Config '{0}' must be a positive flight time; {1} is used.", key, fallback);
-    } catch (const std::exception& error) {
-        platform::Log::Warning("{0} {1} is used.", error.what(), fallback);
-    }
-    return fallback;
 }
 
 }  // namespace arena

@@ -24,8 +24,6 @@ struct FoodsStateUtil {
     static float SlotHeight(const FoodsEntity& food);
     // Off the walkable area: out of the free list and hidden. True when the food went.
     static bool HideWhenOffGround(FoodsEntity& food);
-    // A configured flight time; the fallback when the key is missing or not a positive number.
-    static float ConfigInterval(const char* key, float fallback);
 };
 
 }  // namespace arena

@@ -8,7 +8,7 @@ namespace arena {
 // Flying into a tower, which eats it on arrival.
 class FooosMoveTarget : public FoodsMoveToSite {
 public:
-    FooosMoveTarget() : FoodsMoveToSite({"Foods.MoveTargetInterval", 0.3f, 0.1f, 2.0f, 0.1f, 0.0f}) {}
+    FooosMoveTarget() : FoodsMoveToSite({&ConfigValues::FoodsMoveTargetInterval, 0.1f, 2.0f, 0.1f, 0.0f}) {}
 
 protected:
     void Arrive(FoodsEntity* owner, Fsm*) override { owner->HideSelf(); }

@@ -1,7 +1,6 @@
 #include "actors/foods/PropManager.h"
 
 #include "actors/foods/PropEntity.h"
-#include "core/IGameFlow.h"
 #include "core/game/Game.h"
 #include "data/DRPropId.h"
 #include "entity/EntityDataFactory.h"
@@ -10,6 +9,7 @@
 #include "entity/PropEntityData.h"
 #include "entity/RandomPosTools.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/data/DataTableManager.h"
 #include "types/GameTypes.h"
 

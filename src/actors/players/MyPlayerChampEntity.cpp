@@ -2,6 +2,7 @@
 
 #include "actors/enemies/EnemyProduceManager.h"
 #include "actors/players/PlayerServices.h"
+#include "core/ConfigKeys.h"
 #include "entity/BulletEntityData.h"
 #include "entity/EntityDataFactory.h"
 #include "entity/EntityExtension.h"
@@ -21,10 +22,11 @@ void MyPlayerChampEntity::OnShow(const std::any& userData) {
     if (Data == nullptr) {
         return;
     }
-    _attrackInterval = PlayerServices::ConfigFloat("Champ.AttrackInterval", _attrackInterval);
-    _attrackCheckRange = PlayerServices::ConfigFloat("Champ.AttrackRange", _attrackCheckRange);
-    _champMoveSpeed = PlayerServices::ConfigFloat("Champ.MoveSpeed", Data->MoveSpeed);
-    _attrackPower = PlayerServices::ConfigInt("Champ.AttrackPower", _attrackPower);
+    const ConfigValues& tuning = *GameEntry::Tuning;
+    _attrackInterval = tuning.ChampAttrackInterval;
+    _attrackCheckRange = tuning.ChampAttrackRange;
+    _champMoveSpeed = tuning.ChampMoveSpeed;
+    _attrackPower = tuning.ChampAttrackPower;
     Data->MoveSpeed = _champMoveSpeed;
 }
 

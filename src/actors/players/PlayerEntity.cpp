@@ -18,6 +18,7 @@
 #include "actors/players/PlayerRenderEntity.h"
 #include "actors/players/PlayerServices.h"
 #include "analytics/ABTestHelper.h"
+#include "core/ConfigKeys.h"
 #include "core/camera/Camerafollow.h"
 #include "core/game/GameBase.h"
 #include "entity/CampUtility.h"
@@ -39,12 +40,6 @@
 #include "platform/scene/Transform.h"
 
 namespace arena {
-
-namespace {
-
-constexpr float LoadTowerIntervalFallback = 0.12f;
-
-}  // namespace
 
 PlayerEntity::PlayerEntity() = default;
 
@@ -84,6 +79,10 @@ void PlayerEntity::ChangeState(PlayerState state) {
 
 bool PlayerEntity::HasBuff(BuffType type) const {
     return BuffManager != nullptr && BuffManager->HasBufffByType(type);
+}
+
+glm::vec3 PlayerEntity::CarrierPosition() const {
+    return CachedTransform().Position();
 }
 
 bool PlayerEntity::IsPlaying() const {
@@ -193,7 +192,7 @@ void PlayerEntity::InitData() {
         platform::Log::Warning("Player '{0}' has no child 'HandNode'; the stack sits on the player.", Name());
         _handNode = &CachedTransform();
     }
-    _loadInterval = PlayerServices::ConfigFloat("Player.LoadTowerInterval", LoadTowerIntervalFallback);
+    _loadInterval = GameEntry::Tuning->PlayerLoadTowerInterval;
     _loadIntervalAdd = 0.0f;
     _hp = Data->Hp;
     CheckInCameraTimeAdd = CheckInCameraTime;
@@ -224,7 +223,7 @@ void PlayerEntity::InitCollect() {
     }
     auto data = std::make_shared<CollectEntityData>(EntityExtension::GenerateSerialId(), CollectTypeId);
     data->SetPosition(CachedTransform().Position());
-    data->Owner = LogicRef<PlayerEntity>::From(this);
+    data->Owner = LogicRef<IFoodsCarrier>::From(this);
     EntityExtension::ShowDefaultEntity(*GameEntry::Entity, EntityLogicTypes::CollectEntity, std::move(data));
 }
 
@@ -357,7 +356,7 @@ void PlayerEntity::AddFoodsEntity(FoodsEntity* food) {
     }
     if (IsMyPlayer()) {
         Vibrate(30);
-        PlaySoundId(2000 + MathUtility::Random(1, 4));
+        PlaySoundId(2000 + MathUtility::CosmeticRandom(1, 4));
     }
 }
 
@@ -437,7 +436,7 @@ void PlayerEntity::ChangeHp(int delta) {
         PlayerServices::ShowEffect(HitEffectId, CachedTransform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
         if (IsMyPlayer()) {
             Vibrate(30);
-            PlaySoundId(3000 + MathUtility::Random(1, 4));
+            PlaySoundId(3000 + MathUtility::CosmeticRandom(1, 4));
             if (Camerafollow* rig = PlayerServices::Follower()) {
                 rig->DoCameraShake(0.1f, 0.5f);
             }
@@ -602,7 +601,7 @@ void PlayerEntity::PlayAnim(const std::string& name) {
         animator->Speed = 2.0f;
         animator->Play(name, 0.0f);
         StartAnimUnlockTimer();
-        PlaySoundId(3001 + MathUtility::Random(0, 2));
+        PlaySoundId(3001 + MathUtility::CosmeticRandom(0, 2));
         Vibrate();
         return;
     }

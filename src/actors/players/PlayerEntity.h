@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "actors/foods/IFoodsCarrier.h"
 #include "actors/players/PlayerState.h"
 #include "entity/Entity.h"
 #include "types/CampType.h"
@@ -34,7 +35,7 @@ class PlayerRenderEntity;
 // The arena actor shared by the local player and the computer rivals: hit points, movement agent, the carried
 // stack of food, unloading into build sites, collisions, animation choice, buff hooks and the on-screen test.
 // Shown in entity group "Player" with a PlayerEntityData; its behaviour machine is PlayerFsm.
-class PlayerEntity : public Entity {
+class PlayerEntity : public Entity, public IFoodsCarrier {
 public:
     // Seconds "Ani_Hit" and "Ani_Attack" hold off any other animation. [Units: s]
     static constexpr float AttrackProtectTime = 0.7f;
@@ -64,7 +65,7 @@ public:
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
     bool HandlesTriggers() const override { return true; }
-    virtual void ColliderWithFood(FoodsEntity* food);
+    void ColliderWithFood(FoodsEntity* food) override;
     virtual void CachedPlayerOldPos(float dt);
     virtual bool CheckPlayerIsStopMove();
     virtual void CheckPlayerIncamera(float dt);
@@ -101,9 +102,8 @@ public:
     PlayerRenderEntity* GetPlayerRenderEntity() const { return _playerRenderEntity; }
     IPlayerTipsItem* GetPlayerTipsItem() const { return PlayerTipsItem; }
     IPlayerHudItem* GetLevelHUDItem() const { return LevelHUDItem; }
-    CollectEntity* GetCollect() const { return _collect; }
-    // The pickup sensor registers itself here when it is shown.
-    void SetCollect(CollectEntity* collect) { _collect = collect; }
+    CollectEntity* GetCollect() const override { return _collect; }
+    void SetCollect(CollectEntity* collect) override { _collect = collect; }
     float NomalMoveSpeed() const { return _nomalMoveSpeed; }
     int BuffNeedCount() const { return _buffNeedCount; }
     bool HasBuff(BuffType type) const;
@@ -121,9 +121,11 @@ public:
     void LoadUpData(float dt);
 
     // Buff hooks.
-    void InitBuffData(BuffType type, float count);
-    void RemoveBuffData(BuffType type);
-    void AddBuffFoods(FoodsEntity* food);
+    void InitBuffData(BuffType type, float count) override;
+    void RemoveBuffData(BuffType type) override;
+    void AddBuffFoods(FoodsEntity* food) override;
+    arena::BuffManager* CarrierBuffManager() override { return BuffManager.get(); }
+    glm::vec3 CarrierPosition() const override;
     void ClearAllBuff();
 
     // HUD.

@@ -212,7 +212,7 @@ void PlayerEntity::ShowBuffFoodStep(int index, int count, float wait, glm::vec3 
         logic->ShowRender(this, rotation);
     }
     if (IsMyPlayer()) {
-        PlaySoundId(2000 + MathUtility::Random(1, 4));
+        PlaySoundId(2000 + MathUtility::CosmeticRandom(1, 4));
     }
     wait -= FirstBuffFoodWait / (2.0f * static_cast<float>(count));
     if (GameEntry::Scheduler == nullptr) {

@@ -5,7 +5,6 @@
 
 #include "ads/NativeComponent.h"
 #include "analytics/ABTestHelper.h"
-#include "core/IGameFlow.h"
 #include "core/camera/Camerafollow.h"
 #include "core/game/Game.h"
 #include "core/game/GameSound.h"
@@ -13,9 +12,9 @@
 #include "entity/EffectData.h"
 #include "entity/EntityExtension.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/app/BaseComponent.h"
 #include "platform/base/Log.h"
-#include "platform/settings/ConfigStore.h"
 
 namespace arena {
 
@@ -81,32 +80,6 @@ void PlayerServices::ShowEffect(int id, const glm::vec3& position, float keepTim
     data->SetPosition(position);
     data->KeepTime = keepTime;
     EntityExtension::ShowEffect(*GameEntry::Entity, std::move(data));
-}
-
-float PlayerServices::ConfigFloat(const char* key, float fallback) {
-    if (GameEntry::Config == nullptr || !GameEntry::Config->HasConfig(key)) {
-        platform::Log::Warning("Config '{0}' is missing; using {1}.", key, fallback);
-        return fallback;
-    }
-    try {
-        return GameEntry::Config->GetFloat(key);
-    } catch (const std::exception& error) {
-        platform::Log::Error(error.what());
-        return fallback;
-    }
-}
-
-int PlayerServices::ConfigInt(const char* key, int fallback) {
-    if (GameEntry::Config == nullptr || !GameEntry::Config->HasConfig(key)) {
-        platform::Log::Warning("Config '{0}' is missing; using {1}.", key, fallback);
-        return fallback;
-    }
-    try {
-        return GameEntry::Config->GetInt(key);
-    } catch (const std::exception& error) {
-        platform::Log::Error(error.what());
-        return fallback;
-    }
 }
 
 }  // namespace arena

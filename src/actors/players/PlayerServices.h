@@ -29,8 +29,6 @@ public:
     static void SetGameSpeed(float speed);
     // An effect of type id in group "Effect" at position; keepTime in seconds.
     static void ShowEffect(int id, const glm::vec3& position, float keepTime = 3.0f);
-    static float ConfigFloat(const char* key, float fallback);
-    static int ConfigInt(const char* key, int fallback);
 };
 
 }  // namespace arena

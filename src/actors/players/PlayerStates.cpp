@@ -10,6 +10,7 @@
 #include "actors/players/PlayerEntity.h"
 #include "actors/players/PlayerManager.h"
 #include "actors/players/PlayerServices.h"
+#include "core/ConfigKeys.h"
 #include "core/GameKillEvent.h"
 #include "core/GameReviveEvent.h"
 #include "core/ReviveManager.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int ReviveHp = 100;
 constexpr int ReviveGiftProps[] = {1002, 1003};
-constexpr float TimeScaleFallback = 0.3f;
 
 glm::vec3 PositionOf(const PlayerEntity* owner) {
     return owner->CachedTransform().Position();
@@ -77,7 +77,7 @@ void PlayerBeAttrack::OnEnter(PlayerEntity* owner, Fsm* fsm) {
     _beAttrackTime = owner->Data->BeAttractTime;
     owner->PlayAnim(PlayerState::PlayerBeAttrack);
     if (owner->IsMyPlayer()) {
-        PlayerServices::PlaySound(4000 + MathUtility::Random(1, 4));
+        PlayerServices::PlaySound(4000 + MathUtility::CosmeticRandom(1, 4));
     }
 }
 
@@ -155,7 +155,7 @@ void PlayerFail::FinishCamera(PlayerEntity* owner) {
         rig->SetTarget(owner->BoolHpIsZero() ? &owner->CachedTransform()
                                              : DinoBuildManager::Instance().LastDinoBuild.Get());
     }
-    PlayerServices::SetGameSpeed(PlayerServices::ConfigFloat("GameFinish.TimeScale", TimeScaleFallback));
+    PlayerServices::SetGameSpeed(GameEntry::Tuning->GameFinishTimeScale);
 }
 
 void PlayerFail::OnReviveEvent(GameReviveEvent& e) {

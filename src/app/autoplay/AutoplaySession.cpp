@@ -137,6 +137,10 @@ void AutoplaySession::Frame() {
 bool AutoplaySession::WaitForLoad() {
     const double end = m_App.Time().Time + LoadPatience;
     while (m_App.Time().Time < end && !m_App.StopRequested()) {
+        if (LoadFailed()) {
+            ReportLoadFailure();
+            return false;
+        }
         const GameState state = State();
         if ((state == GameState::Loading || state == GameState::Loaded) && Game::Instance().CurrentGame != nullptr) {
             return true;
@@ -145,6 +149,14 @@ bool AutoplaySession::WaitForLoad() {
     }
     Log::Error("Autoplay: the next match did not start loading within {0} s.", LoadPatience);
     return false;
+}
+
+bool AutoplaySession::LoadFailed() const {
+    return Game::HasInstance() && !Game::Instance().LoadFailure().empty();
+}
+
+void AutoplaySession::ReportLoadFailure() const {
+    Log::Error("Autoplay: the match cannot load ({0}); the run ends.", Game::Instance().LoadFailure());
 }
 
 bool AutoplaySession::PlayMatch(int match) {
@@ -168,6 +180,9 @@ bool AutoplaySession::PlayMatch(int match) {
         if (now - begin > m_Options.MaxMatchSeconds) {
             Log::Error("Autoplay: match {0} did not finish within {1} s of game time.", match,
                        m_Options.MaxMatchSeconds);
+            break;
+        }
+        if (LoadFailed()) {
             break;
         }
         const GameState state = State();
@@ -252,6 +267,10 @@ int AutoplaySession::Run() {
         }
         if (!PlayMatch(match)) {
             status = 1;
+        }
+        if (LoadFailed()) {
+            ReportLoadFailure();
+            return 1;
         }
         EndMatch(match == m_Options.Matches);
     }

@@ -64,6 +64,9 @@ public:
 private:
     bool WaitForLoad();
     bool PlayMatch(int match);
+    // The game gave up loading the match (it has logged why): waiting would only run the patience out.
+    bool LoadFailed() const;
+    void ReportLoadFailure() const;
     void Frame();
     void EndMatch(bool last);
     void ForceNextMatch();

@@ -88,7 +88,8 @@ std::string MatchReport::ToJson() const {
     if (ResidentKiB) {
         json["residentKiB"] = *ResidentKiB;
     }
-    return json.dump();
+    // Names come from the tables as they stand: a byte that is not UTF-8 is written as U+FFFD, not thrown.
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace arena

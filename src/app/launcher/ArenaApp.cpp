@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ostream>
 #include <system_error>
+#include <utility>
 
 #include "ads/ADManager.h"
 #include "app/autoplay/AutoplaySession.h"
@@ -87,9 +88,10 @@ platform::ApplicationOptions ArenaApp::MakeOptions(const ArenaOptions& arena) {
     return options;
 }
 
-ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
+ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFactory soundDevice)
     : m_Options(options),
       m_Out(out),
+      m_SoundDevice(std::move(soundDevice)),
       m_App(MakeOptions(options)),
       m_Settings(std::make_unique<platform::SettingsStore>(options.DataDir)),
       m_Loader(m_Config, m_Localization),
@@ -100,7 +102,7 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
         (m_Headless || options.SeedGiven)
             ? options.Seed
             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    platform::Random::Shared().Seed(seed);
+    platform::Random::SeedStreams(seed);
 
     const platform::Language language = platform::ParseLanguage(options.Language).value_or(platform::Language::English);
     m_Localization.SetLanguage(language);
@@ -127,6 +129,7 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out)
     GameEntry::Scheduler = &m_App.GetScheduler();
     GameEntry::Base = &m_App.GetBase();
     GameEntry::Config = &m_Config;
+    GameEntry::Tuning = &m_Loader.Tuning();
     GameEntry::Localization = &m_Localization;
     GameEntry::Setting = m_Settings.get();
     WireWorld();
@@ -202,8 +205,8 @@ void ArenaApp::WireWorld() {
 }
 
 void ArenaApp::StartServices() {
-    // Headless runs play nothing but keep every request; a window is heard.
-    m_Sound = std::make_unique<platform::SoundManager>(CreateGameSoundDevice(!m_Headless, m_Startup.AssetsDir));
+    // Headless runs play nothing but keep every request; a window is heard through the device it handed in.
+    m_Sound = std::make_unique<platform::SoundManager>(CreateGameSoundDevice(m_SoundDevice, m_Startup.AssetsDir));
     SetUpGameSound(*m_Sound, m_Settings.get());
     StartBackgroundMusic(*m_Sound);
     GameEntry::Sound = m_Sound.get();

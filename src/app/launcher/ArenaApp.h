@@ -7,9 +7,11 @@
 #include "app/launcher/CommandLine.h"
 #include "app/launcher/DebugKeyState.h"
 #include "app/launcher/GameServices.h"
+#include "app/launcher/GameSoundSetup.h"
 #include "app/launcher/GameStartupLoader.h"
 #include "app/procedures/StartupContext.h"
 #include "core/GameSetting.h"
+#include "entity/ClipLibrary.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/app/Application.h"
 #include "platform/app/ProcedureManager.h"
@@ -34,7 +36,8 @@ namespace arena {
 // The game process: owns the loop and the framework components, points GameEntry at them, runs the procedures.
 class ArenaApp {
 public:
-    explicit ArenaApp(const ArenaOptions& options, std::ostream& out);
+    // soundDevice makes what the game is heard through; without one (headless, tests) it plays nothing.
+    ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFactory soundDevice = {});
     ~ArenaApp();
     ArenaApp(const ArenaApp&) = delete;
     ArenaApp& operator=(const ArenaApp&) = delete;
@@ -76,6 +79,7 @@ private:
 
     ArenaOptions m_Options;
     std::ostream& m_Out;
+    SoundDeviceFactory m_SoundDevice;
     bool m_Headless = true;
     platform::Application m_App;
     platform::ProcedureManager m_Procedures;
@@ -94,7 +98,7 @@ private:
     platform::PhysicsWorld m_Physics;
     platform::PhysicsSceneSync m_PhysicsSync{m_Physics, m_Scenes};
     platform::NavSystem m_Nav;
-    platform::AnimationSystem m_Animation;
+    platform::AnimationSystem m_Animation{ClipLibrary::Sets()};
     platform::EntityManager m_Entities;
     platform::UIManager m_UI{m_Assets};
     platform::TweenManager m_Tweens;

@@ -1,8 +1,8 @@
 #include "app/launcher/GameSoundSetup.h"
 
 #include "ads/AdComponent.h"
-#include "platform/audio/SdlMixerSoundDevice.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/sound/ISoundDevice.h"
 #include "platform/sound/SoundManager.h"
 
 namespace arena {
@@ -31,11 +31,13 @@ void SetUpGameSound(platform::SoundManager& sound, const platform::SettingsStore
     }
 }
 
-std::unique_ptr<platform::ISoundDevice> CreateGameSoundDevice(bool windowed, const std::string& assetsDir) {
-    if (!windowed) {
+std::unique_ptr<platform::ISoundDevice> CreateGameSoundDevice(const SoundDeviceFactory& factory,
+                                                              const std::string& assetsDir) {
+    std::unique_ptr<platform::ISoundDevice> device = factory ? factory(assetsDir) : nullptr;
+    if (device == nullptr) {
         return std::make_unique<platform::NullSoundDevice>();
     }
-    return std::make_unique<platform::SdlMixerSoundDevice>(platform::AssetRoot(assetsDir));
+    return device;
 }
 
 int StartBackgroundMusic(platform::SoundManager& sound) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,9 +15,14 @@ namespace arena {
 // The sound groups the game plays in: "Music", "Sound" and "UISound", each muted as the player left it.
 void SetUpGameSound(platform::SoundManager& sound, const platform::SettingsStore* settings);
 
-// What is heard: SDL2_mixer playing the recipes under `assetsDir` when the game runs in a window, the null device
-// (which plays nothing; the manager still records every request) when headless.
-std::unique_ptr<platform::ISoundDevice> CreateGameSoundDevice(bool windowed, const std::string& assetsDir);
+// Makes the device that plays the recipes under the assets folder it is given. The windowed shape hands the
+// launcher one; the launcher itself links no audio backend.
+using SoundDeviceFactory = std::function<std::unique_ptr<platform::ISoundDevice>(const std::string& assetsDir)>;
+
+// What is heard: the factory's device, or the null device (which plays nothing; the manager still records every
+// request) when there is no factory, as on a headless run, or it makes none.
+std::unique_ptr<platform::ISoundDevice> CreateGameSoundDevice(const SoundDeviceFactory& factory,
+                                                              const std::string& assetsDir);
 
 // The background melody, looping in the "Music" group for the whole run (its mute setting silences it).
 // Returns the request's serial id.

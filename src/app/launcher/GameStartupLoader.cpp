@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -51,11 +52,26 @@ StartupLoadResult GameStartupLoader::LoadConfig(const std::string&, const std::s
     if (!result.Ok) {
         return StartupLoadResult::Failure(result.Message);
     }
+    // Every key is checked here, once, so a bad value stops the start-up instead of a match.
+    const std::vector<ConfigProblem> problems = ReadConfigValues(m_Config, m_Tuning);
+    if (!problems.empty()) {
+        std::string message = std::filesystem::path(assetPath).filename().string() + ": ";
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            message += (i == 0 ? "" : "; ") + DescribeConfigProblem(problems[i]);
+        }
+        return StartupLoadResult::Failure(message);
+    }
     return StartupLoadResult::Success(m_Config.Count());
 }
 
 StartupLoadResult GameStartupLoader::LoadDataTable(const std::string& name, const std::string& assetPath) {
-    return m_TableLoader(name, assetPath);
+    StartupLoadResult result = m_TableLoader(name, assetPath);
+    // Every table the start-up loads is read by a match or a form; one without rows would let the game start
+    // and then wait for a level, a player or a form that is not there.
+    if (result.Ok && result.RowCount == 0) {
+        return StartupLoadResult::Failure("The table has no rows; the game needs at least one.");
+    }
+    return result;
 }
 
 StartupLoadResult GameStartupLoader::LoadDictionary(const std::string&, const std::string& assetPath) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/procedures/IStartupLoader.h"
+#include "core/ConfigKeys.h"
 
 namespace platform {
 class ConfigStore;
@@ -20,6 +21,9 @@ public:
 
     GameStartupLoader(platform::ConfigStore& config, platform::Localization& localization);
 
+    // The configuration values as the last LoadConfig read and checked them.
+    const ConfigValues& Tuning() const { return m_Tuning; }
+
     // Until the data-table manager is wired, tables are only read and their rows counted.
     void SetTableLoader(TableLoader loader) { m_TableLoader = std::move(loader); }
 
@@ -34,6 +38,7 @@ public:
 private:
     platform::ConfigStore& m_Config;
     platform::Localization& m_Localization;
+    ConfigValues m_Tuning;
     TableLoader m_TableLoader;
 };
 

@@ -8,6 +8,7 @@
 #include "actors/foods/FoodsManager.h"
 #include "actors/foods/FoodsModule.h"
 #include "actors/foods/PropManager.h"
+#include "actors/players/PlayerManagerEnemyPlayers.h"
 #include "actors/players/PlayerRegistration.h"
 #include "platform/app/Application.h"
 
@@ -21,11 +22,12 @@ void RegisterMatchActorLogics(platform::EntityLogicRegistry& registry) {
 }
 
 void RegisterMatchActorManagers() {
+    static PlayerManagerEnemyPlayers s_EnemyPlayers;
     RegisterPlayerManagers();
     RegisterFoodsMatchCalls();
     RegisterBuildManagers();
     RegisterMatchBuildActors();
-    RegisterEnemyManagers();
+    RegisterEnemyManagers(s_EnemyPlayers);
 }
 
 void AddMatchManagerUpdates(platform::Application& app) {

@@ -59,12 +59,17 @@ void ProcedureMain::HookSplashToFirstLevelLoad() {
         }
     });
     auto loadedId = std::make_shared<std::uint64_t>(0);
-    *loadedId = levels.OnLevelSceneLoad.Add([loadedId](const std::string&, const std::any&) {
+    auto failedId = std::make_shared<std::uint64_t>(0);
+    // A first level that does not load ends the splash too; the game shows the home instead.
+    const auto done = [loadedId, failedId] {
         LevelSceneManager::Instance().OnLevelSceneLoad.Remove(*loadedId);
+        LevelSceneManager::Instance().OnLevelSceneLoadFailure.Remove(*failedId);
         if (SplashView::Instance != nullptr) {
             SplashView::Instance->DestroySelfByAnim();
         }
-    });
+    };
+    *loadedId = levels.OnLevelSceneLoad.Add([done](const std::string&, const std::any&) { done(); });
+    *failedId = levels.OnLevelSceneLoadFailure.Add([done](const std::string&, const std::string&) { done(); });
 }
 
 void ProcedureMain::OnEnter() {

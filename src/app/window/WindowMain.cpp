@@ -16,6 +16,7 @@
 #include "app/window/ToastOverlaySource.h"
 #include "app/window/WindowArgs.h"
 #include "app/window/WindowMatchStarter.h"
+#include "app/window/WindowSoundDevice.h"
 #include "platform/app/FrameClock.h"
 #include "platform/base/Log.h"
 #include "platform/device/SdlInputSource.h"
@@ -98,7 +99,7 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         // The same seed shows the same frame: no clock seed, and the fixed step below.
         options.SeedGiven = true;
     }
-    ArenaApp app(options, out);
+    ArenaApp app(options, out, CreateWindowSoundDevice);
     WindowMatchStarter::ForceMatch(options);
     WindowMatchStarter starter(options, app.UI());
     if (WindowMatchStarter::Wanted(options)) {

@@ -11,6 +11,7 @@
 #include "entity/EntityExtension.h"
 #include "entity/PlayerEntityData.h"
 #include "entry/GameEntry.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "user/UserComponent.h"
 
@@ -45,6 +46,7 @@ void ChampionshipsGame::ShowPlayer() {
     std::shared_ptr<PlayerEntityData> data =
         EntityDataFactory::PlayerEntityData(ChampPlayerId, glm::vec3(0.0f), CampType::Camp1);
     if (data == nullptr) {
+        Game::Instance().FailLoad(platform::Format("the championship player row {0} does not exist", ChampPlayerId));
         return;
     }
     if (GameEntry::Entity == nullptr) {

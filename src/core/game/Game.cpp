@@ -76,6 +76,7 @@ void Game::LoadHome(bool showMask) {
 void Game::LoadGame() {
     State = GameState::Loading;
     ++m_LoadCount;
+    m_LoadFailure.clear();
     UserComponent* user = GameEntry::User;
     if (user == nullptr) {
         platform::Log::Error("The game cannot load: there is no user record.");
@@ -110,6 +111,10 @@ void Game::LoadPlayer() {
         platform::Log::Error("Players cannot be put in: no game is loaded.");
         return;
     }
+    if (!m_LoadFailure.empty()) {
+        platform::Log::Error("Players cannot be put in: the match did not load ({0}).", m_LoadFailure);
+        return;
+    }
     // A second press (a double tap on the battle button) would put every player in twice.
     if (m_PlayersLoadedFor == m_LoadCount) {
         platform::Log::Warning("Players are already in this match; the second call was ignored.");
@@ -128,6 +133,29 @@ void Game::LoadPlayer() {
     if (const auto& produce = MatchManagers::Instance().ProduceFoodsStart) {
         produce();
     }
+}
+
+void Game::FailLoad(const std::string& reason) {
+    m_LoadFailure = reason.empty() ? std::string("unknown reason") : reason;
+    while (m_LoadFailure.size() > 1 && m_LoadFailure.back() == '.') {
+        m_LoadFailure.pop_back();
+    }
+    platform::Log::Error("The match cannot load: {0}. Back to the home.", m_LoadFailure);
+    if (CurrentGame != nullptr) {
+        CurrentGame->StopAllRoutines();
+    }
+    State = GameState::HomeLoad;
+    // Both the start-up splash and the mask wait for a level that is not coming.
+    if (GameEntry::UIMask != nullptr) {
+        GameEntry::UIMask->HideMask();
+    }
+    if (GameForms::HasUIForm(UIFormId::LoadForm)) {
+        GameForms::CloseUIForm(UIFormId::LoadForm);
+    }
+    if (!GameForms::HasUIForm(UIFormId::HomeForm)) {
+        GameForms::OpenUIForm(UIFormId::HomeForm);
+    }
+    LoadFailed.Invoke(m_LoadFailure);
 }
 
 void Game::StartGame() {

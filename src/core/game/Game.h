@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/IGameFlow.h"
 #include "core/game/GameBase.h"
 #include "entity/SingletonMono.h"
+#include "entry/IGameFlow.h"
 #include "platform/scene/CallbackList.h"
 #include "types/GameTypes.h"
 
@@ -30,6 +30,9 @@ public:
     ::arena::GuideStep GuideStep = ::arena::GuideStep::None;
     // Told of every FinishGame with its result, once the state is Finish and before the mode's result flow.
     platform::CallbackList<GameFinish> GameFinished;
+    // Told when the mode cannot load its match (a level scene that does not load, a player row that does not
+    // exist), once the game is back at the home.
+    platform::CallbackList<const std::string&> LoadFailed;
 
     ~Game() override;
     void Awake() override;
@@ -39,6 +42,10 @@ public:
     void LoadGame();
     void ChangeGuideStep(::arena::GuideStep guideStep) { GuideStep = guideStep; }
     void LoadPlayer();
+    // The current mode's match cannot come: logged, the loading screens go and the home shows instead.
+    void FailLoad(const std::string& reason);
+    // Why the last loaded game could not load its match; empty while nothing failed.
+    const std::string& LoadFailure() const { return m_LoadFailure; }
     void StartGame();
     void ReviveGame() { State = GameState::Start; }
     void FinishGame(GameFinish finish) override;
@@ -65,6 +72,7 @@ private:
     std::unique_ptr<GameBase> m_RetiredGame;
     std::uint64_t m_LoadCount = 0;         // games loaded so far
     std::uint64_t m_PlayersLoadedFor = 0;  // the load whose players are in (0: none)
+    std::string m_LoadFailure;
 };
 
 }  // namespace arena

@@ -1,9 +1,8 @@
 #include "core/game/LevelGame.h"
 
-#include <exception>
-
 #include "ads/ADManager.h"
 #include "analytics/GANewDesignEvent.h"
+#include "core/ConfigKeys.h"
 #include "core/GameResultAction.h"
 #include "core/GameSetting.h"
 #include "core/IDebugKeys.h"
@@ -24,29 +23,12 @@
 #include "entity/RandomPosTools.h"
 #include "entry/GameEntry.h"
 #include "platform/app/BaseComponent.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/event/EventPool.h"
-#include "platform/settings/ConfigStore.h"
 #include "user/UserComponent.h"
 
 namespace arena {
-
-namespace {
-
-float ConfigFloat(const char* key) {
-    if (GameEntry::Config == nullptr) {
-        platform::Log::Error("Config '{0}' cannot be read: there is no config store.", key);
-        return 0.0f;
-    }
-    try {
-        return GameEntry::Config->GetFloat(key);
-    } catch (const std::exception& e) {
-        platform::Log::Error(e.what());
-        return 0.0f;
-    }
-}
-
-}  // namespace
 
 LevelGame::~LevelGame() {
     RemoveSceneLoadHandler();
@@ -64,6 +46,11 @@ void LevelGame::OnLoad() {
         LevelSceneManager::Instance().OnLevelSceneLoad.Add([this](const std::string& name, const std::any& userData) {
             LevelSceneManager_OnLevelSceneLoad(name, userData);
         });
+    m_SceneFailureHandler = LevelSceneManager::Instance().OnLevelSceneLoadFailure.Add(
+        [this](const std::string& name, const std::string& reason) {
+            Game::Instance().FailLoad(
+                platform::Format("level {0}'s scene '{1}' did not load: {2}", m_LogicLevelId, name, reason));
+        });
     LoadLevelScene();
     TimeManager::Instance().InitGameTotalTime(GetCurGameTotalTime());
 }
@@ -72,17 +59,22 @@ void LevelGame::RemoveSceneLoadHandler() {
     if (m_SceneLoadHandler != 0 && LevelSceneManager::HasInstance()) {
         LevelSceneManager::Instance().OnLevelSceneLoad.Remove(m_SceneLoadHandler);
     }
+    if (m_SceneFailureHandler != 0 && LevelSceneManager::HasInstance()) {
+        LevelSceneManager::Instance().OnLevelSceneLoadFailure.Remove(m_SceneFailureHandler);
+    }
     m_SceneLoadHandler = 0;
+    m_SceneFailureHandler = 0;
 }
 
 void LevelGame::LoadLevelScene() {
     curLevelName = GetCurLevelSceneName();
+    // Set first: a load that fails at once reports before Load returns.
+    Game::Instance().State = GameState::Loading;
     if (curLevelName.empty()) {
-        platform::Log::Error("Level '{0}' has no scene to load.", m_LogicLevelId);
+        Game::Instance().FailLoad(platform::Format("level {0} has no scene to load", m_LogicLevelId));
     } else {
         LevelSceneManager::Instance().Load(curLevelName);
     }
-    Game::Instance().State = GameState::Loading;
 }
 
 void LevelGame::UnLoadLevel() {
@@ -134,7 +126,7 @@ std::vector<int> LevelGame::LevelPlayerIds(const arena::DRLevel& level) {
 
 void LevelGame::ShowPlayer() {
     if (DRLevel == nullptr) {
-        platform::Log::Error("Level '{0}' has no row in the level table; no player is put in.", m_LogicLevelId);
+        Game::Instance().FailLoad(platform::Format("level {0} has no row in the level table", m_LogicLevelId));
         return;
     }
     const std::vector<int> players = LevelPlayerIds(*DRLevel);
@@ -163,6 +155,11 @@ void LevelGame::ShowPlayerAt(const std::vector<int>& players, std::size_t index)
         } else {
             platform::Log::Error("Player '{0}' cannot be shown: there is no entity manager.", players[index]);
         }
+    } else {
+        // The match would wait for this player for ever.
+        Game::Instance().FailLoad(
+            platform::Format("level {0} names player row {1}, which does not exist", m_LogicLevelId, players[index]));
+        return;
     }
     if (index + 1 < players.size()) {
         Delay(ShowPlayerInterval, [this, players, index] { ShowPlayerAt(players, index + 1); });
@@ -192,7 +189,7 @@ void LevelGame::OnFinish(GameFinish gameFinish) {
         GameForms::OpenUIForm(UIFormId::TiedForm);
         return;
     }
-    Delay(ConfigFloat("GameFinish.CameraMoveTime"), [this, gameFinish] {
+    Delay(GameEntry::Tuning->GameFinishCameraMoveTime, [this, gameFinish] {
         if (Camerafollow* rig = LevelReader::Instance().CameraFollower) {
             rig->LocalPosLerpT = 0.0f;
             const auto& winner = MatchManagers::Instance().GetGameWinnerTransform;

@@ -74,6 +74,7 @@ protected:
 
 private:
     std::uint64_t m_SceneLoadHandler = 0;
+    std::uint64_t m_SceneFailureHandler = 0;
 };
 
 }  // namespace arena

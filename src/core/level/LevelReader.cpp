@@ -1,11 +1,11 @@
 #include "core/level/LevelReader.h"
 
-#include "core/IGameFlow.h"
 #include "core/camera/Camerafollow.h"
 #include "core/level/ILevelSites.h"
 #include "core/level/TransformDataManager.h"
 #include "entity/MathUtility.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

@@ -25,8 +25,8 @@ void LevelSceneManager::Attach(platform::SceneManager& scenes) {
     m_Scenes = &scenes;
     m_LoadSuccessId =
         scenes.LoadSceneSuccess.Add([this](const platform::LoadSceneSuccessArgs& e) { OnLoadSuccess(e); });
-    // A failed load is not reported to the game: the mode keeps waiting in Loading.
-    m_LoadFailureId = scenes.LoadSceneFailure.Add([](const platform::LoadSceneFailureArgs&) {});
+    m_LoadFailureId =
+        scenes.LoadSceneFailure.Add([this](const platform::LoadSceneFailureArgs& e) { OnLoadFailure(e); });
     m_LoadUpdateId = scenes.LoadSceneUpdate.Add([this](const platform::LoadSceneUpdateArgs& e) { OnLoadUpdate(e); });
     m_UnloadSuccessId =
         scenes.UnloadSceneSuccess.Add([this](const platform::UnloadSceneSuccessArgs& e) { OnUnloadSuccess(e); });
@@ -143,6 +143,26 @@ void LevelSceneManager::OnLoadSuccess(const platform::LoadSceneSuccessArgs& e) {
         PlayScene.State = LevelSceneState::Loaded;
         PlayScene.UserData.reset();
     }
+}
+
+void LevelSceneManager::OnLoadFailure(const platform::LoadSceneFailureArgs& e) {
+    // The mode waits for its level in Loading: it must hear that the level is not coming. A request refused
+    // because the same scene is still on its way is not that: the load under way reports for it.
+    if (m_Scenes != nullptr && m_Scenes->SceneIsLoading(e.SceneAssetName)) {
+        return;
+    }
+    LevelSceneInfo* slot = SlotOf(e.UserData);
+    if (slot == &PreloadScene) {
+        PreloadScene.Reset(LevelSceneState::None);
+        if (PlayScene.path != e.SceneAssetName || PlayScene.State != LevelSceneState::WaitingForPreload) {
+            return;
+        }
+    } else if (slot != &PlayScene) {
+        return;
+    }
+    PlayScene.Reset(LevelSceneState::None);
+    platform::Log::Error("Level scene '{0}' did not load: {1}", e.SceneAssetName, e.ErrorMessage);
+    OnLevelSceneLoadFailure.Invoke(e.SceneAssetName, e.ErrorMessage);
 }
 
 void LevelSceneManager::LevelLoaded(const std::string& name, const std::any& userData) {

@@ -11,6 +11,7 @@
 namespace platform {
 class SceneManager;
 struct LoadSceneSuccessArgs;
+struct LoadSceneFailureArgs;
 struct LoadSceneUpdateArgs;
 struct UnloadSceneSuccessArgs;
 }  // namespace platform
@@ -34,6 +35,8 @@ public:
     LevelSceneLoad OnLevelScenePreload;
     // (scene name, the play slot, progress 0..1)
     LevelSceneLoadUpate OnLevelSceneLoadUpdate;
+    // (scene name, why) when the level asked for in the play slot cannot load: no success comes for it.
+    platform::CallbackList<const std::string&, const std::string&> OnLevelSceneLoadFailure;
 
     // Not used; kept with the manager's fields.
     std::string CurLevelPath;
@@ -56,6 +59,7 @@ private:
     LevelSceneInfo* SlotOf(const std::any& userData);
     void LoadNow(std::string path);
     void OnLoadSuccess(const platform::LoadSceneSuccessArgs& e);
+    void OnLoadFailure(const platform::LoadSceneFailureArgs& e);
     void OnLoadUpdate(const platform::LoadSceneUpdateArgs& e);
     void OnUnloadSuccess(const platform::UnloadSceneSuccessArgs& e);
     void LevelLoaded(const std::string& name, const std::any& userData);

@@ -58,7 +58,7 @@ void AnimationSystem::PoseScene(Scene& scene, std::size_t slot) {
             rig = &animator->GetGameObject().AddComponent<AnimationRig>();
         }
         if (rig->Library() != m_Sets || rig->BoundStateCount() != animator->States.size()) {
-            rig->Bind(m_Sets, ClipLibrary::ChooseSet(*m_Sets, animator->States), *animator);
+            rig->Bind(m_Sets, ClipSet::Choose(*m_Sets, animator->States), *animator);
         }
         rig->Pose(*animator);
         ++m_Animated;

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/ClipSet.h"
 #include "platform/scene/CachedCast.h"
 
@@ -16,8 +15,8 @@ class AnimationRig;
 class Scene;
 class SceneManager;
 
-// Poses every live Animator of the watched scenes from the clip library, once per frame. Watched scenes are the
-// scene manager's loaded scenes plus those given to WatchScene (the entity manager's instance scene).
+// Poses every live Animator of the watched scenes from the clip sets it is given, once per frame. Watched scenes are
+// the scene manager's loaded scenes plus those given to WatchScene (the entity manager's instance scene).
 //
 // The animators keep the clock (the scene advances them with the scaled frame time and their Speed); Update only
 // reads their state, normalised time and cross-fade and writes the parts' local transforms, so a pose always
@@ -25,8 +24,8 @@ class SceneManager;
 // Pure scene-model code: headless runs pose exactly as windowed ones.
 class AnimationSystem {
 public:
-    // The sets must outlive the system and every rig it binds.
-    explicit AnimationSystem(const std::vector<ClipSet>& sets = ClipLibrary::Sets());
+    // The game's clips; they must outlive the system and every rig it binds.
+    explicit AnimationSystem(const std::vector<ClipSet>& sets);
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+struct AnimatorState;
+
 // How a part of a model turns and follows. Parts the table does not name turn about their own origin.
 // Name: a direct child of the animator's object, or a path "a/b" child by child.
 struct RigPart {
@@ -44,6 +46,10 @@ struct ClipSet {
         }
         return nullptr;
     }
+
+    // The set with clips for the most of the animator's states; ties go to the earlier set. nullptr when no set
+    // knows any of them.
+    static const ClipSet* Choose(const std::vector<ClipSet>& sets, const std::vector<AnimatorState>& states);
 };
 
 }  // namespace platform

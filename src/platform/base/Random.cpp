@@ -17,9 +17,22 @@ std::uint64_t Rotl(std::uint64_t x, int k) {
 
 }  // namespace
 
+// Keeps the cosmetic stream's draws unrelated to the gameplay stream's for the same run seed.
+constexpr std::uint64_t kCosmeticSeedMix = 0x636f736d65746963ULL;
+
 Random& Random::Shared() {
     static Random shared(1);
     return shared;
+}
+
+Random& Random::Cosmetic() {
+    static Random cosmetic(1 ^ kCosmeticSeedMix);
+    return cosmetic;
+}
+
+void Random::SeedStreams(std::uint64_t seed) {
+    Shared().Seed(seed);
+    Cosmetic().Seed(seed ^ kCosmeticSeedMix);
 }
 
 void Random::Seed(std::uint64_t seed) {

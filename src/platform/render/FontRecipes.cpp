@@ -8,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/RegularFile.h"
+#include "platform/render/recipe/RecipeRules.h"
 
 namespace platform {
 
@@ -96,7 +97,9 @@ bool FontRecipes::LoadFromText(std::string_view json) {
     }
     std::map<std::string, Recipe, std::less<>> recipes;
     for (const auto& [name, body] : root.items()) {
-        if (!body.is_object()) {
+        // A value of the wrong type would throw out of the first text drawn with the font.
+        if (const std::vector<std::string> problems = RecipeRules::Font(body); !problems.empty()) {
+            Log::Error("Font recipe '{0}' is unusable ({1}); its texts use the system fonts.", name, problems.front());
             continue;
         }
         Recipe recipe;

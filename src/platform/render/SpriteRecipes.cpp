@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/base/RegularFile.h"
+#include "platform/render/recipe/RecipeRules.h"
 #include "platform/scene/ComponentFields.h"
 
 namespace platform {
@@ -42,6 +44,11 @@ SpriteLook SpriteRecipes::Load(const std::string& spriteName) const {
     const nlohmann::json recipe = nlohmann::json::parse(file, nullptr, false);
     if (!recipe.is_object()) {
         Log::Warning("Sprite recipe '{0}' is not a JSON object; drawn as a rectangle.", path);
+        return look;
+    }
+    // A value of the wrong type would throw out of the frame that first draws the sprite.
+    if (const std::vector<std::string> problems = RecipeRules::Sprite(recipe); !problems.empty()) {
+        Log::Error("Sprite recipe '{0}' is unusable ({1}); drawn as a plain rectangle.", path, problems.front());
         return look;
     }
     const std::string shape = recipe.value("shape", std::string("rect"));

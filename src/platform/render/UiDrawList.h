@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UITreeWalk.h"
 
 namespace platform {
 
@@ -44,14 +45,15 @@ struct UiQuad {
     static UiQuad MakeShape(const UIRect& rect, const glm::vec4& color, SpriteShape shape, float cornerRadius = 0.0f);
 };
 
-// The UI model flattened into drawing order: by canvas sorting order, then hierarchy order (parents first,
-// later siblings on top). Inactive nodes, disabled images and texts, graphics without a RectTransform of their own,
-// empty texts, fully transparent groups, world-space canvases and nodes clipped away entirely are left out.
+// The UI model flattened into drawing order, the order of UITreeWalk (which the pointer router hit-tests in
+// reverse). Inactive nodes, disabled images and texts, graphics without a RectTransform of their own, empty texts,
+// fully transparent groups, world-space canvases and nodes clipped away entirely are left out.
 // A virtual joystick without a handle of its own in the layout is drawn as a ring where the finger went down and
 // a knob at the drag offset (a fixed stick also at rest, over its own rectangle).
 class UiDrawListBuilder {
 public:
     static std::vector<UiQuad> Build(const std::vector<GameObject*>& roots, SpriteRecipes& recipes);
+    static std::vector<UiQuad> Build(const UITreeWalk& walk, SpriteRecipes& recipes);
 };
 
 }  // namespace platform

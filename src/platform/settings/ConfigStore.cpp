@@ -55,6 +55,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 LoadResult ConfigStore::LoadFromText(std::string_view text, std::string_view sourceName) {
     std::map<std::string, std::string, std::less<>> rows;
+    std::map<std::string, int, std::less<>> rowLines;
     const std::vector<std::string_view> lines = SplitLines(StripBom(text));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
@@ -82,8 +83,10 @@ LoadResult ConfigStore::LoadFromText(std::string_view text, std::string_view sou
             return LoadResult::Failure(Format("{0}:{1}: config '{2}' is already defined", sourceName, lineNumber, key));
         }
         rows.emplace(std::string(key), std::string(columns[ValueColumn]));
+        rowLines.emplace(std::string(key), static_cast<int>(lineNumber));
     }
     m_Values.merge(rows);
+    m_Lines.merge(rowLines);
     return LoadResult::Success();
 }
 
@@ -104,6 +107,11 @@ LoadResult ConfigStore::LoadFromFile(const std::filesystem::path& path) {
 
 bool ConfigStore::HasConfig(std::string_view key) const {
     return m_Values.contains(key);
+}
+
+int ConfigStore::LineOf(std::string_view key) const {
+    auto it = m_Lines.find(key);
+    return it == m_Lines.end() ? 0 : it->second;
 }
 
 void ConfigStore::SetConfig(std::string_view key, std::string_view value) {

@@ -20,8 +20,13 @@ public:
     LoadResult LoadFromFile(const std::filesystem::path& path);
 
     bool HasConfig(std::string_view key) const;
+    // 1-based line of the key in the text it was loaded from; 0 for a key set in code.
+    int LineOf(std::string_view key) const;
     int Count() const { return static_cast<int>(m_Values.size()); }
-    void RemoveAllConfigs() { m_Values.clear(); }
+    void RemoveAllConfigs() {
+        m_Values.clear();
+        m_Lines.clear();
+    }
     // Adds or replaces one value (tests and tools).
     void SetConfig(std::string_view key, std::string_view value);
 
@@ -35,6 +40,7 @@ private:
     const std::string& Find(std::string_view key) const;
 
     std::map<std::string, std::string, std::less<>> m_Values;
+    std::map<std::string, int, std::less<>> m_Lines;
 };
 
 }  // namespace platform

@@ -75,7 +75,7 @@ void ShakeTween::Apply(float t, int) {
     if (segment != m_Segment) {
         m_Segment = segment;
         // Each jolt turns roughly away from the last one, by at most `randomness` degrees off the opposite side.
-        Random& random = Random::Shared();
+        Random& random = Random::Cosmetic();
         float yaw = (180.0f + random.Range(-m_Randomness, m_Randomness)) * kPi / 180.0f;
         float pitch = random.Range(-m_Randomness, m_Randomness) * 0.5f * kPi / 180.0f;
         glm::vec3 d = -m_Direction;

@@ -29,7 +29,7 @@ private:
     glm::vec3 m_Base{0.0f};
 };
 
-// Random jolts of decreasing strength around the start value; the random source is the shared seeded one.
+// Random jolts of decreasing strength around the start value, drawn from the cosmetic stream.
 class ShakeTween : public Tween {
 public:
     ShakeTween(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter, glm::vec3 strength,

@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/RectTransform.h"
 
 namespace platform {
 
@@ -21,67 +16,12 @@ void PointerRouter::RemoveRoot(GameObject& root) {
     std::erase(m_Roots, &root);
 }
 
-void PointerRouter::Collect(GameObject& object, const UIRect& parentRect, const glm::vec2& parentScale,
-                            int sortingOrder, const UIRect* clip, bool blocks, bool isRoot, const glm::vec2& position,
-                            std::vector<Hit>& hits, int& order) const {
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    m_Alive.push_back(&object);
-    UIRect rect = parentRect;
-    glm::vec2 childScale = parentScale;
-    const Canvas* canvas = object.GetComponent<Canvas>();
-    if (canvas != nullptr && canvas->Enabled() && canvas->RenderMode == RenderMode::WorldSpace) {
-        return;  // drawn in the 3D view; its taps come through the scene's ray casts
-    }
-    if (isRoot && canvas != nullptr) {
-        rect = canvas->PixelRect();
-        childScale = glm::vec2(canvas->ScaleFactor);
-        sortingOrder = canvas->SortingOrder;
-    } else if (const RectTransform* rectTransform = object.GetComponent<RectTransform>()) {
-        rect = rectTransform->ComputeRect(parentRect, parentScale, childScale);
-    }
-    if (canvas != nullptr && canvas->Enabled() && canvas->OverrideSorting) {
-        sortingOrder = canvas->SortingOrder;
-    }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->Enabled()) {
-            blocks = (blocks || group->IgnoreParentGroups) && group->BlocksRaycasts;
-        }
-    }
-    UIRect clipped;
-    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
-        clipped = clip ? clip->Intersect(rect) : rect;
-        clip = &clipped;
-    }
-    const int drawOrder = order++;
-    if (blocks && rect.Contains(position) && (clip == nullptr || clip->Contains(position))) {
-        for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->Enabled() && graphic->RaycastTarget) {
-                hits.push_back(Hit{&object, sortingOrder, drawOrder, childScale.x});
-                break;
-            }
-        }
-    }
-    for (const Transform* child : object.GetTransform().Children()) {
-        Collect(child->GetGameObject(), rect, childScale, sortingOrder, clip, blocks, false, position, hits, order);
-    }
-}
-
 std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const glm::vec2& position) const {
+    m_LastWalk.Rebuild(m_Roots);
     std::vector<Hit> hits;
-    m_Alive.clear();
-    int order = 0;
-    for (GameObject* root : m_Roots) {
-        Collect(*root, UIRect{}, glm::vec2(1.0f), 0, nullptr, true, true, position, hits, order);
+    for (const UITreeNode* node : m_LastWalk.HitTest(position)) {
+        hits.push_back(Hit{node->Object, node->SortingOrder, node->HierarchyOrder, node->ChildScale.x});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.SortingOrder != b.SortingOrder) {
-            return a.SortingOrder > b.SortingOrder;
-        }
-        return a.DrawOrder > b.DrawOrder;
-    });
-    std::sort(m_Alive.begin(), m_Alive.end());
     return hits;
 }
 
@@ -95,7 +35,7 @@ std::vector<PointerRouter::Hit> PointerRouter::Refresh(const glm::vec2& position
 }
 
 bool PointerRouter::Alive(const GameObject* object) const {
-    return object != nullptr && std::binary_search(m_Alive.begin(), m_Alive.end(), object);
+    return m_LastWalk.Visited(object);
 }
 
 bool PointerRouter::IsPressTakenByUI(int pointerId) const {

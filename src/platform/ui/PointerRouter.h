@@ -8,11 +8,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UITreeWalk.h"
 
 namespace platform {
 
-// Routes pointer input to the UI: the top-most raycast target under the pointer wins, ordered by canvas sorting
-// order, then by drawing order (later siblings and deeper nodes on top). Each call answers whether the UI took
+// Routes pointer input to the UI: the top-most raycast target under the pointer wins, in the order the renderer
+// draws (UITreeWalk; later siblings and deeper nodes on top). Each call answers whether the UI took
 // the pointer; what it does not take belongs to the 3D view. A press stays with the UI until its release, even
 // when the pointer leaves every UI node.
 class PointerRouter {
@@ -70,9 +71,6 @@ private:
         bool TakenByUI = false;
     };
 
-    void Collect(GameObject& object, const UIRect& parentRect, const glm::vec2& parentScale, int sortingOrder,
-                 const UIRect* clip, bool blocks, bool isRoot, const glm::vec2& position, std::vector<Hit>& hits,
-                 int& order) const;
     // Raycasts and refreshes the list of live objects the stored pointers may refer to.
     std::vector<Hit> Refresh(const glm::vec2& position);
     bool Alive(const GameObject* object) const;
@@ -80,7 +78,7 @@ private:
 
     std::vector<GameObject*> m_Roots;
     std::map<int, PointerState> m_Pointers;
-    mutable std::vector<const GameObject*> m_Alive;
+    mutable UITreeWalk m_LastWalk;
 };
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "actors/builds/DinoBuildManager.h"
 #include "actors/builds/DinoEntity.h"
 #include "core/CameraScaleEvent.h"
+#include "core/ConfigKeys.h"
 #include "core/game/Game.h"
 #include "core/game/GameBase.h"
 #include "core/game/MatchManagers.h"
@@ -186,10 +187,11 @@ protected:
         GameEntry::Scheduler = &m_Scheduler;
         GameEntry::Tween = &m_Tweens;
         GameEntry::Config = &m_Config;
-        m_Config.SetConfig("Dino.MaxLevelRangeOnce", "0.5");
-        m_Config.SetConfig("Tower.LevelUpInterval", "0.8");
-        m_Config.SetConfig("Tower.ModuleScale", "1");
-        m_Config.SetConfig("Bullet.KeepTime", "0.5");
+        GameEntry::Tuning = &m_Tuning;
+        m_Tuning.DinoMaxLevelRangeOnce = 0.5f;
+        m_Tuning.TowerLevelUpInterval = 0.8f;
+        m_Tuning.TowerModuleScale = 1.0f;
+        m_Tuning.BulletKeepTime = 0.5f;
         Game& game = Game::Instance();
         game.State = GameState::Start;
         game.GameType = GameType::Level;
@@ -352,6 +354,7 @@ protected:
     platform::Scheduler m_Scheduler;
     platform::TweenManager m_Tweens;
     platform::ConfigStore m_Config;
+    ConfigValues m_Tuning;
     platform::GameObject m_Scene{"TowerBuildNodes"};
     FakeActors m_Actors;
     FakeAds m_Ads;

@@ -113,9 +113,13 @@ TEST_F(CrossbowTest, WithoutStoredFoodItKeepsItsTargetButStopsSearching) {
         rival.GetTowerRender()->ChangeBuildCount(1, CampType::Camp4);
     }
     const std::size_t shots = m_Actors.Fired.size();
-    crossbow.AddStoredFood(ShowTarget(crossbow.CachedTransform().Position()));
+    Entity* stored = ShowTarget(crossbow.CachedTransform().Position());
+    crossbow.AddStoredFood(stored);
     Run(2.5f);
-    EXPECT_GT(m_Actors.Fired.size(), shots);
+    // The one stored food, at the crossbow's power; the strokes after it are empty.
+    ASSERT_EQ(m_Actors.Fired.size(), shots + 1);
+    EXPECT_EQ(m_Actors.Fired.back(), std::make_pair(stored, 2));
+    EXPECT_EQ(crossbow.Target, &rival);
 }
 
 TEST_F(CrossbowTest, AHideWhileTheCrossbowIsStillShowingLeavesNone) {

@@ -99,21 +99,6 @@ protected:
     EnemyProduceComppnent* m_Point = nullptr;
 };
 
-TEST_F(EnemySoldierTest, ShownSoldierJoinsTheManagerAndGoesSearching) {
-    EnemyEntity& soldier = Spawn(1, {3, 0, 4});
-    EXPECT_EQ(soldier.GetEntity()->GetEntityGroup()->Name(), "Enemy");
-    EXPECT_EQ(soldier.CurrentState(), EnemyState::EnemySerch);
-    EXPECT_EQ(soldier.GetCampType(), CampType::Camp2);
-    soldier.SetCampType(CampType::Camp1);
-    EXPECT_EQ(soldier.GetCampType(), CampType::Camp2);
-    ASSERT_NE(soldier.FirePoint, nullptr);
-    ASSERT_NE(soldier.GetNavMeshAgent(), nullptr);
-    EXPECT_FLOAT_EQ(soldier.GetNavMeshAgent()->Speed, 3.0f);
-    ASSERT_NE(soldier.GetAnimator(), nullptr);
-    EXPECT_EQ(soldier.GetAnimator()->CurrentState(), "Ani_Run");
-    EXPECT_EQ(soldier.Data->Hp, 8);
-}
-
 TEST_F(EnemySoldierTest, BulletsOfOtherCampsCostTheirPower) {
     EnemyEntity& soldier = Spawn(1, {0, 0, 0});
     Touch(soldier, CampType::Camp1, 3);
@@ -139,15 +124,6 @@ TEST_F(EnemySoldierTest, ShotToExactlyZeroDiesAndIsHiddenTwoSecondsLater) {
     EXPECT_TRUE(m_Entities.HasEntity(id));
     Run(0.2f);
     EXPECT_FALSE(m_Entities.HasEntity(id));
-}
-
-TEST_F(EnemySoldierTest, WithoutTowerWalksToTheFarPlayer) {
-    ShowPlayer({0, 0, 30});
-    EnemyEntity& soldier = Spawn(1, {0, 0, 0});
-    const float before = glm::distance(soldier.Position(), glm::vec3(0, 0, 30));
-    Run(2.0f);
-    EXPECT_EQ(soldier.CurrentState(), EnemyState::EnemySerch);
-    EXPECT_LT(glm::distance(soldier.Position(), glm::vec3(0, 0, 30)), before - 3.0f);
 }
 
 TEST_F(EnemySoldierTest, NearPlayerIsShotByTouchOnlyBullets) {

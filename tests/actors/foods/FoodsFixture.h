@@ -15,6 +15,7 @@
 #include "actors/foods/FoodsModule.h"
 #include "actors/foods/IFoodsWaveSites.h"
 #include "actors/foods/PropManager.h"
+#include "core/ConfigKeys.h"
 #include "core/DataManager.h"
 #include "core/game/Game.h"
 #include "core/game/GameBase.h"
@@ -169,8 +170,9 @@ protected:
         GameEntry::Scheduler = &m_Scheduler;
         GameEntry::Tween = &m_Tweens;
         GameEntry::Config = &m_Config;
-        m_Config.SetConfig("Foods.MoveCannonInterval", "0.35");
-        m_Config.SetConfig("Foods.MoveTargetInterval", "0.3");
+        GameEntry::Tuning = &m_Tuning;
+        m_Tuning.FoodsMoveCannonInterval = 0.35f;
+        m_Tuning.FoodsMoveTargetInterval = 0.3f;
         GameEntry::User = &m_User;
 
         Game& game = Game::Instance();
@@ -257,6 +259,7 @@ protected:
     platform::Scheduler m_Scheduler;
     platform::TweenManager m_Tweens;
     platform::ConfigStore m_Config;
+    ConfigValues m_Tuning;
     UserComponent m_User;
     FakeGameMode* m_Mode = nullptr;
     FakeWaveSites m_Sites;

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -353,7 +355,11 @@ TEST_P(FoodsMissileTest, LandsOnItsAimPointAfterTwoSeconds) {
     EXPECT_EQ(site.CurbuildTotalCount, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, FoodsMissileTest, ::testing::Values(0.0f, 6.0f, -3.0f, 12.0f));
+INSTANTIATE_TEST_SUITE_P(Heights, FoodsMissileTest, ::testing::Values(0.0f, 6.0f, -3.0f, 12.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             const int height = static_cast<int>(info.param);
+                             return (height < 0 ? "Below" : "Above") + std::to_string(std::abs(height)) + "m";
+                         });
 
 }  // namespace
 }  // namespace arena::testing

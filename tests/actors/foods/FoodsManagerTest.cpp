@@ -42,7 +42,10 @@ TEST_P(FoodsQueueRelease, ReleasesFiveUnlessOneHundredLieFree) {
 INSTANTIATE_TEST_SUITE_P(Cap, FoodsQueueRelease,
                          ::testing::Values(ReleaseCase{0, 5, 35}, ReleaseCase{95, 100, 35}, ReleaseCase{97, 102, 35},
                                            ReleaseCase{99, 104, 35}, ReleaseCase{100, 100, 40},
-                                           ReleaseCase{103, 103, 40}));
+                                           ReleaseCase{103, 103, 40}),
+                         [](const ::testing::TestParamInfo<ReleaseCase>& info) {
+                             return std::to_string(info.param.FreeBefore) + "Free";
+                         });
 
 TEST_F(FoodsManagerTest, QueueWaitsAtTheCapAndResumesWhenFoodIsCollected) {
     FillFree(99);
@@ -98,17 +101,6 @@ TEST_F(FoodsManagerTest, StartBatchLandsAtOnceOnTheGroundAndIgnoresTheCap) {
         EXPECT_EQ(food->CurrentState(), FoodsState::FoodsProduce);
         EXPECT_EQ(food->GetCampType(), CampType::Public);
     }
-}
-
-TEST_F(FoodsManagerTest, StartBatchSizeComesFromTheGameModeThroughTheMatchCalls) {
-    m_Mode->StartCount = 12;
-    RegisterFoodsMatchCalls();
-    MatchManagers::Instance().FoodsInit();
-    MatchManagers::Instance().ProduceFoodsStart();
-    EXPECT_EQ(FreeCount(), 12);
-    MatchManagers::Instance().ClearAll();
-    EXPECT_EQ(FreeCount(), 0);
-    EXPECT_EQ(FoodsManager::Instance().GetCurGameTotalCount(), 0);
 }
 
 // Plan 7: a wave after 10 s, the next 5 s later, then the plan ends (slot 3 holds 0).

@@ -137,10 +137,11 @@ TEST_P(DamageDropTest, DamageOfFourDropsByTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamageDropTest,
-                         ::testing::Values(DamageCase{"rival, flag clear", false, false, GameType::Level, 12},
-                                           DamageCase{"rival, flag set", false, true, GameType::Level, 4},
-                                           DamageCase{"local player", true, false, GameType::Level, 4},
-                                           DamageCase{"championship", false, false, GameType::Championships, 0}));
+                         ::testing::Values(DamageCase{"RivalFlagClear", false, false, GameType::Level, 12},
+                                           DamageCase{"RivalFlagSet", false, true, GameType::Level, 4},
+                                           DamageCase{"LocalPlayer", true, false, GameType::Level, 4},
+                                           DamageCase{"Championship", false, false, GameType::Championships, 0}),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(PlayerEntityTest, HpClampsAndZeroKills) {
     AIPlayerEntity* rival = ShowRival(CampType::Camp2, glm::vec3(0.0f));
@@ -210,24 +211,34 @@ TEST_P(KnockTest, RivalsResolveOnceByTheSmallerId) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KnockTest,
-                         ::testing::Values(KnockCase{"equal empty stacks: larger id loses", 0, 0, false, false, true},
-                                           KnockCase{"equal stacks: larger id loses", 3, 3, false, false, true},
-                                           KnockCase{"fewer foods loses", 1, 4, false, true, false},
-                                           KnockCase{"more foods wins", 5, 2, false, false, true},
-                                           KnockCase{"flag set: both lose", 2, 5, true, true, true}));
+                         ::testing::Values(KnockCase{"EqualEmptyStacksLargerIdLoses", 0, 0, false, false, true},
+                                           KnockCase{"EqualStacksLargerIdLoses", 3, 3, false, false, true},
+                                           KnockCase{"FewerFoodsLoses", 1, 4, false, true, false},
+                                           KnockCase{"MoreFoodsWins", 5, 2, false, false, true},
+                                           KnockCase{"FlagSetBothLose", 2, 5, true, true, true}),
+                         [](const ::testing::TestParamInfo<KnockCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(PlayerEntityTest, SameCampAndDeadPlayersDoNotCollide) {
     AIPlayerEntity* a = ShowRival(CampType::Camp2, glm::vec3(0.0f));
     AIPlayerEntity* b = ShowRival(CampType::Camp2, glm::vec3(6.0f, 0.0f, 0.0f));
     AIPlayerEntity* smaller = a->Data->Id() < b->Data->Id() ? a : b;
     AIPlayerEntity* larger = smaller == a ? b : a;
+    // Unequal stacks, so a collision would knock one of them whichever rule applied.
+    GiveFoods(smaller, 1);
+    GiveFoods(larger, 3);
+    auto expectUntouched = [&] {
+        EXPECT_FALSE(smaller->IsInState(PlayerState::PlayerBeAttrack));
+        EXPECT_FALSE(larger->IsInState(PlayerState::PlayerBeAttrack));
+        EXPECT_EQ(smaller->FoodsCount(), 1);
+        EXPECT_EQ(larger->FoodsCount(), 3);
+    };
     smaller->OnTriggerEnter(BodyOf(larger));
-    EXPECT_FALSE(larger->IsInState(PlayerState::PlayerBeAttrack));
+    expectUntouched();
 
     m_Flow.State = GameState::Finish;
     larger->Data->CampType = CampType::Camp3;
     smaller->OnTriggerEnter(BodyOf(larger));
-    EXPECT_FALSE(larger->IsInState(PlayerState::PlayerBeAttrack));
+    expectUntouched();
 }
 
 TEST_F(PlayerEntityTest, SpeedBuffIsRefreshedNotStacked) {
@@ -326,9 +337,16 @@ TEST_F(PlayerEntityTest, BuildOnlyRivalNeverFeedsCannons) {
 
 TEST_F(PlayerEntityTest, RivalSiteIsNotEntered) {
     AIPlayerEntity* rival = ShowRival(CampType::Camp2, glm::vec3(0.0f));
+    GiveFoods(rival, 3);
     FakeSite& site = MakeSite(CampType::Camp3, BuildType::Tower);
     rival->OnTriggerEnter(*site.GetGameObject().GetComponent<platform::Collider>());
     EXPECT_FALSE(rival->InLoaded());
+    EXPECT_EQ(site.Loader, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        rival->LoadUpData(0.2f);
+    }
+    EXPECT_EQ(rival->FoodsCount(), 3);
+    EXPECT_TRUE(site.Given.empty());
 }
 
 TEST_F(PlayerEntityTest, FallingOffTheLevelComesBack) {

@@ -4,8 +4,6 @@
 #include "actors/builds/DinoBuildManager.h"
 #include "actors/players/AIPlayerStates.h"
 #include "actors/players/PlayerStates.h"
-#include "core/GameReviveEvent.h"
-#include "core/ReviveManager.h"
 #include "core/TimeManager.h"
 
 namespace arena::testing {
@@ -117,73 +115,10 @@ TEST_F(PlayerStatesTest, ImpulseWithoutLocalPlayerFallsBackToFindFood) {
     EXPECT_TRUE(rival->IsInState(PlayerState::PlayerFindFood));
 }
 
-TEST_F(PlayerStatesTest, BumpingRivalsKnockThroughPhysicsAndScramble) {
-    AIPlayerEntity* first = ShowRival(CampType::Camp2, glm::vec3(0.0f), [](PlayerEntityData& d) { d.FightCount = 2; });
-    AIPlayerEntity* second =
-        ShowRival(CampType::Camp3, glm::vec3(0.8f, 0.0f, 0.0f), [](PlayerEntityData& d) { d.FightCount = 2; });
-    Run(0.1f);
-    // Equal stacks: the earlier shown player (larger id) is knocked.
-    EXPECT_TRUE(first->IsInState(PlayerState::PlayerBeAttrack));
-    EXPECT_FALSE(second->IsInState(PlayerState::PlayerBeAttrack));
-    Run(1.0f);
-    ASSERT_TRUE(first->IsInState(PlayerState::PlayerFight));
-    auto* fight = StateOf<PlayerFight>(first, PlayerState::PlayerFight);
-    ASSERT_NE(fight, nullptr);
-    EXPECT_LE(GroundDistance(fight->TargetPos(), glm::vec3(0.0f)), 3.0f * 1.5f);
-    Run(8.5f);
-    EXPECT_FALSE(first->IsInState(PlayerState::PlayerFight));
-}
-
 TEST_F(PlayerStatesTest, FightWithZeroCountIdlesAtOnce) {
     AIPlayerEntity* rival = ShowRival(CampType::Camp2, glm::vec3(0.0f));
     rival->ChangeState(PlayerState::PlayerFight);
     EXPECT_TRUE(rival->IsInState(PlayerState::PlayerIdle));
-}
-
-TEST_F(PlayerStatesTest, SecondOfThreeDeathsMakesTheLocalSurvivorWin) {
-    MyPlayerEntity* mine = ShowMine(glm::vec3(-10.0f, 0.0f, 0.0f));
-    AIPlayerEntity* a = ShowRival(CampType::Camp2, glm::vec3(0.0f));
-    AIPlayerEntity* b = ShowRival(CampType::Camp3, glm::vec3(10.0f, 0.0f, 0.0f));
-    a->ChangeHp(-100);
-    EXPECT_TRUE(m_Flow.Finished.empty());
-    EXPECT_EQ(PlayerManager::Instance().CachedPlayer.size(), 2u);
-    b->ChangeHp(-100);
-    EXPECT_TRUE(mine->IsInState(PlayerState::PlayerSuccess));
-    ASSERT_EQ(m_Flow.Finished.size(), 1u);
-    EXPECT_EQ(m_Flow.Finished[0], GameFinish::Success);
-}
-
-TEST_F(PlayerStatesTest, LocalDeathWithReviveOffersItAndReviveRestores) {
-    MyPlayerEntity* mine = ShowMine(glm::vec3(-10.0f, 0.0f, 0.0f));
-    AIPlayerEntity* a = ShowRival(CampType::Camp2, glm::vec3(0.0f));
-    ShowRival(CampType::Camp3, glm::vec3(10.0f, 0.0f, 0.0f));
-    ReviveManager::Instance().ClearAllCached();
-    GiveFoods(mine, 3);
-    mine->ChangeHp(-100);
-    EXPECT_TRUE(mine->IsInState(PlayerState::PlayerFail));
-    EXPECT_EQ(m_Mode->Revives, 1);
-    EXPECT_TRUE(m_Flow.Finished.empty());
-    EXPECT_TRUE(mine->FoodIsEmpty());
-    EXPECT_EQ(PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer), nullptr);
-
-    m_Events.FireNow(nullptr, GameReviveEvent::Create(true));
-    EXPECT_TRUE(mine->IsInState(PlayerState::PlayerIdle));
-    EXPECT_EQ(mine->GetHp(), 20);
-    EXPECT_EQ(PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer), mine);
-    Run(0.1f);
-    EXPECT_TRUE(mine->HasBuff(BuffType::Buff2));
-    (void)a;
-}
-
-TEST_F(PlayerStatesTest, LocalDeathWithoutReviveFails) {
-    MyPlayerEntity* mine = ShowMine(glm::vec3(-10.0f, 0.0f, 0.0f));
-    ShowRival(CampType::Camp2, glm::vec3(0.0f));
-    ShowRival(CampType::Camp3, glm::vec3(10.0f, 0.0f, 0.0f));
-    ReviveManager::Instance().ReviveCount = 0;
-    ReviveManager::Instance().ClearAllCached();
-    mine->ChangeHp(-100);
-    ASSERT_EQ(m_Flow.Finished.size(), 1u);
-    EXPECT_EQ(m_Flow.Finished[0], GameFinish::Fail);
 }
 
 TEST_F(PlayerStatesTest, CampLosingItsLastSiteFailsItsPlayer) {

@@ -21,7 +21,7 @@
 #include "actors/players/PlayerRankManager.h"
 #include "actors/players/PlayerRegistration.h"
 #include "analytics/ABTestHelper.h"
-#include "core/IGameFlow.h"
+#include "core/ConfigKeys.h"
 #include "core/game/Game.h"
 #include "core/game/GameBase.h"
 #include "data/DataTableExtension.h"
@@ -32,6 +32,7 @@
 #include "entity/RandomPosTools.h"
 #include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/app/Scheduler.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
@@ -128,6 +129,8 @@ protected:
         GameEntry::Tween = &m_Tweens;
         GameEntry::Config = &m_Config;
         m_Config.LoadFromFile(std::string(ARENA_SOURCE_DIR) + "/assets/Configs/DefaultConfig.txt");
+        ReadConfigValues(m_Config, m_Tuning);
+        GameEntry::Tuning = &m_Tuning;
         GameEntry::User = &m_User;
 
         Game& game = Game::Instance();
@@ -272,6 +275,7 @@ protected:
     platform::Scheduler m_Scheduler;
     platform::TweenManager m_Tweens;
     platform::ConfigStore m_Config;
+    ConfigValues m_Tuning;
     UserComponent m_User;
     FakeFlow m_Flow;
     FakePlayerMode* m_Mode = nullptr;

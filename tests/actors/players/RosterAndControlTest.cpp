@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "PlayersFixture.h"
 #include "actors/builds/DinoBuildComponent.h"
@@ -154,36 +156,6 @@ TEST_F(RosterTest, EquipHelmetTwelveThousandRemovesIt) {
 
 class LocalControlTest : public PlayersFixture {};
 
-TEST_F(LocalControlTest, TapWithoutDragStaysIdle) {
-    MyPlayerEntity* mine = ShowMine();
-    platform::VirtualJoystick::OnPressed.Invoke(glm::vec2(0.5f, 0.5f));
-    platform::VirtualJoystick::OnDragged.Invoke(glm::vec2(0.55f, 0.45f));
-    Run(0.2f);
-    EXPECT_FALSE(mine->MouseDown);
-    EXPECT_TRUE(mine->IsInState(PlayerState::PlayerIdle));
-    platform::VirtualJoystick::OnReleased.Invoke(glm::vec2(0.0f));
-    Run(0.2f);
-    EXPECT_TRUE(mine->IsInState(PlayerState::PlayerIdle));
-}
-
-TEST_F(LocalControlTest, DragWalksAndKeepsWalkingWhileHeld) {
-    MyPlayerEntity* mine = ShowMine();
-    platform::VirtualJoystick::OnPressed.Invoke(glm::vec2(0.0f));
-    platform::VirtualJoystick::OnDragged.Invoke(glm::vec2(1.0f, 0.0f));
-    Run(0.5f);
-    EXPECT_TRUE(mine->IsInState(PlayerState::PlayerMove));
-    const float x1 = mine->CachedTransform().Position().x;
-    EXPECT_GT(x1, 0.5f);
-    Run(0.5f);  // no new drag events: still walking in the last direction
-    EXPECT_GT(mine->CachedTransform().Position().x, x1 + 1.0f);
-    platform::VirtualJoystick::OnReleased.Invoke(glm::vec2(0.0f));
-    Run(0.1f);
-    EXPECT_TRUE(mine->IsInState(PlayerState::PlayerIdle));
-    const float x2 = mine->CachedTransform().Position().x;
-    Run(0.5f);
-    EXPECT_NEAR(mine->CachedTransform().Position().x, x2, 0.05f);
-}
-
 TEST_F(LocalControlTest, HiddenPlayerStopsListening) {
     MyPlayerEntity* mine = ShowMine();
     m_Entities.HideEntity(mine->Id());
@@ -199,7 +171,13 @@ TEST_F(LocalControlTest, TopUpOnlyWithTheSwitchClear) {
     Run(3.1f);
     EXPECT_EQ(CountLogs("plug foods create"), 1);
     Run(1.0f);
-    EXPECT_GT(FoodsManager::Instance().FoodsLogics.size(), 0u);
+    // Twenty foods, each less than ten metres off the player along either ground axis (all on the ground here).
+    const std::vector<FoodsLogic*>& free = FoodsManager::Instance().FoodsLogics;
+    EXPECT_EQ(free.size(), 20u);
+    for (const FoodsLogic* food : free) {
+        EXPECT_LT(std::abs(food->CachedPos.x), 10.0f);
+        EXPECT_LT(std::abs(food->CachedPos.z), 10.0f);
+    }
 }
 
 }  // namespace

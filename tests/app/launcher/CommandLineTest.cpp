@@ -88,6 +88,7 @@ TEST(CommandLine, CheckTakesOnlyTheAssetsOption) {
 }
 
 struct BadCase {
+    std::string Name;
     std::vector<std::string> Args;
     std::string Error;
 };
@@ -107,20 +108,28 @@ TEST_P(CommandLineRejects, WithAMessageNamingTheArgument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Args, CommandLineRejects,
-    ::testing::Values(BadCase{{"--seed"}, "Option '--seed' needs a value."},
-                      BadCase{{"--seed", "-4"}, "Seed '-4' is not a whole number from 0 to 18446744073709551615."},
-                      BadCase{{"--seed", "12abc"},
-                              "Seed '12abc' is not a whole number from 0 to 18446744073709551615."},
-                      BadCase{{"--seed", "99999999999999999999"},
-                              "Seed '99999999999999999999' is not a whole number from 0 to 18446744073709551615."},
-                      BadCase{{"--quit-after", "-1"}, "Quit-after '-1' is not a number of seconds of at least 0."},
-                      BadCase{{"--quit-after", "nan"}, "Quit-after 'nan' is not a number of seconds of at least 0."},
-                      BadCase{{"--quit-after", "inf"}, "Quit-after 'inf' is not a number of seconds of at least 0."},
-                      BadCase{{"--quit-after", ""}, "Quit-after '' is not a number of seconds of at least 0."},
-                      BadCase{{"--language", "fr"}, "Language 'fr' is not supported; use en or zh."},
-                      BadCase{{"--assets"}, "Option '--assets' needs a value."},
-                      BadCase{{"--data-dir", ""},
-                              "Option '--data-dir' needs a folder name; leave the option out for the default folder."},
-                      BadCase{{"--fly"}, "Unknown option '--fly'."}, BadCase{{"play"}, "Unknown option 'play'."}));
+    ::testing::Values(
+        BadCase{"SeedWithoutValue", {"--seed"}, "Option '--seed' needs a value."},
+        BadCase{"NegativeSeed", {"--seed", "-4"}, "Seed '-4' is not a whole number from 0 to 18446744073709551615."},
+        BadCase{"SeedWithLetters",
+                {"--seed", "12abc"},
+                "Seed '12abc' is not a whole number from 0 to 18446744073709551615."},
+        BadCase{"SeedTooLarge",
+                {"--seed", "99999999999999999999"},
+                "Seed '99999999999999999999' is not a whole number from 0 to 18446744073709551615."},
+        BadCase{
+            "NegativeQuitAfter", {"--quit-after", "-1"}, "Quit-after '-1' is not a number of seconds of at least 0."},
+        BadCase{"QuitAfterNaN", {"--quit-after", "nan"}, "Quit-after 'nan' is not a number of seconds of at least 0."},
+        BadCase{
+            "QuitAfterInfinity", {"--quit-after", "inf"}, "Quit-after 'inf' is not a number of seconds of at least 0."},
+        BadCase{"EmptyQuitAfter", {"--quit-after", ""}, "Quit-after '' is not a number of seconds of at least 0."},
+        BadCase{"UnsupportedLanguage", {"--language", "fr"}, "Language 'fr' is not supported; use en or zh."},
+        BadCase{"AssetsWithoutValue", {"--assets"}, "Option '--assets' needs a value."},
+        BadCase{"EmptyDataDir",
+                {"--data-dir", ""},
+                "Option '--data-dir' needs a folder name; leave the option out for the default folder."},
+        BadCase{"UnknownOption", {"--fly"}, "Unknown option '--fly'."},
+        BadCase{"UnknownWord", {"play"}, "Unknown option 'play'."}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return info.param.Name; });
 
 }  // namespace

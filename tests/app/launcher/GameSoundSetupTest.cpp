@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "app/launcher/ArenaApp.h"
 #include "app/launcher/GameSoundSetup.h"
-#include "platform/audio/SdlMixerSoundDevice.h"
 #include "platform/base/Log.h"
+#include "platform/sound/ISoundDevice.h"
 #include "platform/sound/SoundManager.h"
 
 namespace {
@@ -19,32 +20,61 @@ namespace fs = std::filesystem;
 
 const std::string kAssets = std::string(ARENA_SOURCE_DIR) + "/assets";
 
+// Keeps the names of the assets it was asked to play.
+class RecordingDevice : public platform::ISoundDevice {
+public:
+    bool Play(int, const std::string& assetName, const std::string&, float, bool) override {
+        Played.push_back(assetName);
+        return true;
+    }
+    void Stop(int) override {}
+    void SetVolume(int, float) override {}
+    bool IsPlaying(int) const override { return false; }
+
+    std::vector<std::string> Played;
+};
+
 }  // namespace
 
-TEST(GameSoundSetup, HeadlessGetsTheNullDeviceAndAWindowTheMixer) {
-    EXPECT_NE(dynamic_cast<platform::NullSoundDevice*>(arena::CreateGameSoundDevice(false, kAssets).get()), nullptr);
+TEST(GameSoundSetup, WithoutAFactoryOrADeviceFromItTheGameGetsTheNullDevice) {
+    EXPECT_NE(dynamic_cast<platform::NullSoundDevice*>(arena::CreateGameSoundDevice({}, kAssets).get()), nullptr);
+    const arena::SoundDeviceFactory none = [](const std::string&) { return std::unique_ptr<platform::ISoundDevice>(); };
+    EXPECT_NE(dynamic_cast<platform::NullSoundDevice*>(arena::CreateGameSoundDevice(none, kAssets).get()), nullptr);
+}
 
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto device = arena::CreateGameSoundDevice(true, kAssets);
-    unsetenv("SDL_AUDIODRIVER");
-    auto* mixer = dynamic_cast<platform::SdlMixerSoundDevice*>(device.get());
-    ASSERT_NE(mixer, nullptr);
-    ASSERT_TRUE(mixer->IsOpen());
+TEST(GameSoundSetup, TheFactoryMakesTheDeviceForTheAssetsFolder) {
+    std::string askedFor;
+    platform::ISoundDevice* made = nullptr;
+    const arena::SoundDeviceFactory factory = [&](const std::string& assetsDir) {
+        askedFor = assetsDir;
+        auto device = std::make_unique<RecordingDevice>();
+        made = device.get();
+        return std::unique_ptr<platform::ISoundDevice>(std::move(device));
+    };
+    auto device = arena::CreateGameSoundDevice(factory, kAssets);
+    EXPECT_EQ(device.get(), made);
+    EXPECT_EQ(askedFor, kAssets);
+}
 
-    // The whole set-up through the real mixer: the music loops in its group, the table's sounds play.
-    platform::SoundManager sound(std::move(device));
-    arena::SetUpGameSound(sound, nullptr);
-    const int music = arena::StartBackgroundMusic(sound);
-    EXPECT_TRUE(sound.IsPlaying(music));
-    EXPECT_NE(mixer->ChannelOf(music), -1);
-    const auto [first, last] = mixer->GroupChannels("Music");
-    EXPECT_GE(mixer->ChannelOf(music), first);
-    EXPECT_LE(mixer->ChannelOf(music), last);
-    const int click = sound.PlaySound("UI_Click", "UISound");
-    EXPECT_TRUE(sound.Requests().back().Played);
-    EXPECT_NE(mixer->ChannelOf(click), -1);
-    sound.SetGroupMute("Music", true);
-    EXPECT_FLOAT_EQ(mixer->ChannelVolume(mixer->ChannelOf(music)), 0.0f);
+TEST(GameSoundSetup, AnAppHandedAFactoryIsHeardThroughItsDevice) {
+    arena::ArenaOptions options;
+    options.Headless = true;
+    options.QuitAfter = 0.0;
+    options.AssetsDir = kAssets;
+    options.DataDir = (fs::temp_directory_path() / ("arena-sound-factory-" + std::to_string(::getpid()))).string();
+    std::ostringstream out;
+    RecordingDevice* made = nullptr;
+    {
+        arena::ArenaApp app(options, out, [&made](const std::string&) {
+            auto device = std::make_unique<RecordingDevice>();
+            made = device.get();
+            return std::unique_ptr<platform::ISoundDevice>(std::move(device));
+        });
+        ASSERT_NE(made, nullptr);
+        ASSERT_FALSE(made->Played.empty());
+        EXPECT_EQ(made->Played.front(), arena::BackgroundMusicAsset);
+    }
+    fs::remove_all(options.DataDir);
 }
 
 TEST(GameSoundSetup, AHeadlessRunRecordsTheMusicAndPlaysNothing) {

@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
 #include "ads/ADResultCallbacks.h"
 #include "ads/AdComponent.h"
 #include "ads/DesktopNativeDevice.h"
@@ -32,6 +30,7 @@
 #include "platform/sound/SoundManager.h"
 #include "sdk/DesktopSDKPlugin.h"
 #include "sdk/OrvSDKManager.h"
+#include "support/TestWorld.h"
 #include "ui/frontend/UIMaskComponent.h"
 
 namespace {
@@ -41,37 +40,16 @@ using arena::ArenaApp;
 using arena::ArenaOptions;
 using arena::GameEntry;
 
-// A fresh data folder per test, removed afterwards.
+// The game's own world on a fresh data folder.
 class RunningGame : public ::testing::Test {
 protected:
-    RunningGame() {
-        m_Data = fs::temp_directory_path() / ("arena-wiring-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_Data);
-        fs::create_directories(m_Data);
+    ArenaApp& Start(const arena::testing::WorldSetup& setup = {}) {
+        EXPECT_TRUE(m_World.Start(setup));
+        return m_World.Game();
     }
-    ~RunningGame() override {
-        m_App.reset();
-        std::error_code ec;
-        fs::remove_all(m_Data, ec);
-    }
+    void RunFor(double seconds) { m_World.Run(seconds); }
 
-    ArenaApp& Start() {
-        ArenaOptions o;
-        o.Headless = true;
-        o.QuitAfter = -1.0;
-        o.AssetsDir = std::string(ARENA_SOURCE_DIR) + "/assets";
-        o.DataDir = m_Data.string();
-        m_App = std::make_unique<ArenaApp>(o, m_Out);
-        EXPECT_TRUE(m_App->RunStartup());
-        return *m_App;
-    }
-    void RunFor(double seconds) { m_App->App().RunFor(seconds); }
-
-    platform::LogCapture m_Log;
-    std::ostringstream m_Out;
-    fs::path m_Data;
-    std::unique_ptr<ArenaApp> m_App;
+    arena::testing::TestWorld m_World;
 };
 
 TEST_F(RunningGame, RewardedVideoThroughTheDesktopPluginReachesItsCallback) {
@@ -103,7 +81,7 @@ TEST_F(RunningGame, TheTutorialLevelLoadsAndLoadPlayerOpensTheLoadForm) {
     EXPECT_TRUE(app.UI().HasUIGroup("Default"));
     RunFor(10.0);
 
-    EXPECT_TRUE(m_Log.ContainsText("Level Load"));
+    EXPECT_TRUE(m_World.Log().ContainsText("Level Load"));
     EXPECT_GE(static_cast<int>(arena::Game::Instance().State), static_cast<int>(arena::GameState::Loaded));
     EXPECT_NE(std::find(opened.begin(), opened.end(), "LoadForm"), opened.end());
     // The real players come in and the match starts; the game form has no layout yet.
@@ -111,8 +89,8 @@ TEST_F(RunningGame, TheTutorialLevelLoadsAndLoadPlayerOpensTheLoadForm) {
     for (const std::string& form : failed) {
         EXPECT_EQ(form, "GameForm");
     }
-    EXPECT_FALSE(m_Log.ContainsText("does not exist"));
-    EXPECT_FALSE(m_Log.ContainsText("already registered"));
+    EXPECT_FALSE(m_World.Log().ContainsText("does not exist"));
+    EXPECT_FALSE(m_World.Log().ContainsText("already registered"));
 }
 
 // Moves its object into the volume on its first fixed step and notes the loop's physics step of each event.
@@ -168,7 +146,7 @@ TEST_F(RunningGame, AnalyticsWritesItsJsonLinesIntoTheDataFolder) {
     GameEntry::Event->FireNow(this, arena::AnalysisEvent::Create(arena::AnalysisEnum::GameStart, "Level7"));
     RunFor(0.1);
 
-    std::ifstream in(m_Data / arena::DesktopAnalyticsService::EventsFileName);
+    std::ifstream in(m_World.DataDir() / arena::DesktopAnalyticsService::EventsFileName);
     ASSERT_TRUE(in.good()) << "no events file in the data folder";
     std::string line;
     bool found = false;
@@ -181,13 +159,9 @@ TEST_F(RunningGame, AnalyticsWritesItsJsonLinesIntoTheDataFolder) {
 }
 
 TEST_F(RunningGame, SoundGroupsStartMutedAsThePlayerLeftThem) {
-    {
-        platform::SettingsStore saved(m_Data);
-        saved.Load();
-        saved.SetBool(arena::AdComponent::MusicMutedKey, true);
-        ASSERT_TRUE(saved.Save());
-    }
-    ArenaApp& app = Start();
+    arena::testing::WorldSetup setup;
+    setup.Settings = [](platform::SettingsStore& saved) { saved.SetBool(arena::AdComponent::MusicMutedKey, true); };
+    ArenaApp& app = Start(setup);
     ASSERT_EQ(GameEntry::Sound, &app.Sound());
     struct Case {
         const char* Group;
@@ -235,7 +209,7 @@ TEST_F(RunningGame, EveryServiceIsRegisteredWhileRunningAndGoneAfterwards) {
     EXPECT_TRUE(OrvSDK::OrvSDKManager::HasInstance());
     EXPECT_NE(OrvSDK::OrvSDKManager::Instance().JavaBridge(), nullptr);
     RunFor(1.0);
-    m_App.reset();
+    m_World.Reset();
 
     EXPECT_EQ(GameEntry::AD, nullptr);
     EXPECT_EQ(GameEntry::Native, nullptr);

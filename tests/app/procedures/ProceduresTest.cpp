@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -167,7 +170,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "message 'boom'."},
         FailureCase{"TitanOne-Regular SDF",
                     "Can not load font 'TitanOne-Regular SDF' from '/assets/Fonts/Fonts.json' "
-                    "with error message 'boom'."}));
+                    "with error message 'boom'."}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) {
+        // "TitanOne-Regular SDF" names a font; test names take letters and digits only.
+        std::string name;
+        for (const char c : info.param.Item) {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                name += c;
+            }
+        }
+        return name;
+    });
 
 TEST(Procedures, PreloadWithoutLoaderFailsInsteadOfCrashing) {
     platform::LogCapture log;
@@ -214,6 +227,14 @@ void PrintTo(const BrokenAsset& c, std::ostream* os) {
 
 class BrokenAssetsCopy : public ::testing::TestWithParam<BrokenAsset> {};
 
+// The shipped configuration with one text replaced.
+std::string ShippedConfigWith(const std::string& from, const std::string& to) {
+    std::ifstream in(std::string(ARENA_SOURCE_DIR) + "/assets/Configs/DefaultConfig.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+}
+
 TEST_P(BrokenAssetsCopy, FailsWithTheExactMessage) {
     const BrokenAsset& c = GetParam();
     AssetsCopy assets(c.Tag);
@@ -244,6 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAsset{"table", "DataTables/Level.txt", true, "",
                     "Can not load data table 'Level' from '{0}/DataTables/Level.txt' with error message 'File not "
                     "found.'."},
+        BrokenAsset{"EmptyTable", "DataTables/Level.txt", false, "#\tId\tComment\tSceneName\n\n",
+                    "Can not load data table 'Level' from '{0}/DataTables/Level.txt' with error message 'The table "
+                    "has no rows; the game needs at least one.'."},
         BrokenAsset{"dict", "Localization/English/Default.json", false, "{ not json",
                     "Can not load dictionary 'Default' from '{0}/Localization/English/Default.json' with error "
                     "message '"},
@@ -251,7 +275,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "Can not load font 'TitanOne-Regular SDF' from '{0}/Fonts/Fonts.json' with error message 'No "
                     "recipe for this font.'."},
         BrokenAsset{"config", "Configs/DefaultConfig.txt", true, "",
-                    "Can not load config 'DefaultConfig' from '{0}/Configs/DefaultConfig.txt' with error message '"}));
+                    "Can not load config 'DefaultConfig' from '{0}/Configs/DefaultConfig.txt' with error message '"},
+        BrokenAsset{"ConfigType", "Configs/DefaultConfig.txt", false,
+                    ShippedConfigWith("lies before it is hidden\t0.5", "lies before it is hidden\tabc"),
+                    "Can not load config 'DefaultConfig' from '{0}/Configs/DefaultConfig.txt' with error message "
+                    "'DefaultConfig.txt: 'Bullet.KeepTime' (line 2): 'abc' is not a number'."},
+        BrokenAsset{"ConfigKey", "Configs/DefaultConfig.txt", false,
+                    ShippedConfigWith("\tTower.ModuleScale\t", "\tTower.ModelScale\t"),
+                    "Can not load config 'DefaultConfig' from '{0}/Configs/DefaultConfig.txt' with error message "
+                    "'DefaultConfig.txt: 'Tower.ModuleScale': missing; the data must hold it'."}),
+    [](const ::testing::TestParamInfo<BrokenAsset>& info) { return info.param.Tag; });
 
 TEST(AssetPaths, TrailingSlashesOfTheRootAreIgnored) {
     EXPECT_EQ(AssetPaths::DataTable("/a/assets//", "Level"), "/a/assets/DataTables/Level.txt");

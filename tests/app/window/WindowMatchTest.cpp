@@ -20,6 +20,7 @@
 #include "actors/players/PlayerManager.h"
 #include "app/launcher/ArenaApp.h"
 #include "app/window/WindowMatchStarter.h"
+#include "app/window/WindowSoundDevice.h"
 #include "core/game/Game.h"
 #include "entity/MatManager.h"
 #include "entry/GameEntry.h"
@@ -57,7 +58,7 @@ public:
         options.Seed = 7;
         options.DataDir = dataDir.string();
         options.Level = kSixCampLevel;
-        app = std::make_unique<ArenaApp>(options, out);
+        app = std::make_unique<ArenaApp>(options, out, CreateWindowSoundDevice);
         WindowMatchStarter::ForceMatch(options);
         starter = std::make_unique<WindowMatchStarter>(options, app->UI());
         app->App().AddUpdate(platform::UpdateStage::Framework, "WindowMatchStarter",

@@ -153,6 +153,35 @@ TEST(GameFlow, ALevelRowWithoutItsFirstPlayerPutsTheSecondInAsCampOne) {
     EXPECT_TRUE(log.ContainsText("初始化角色数量 1"));
 }
 
+// A level row naming a player that does not exist used to leave the match waiting for that player for ever.
+TEST(GameFlow, ALevelNamingAMissingPlayerRowGoesBackToTheHome) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 0));
+    ASSERT_TRUE(flow.Start());
+    platform::DataTableManager& tables = *GameEntry::DataTable;
+    ASSERT_TRUE(tables.DestroyDataTable<arena::DRLevel>());
+    const std::string text =
+        "#\tId\tComment\tAssetName\tGameTime\tPlayerCamp1\tPlayerCamp2\tPlayerCamp3\tPlayerCamp4\tPlayerCamp5\t"
+        "PlayerCamp6\tCrossbowRefreshLevel\tCrossbowId\tPropId\tFoodRefreshId\tStarRefreshCount\n"
+        "\t-1\tt\tLevel_Guide\t180\t1000\t1100\t0\t0\t0\t0\t2\t101\t0\t1\t30\n"
+        "\t0\tx\tLevel_Arena2A\t150\t1000\t1999\t0\t0\t0\t0\t2\t101\t0\t2\t46\n";
+    ASSERT_TRUE(arena::DataTableExtension::LoadDataTableFromText(tables, "Level", text).Ok);
+    arena::IUIMask* mask = GameEntry::UIMask;
+    GameEntry::UIMask = nullptr;
+    Game::Instance().ShutdownGame();
+    GameEntry::UIMask = mask;
+    EXPECT_FALSE(flow.RunUntilState(static_cast<int>(GameState::Start), 10.0));
+    EXPECT_EQ(Game::Instance().State, GameState::HomeLoad);
+    EXPECT_EQ(Game::Instance().LoadFailure(), "level 0 names player row 1999, which does not exist");
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error,
+                             "The match cannot load: level 0 names player row 1999, which does not exist. Back to "
+                             "the home."));
+    EXPECT_TRUE(flow.FormAsked("HomeForm"));
+    // The battle button can not put players into a match that did not load.
+    Game::Instance().LoadPlayer();
+    EXPECT_TRUE(log.ContainsText("Players cannot be put in: the match did not load"));
+}
+
 TEST(GameFlow, ATieOpensOnlyTheTieFormWithoutCameraMoveOrWait) {
     platform::LogCapture log;
     FlowApp flow(FlowApp::OldUser(1, 0));
@@ -251,7 +280,10 @@ TEST_P(ChampionshipResult, TheLastLevelWrapsAndTheEventsCarryTheJoinCount) {
 
 INSTANTIATE_TEST_SUITE_P(Results, ChampionshipResult,
                          ::testing::Values(ChampCase{GameFinish::Success, true, arena::AnalysisEnum::GameSuccess},
-                                           ChampCase{GameFinish::Tied, false, arena::AnalysisEnum::GameFail}));
+                                           ChampCase{GameFinish::Tied, false, arena::AnalysisEnum::GameFail}),
+                         [](const ::testing::TestParamInfo<ChampCase>& info) {
+                             return info.param.Finish == GameFinish::Success ? "Success" : "Tied";
+                         });
 
 TEST(GameFlow, ShutdownClearsTheManagersAfterTheNextLoadAndBeforeItsSceneIsIn) {
     platform::LogCapture log;

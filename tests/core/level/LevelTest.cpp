@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/GameSetting.h"
-#include "core/IGameFlow.h"
 #include "core/camera/Camerafollow.h"
 #include "core/camera/SplashView.h"
 #include "core/level/ILevelSites.h"
@@ -14,6 +13,7 @@
 #include "core/level/TransformDataManager.h"
 #include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/entity/EntityLogic.h"
@@ -31,7 +31,15 @@ using arena::LevelSceneState;
 class EmptySource : public platform::SceneSource {
 public:
     int Builds = 0;
-    bool Prepare(const std::string&, std::string&) override { return true; }
+    // A scene of this name has no file.
+    std::string Missing = "Missing";
+    bool Prepare(const std::string& name, std::string& error) override {
+        if (name == Missing) {
+            error = name + ".json: file not found";
+            return false;
+        }
+        return true;
+    }
     bool Build(const std::string& name, platform::Scene& scene, std::string&) override {
         ++Builds;
         scene.CreateGameObject(name + "_Root");
@@ -117,6 +125,32 @@ TEST_F(LevelScenes, AnUnloadTheFrameworkRefusesDoesNotBlockTheNextLoad) {
     EXPECT_EQ(Loaded, std::vector<std::string>{"A"});
 }
 
+// The mode waits in Loading for its level: a level that cannot load must say so, once, or the wait never ends.
+TEST_F(LevelScenes, ALevelThatCannotLoadIsReportedOnceAndFreesThePlaySlot) {
+    std::vector<std::string> failed;
+    Levels->OnLevelSceneLoadFailure.Add(
+        [&](const std::string& name, const std::string& reason) { failed.push_back(name + ": " + reason); });
+    Levels->Load("Missing");
+    Frames(5);
+    EXPECT_EQ(failed, std::vector<std::string>{"Missing: Missing.json: file not found"});
+    EXPECT_TRUE(Loaded.empty());
+    EXPECT_EQ(Levels->PlayScene.State, LevelSceneState::None);
+    Levels->Load("A");
+    Frames(5);
+    EXPECT_EQ(Loaded, std::vector<std::string>{"A"});
+    EXPECT_EQ(failed.size(), 1u);
+}
+
+TEST_F(LevelScenes, ALoadRefusedBecauseTheSameSceneIsOnItsWayIsNoFailure) {
+    std::vector<std::string> failed;
+    Levels->OnLevelSceneLoadFailure.Add([&](const std::string& name, const std::string&) { failed.push_back(name); });
+    Levels->Load("A");
+    Levels->Load("A");
+    Frames(5);
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(Loaded, std::vector<std::string>{"A"});
+}
+
 TEST_F(LevelScenes, ProgressOfThePlaySlotIsReported) {
     std::vector<float> progress;
     Levels->OnLevelSceneLoadUpdate.Add(
@@ -188,7 +222,8 @@ TEST_P(Reader, BuildSitesAreShuffledOnlyAfterALostMatch) {
     arena::GameEntry::Reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(LostOrWon, Reader, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LostOrWon, Reader, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Lost" : "Won"; });
 
 TEST(Camera, SetViewPortWithTheAppliedViewDoesNotResetSmoothing) {
     arena::SingletonRegistry::ResetAll();

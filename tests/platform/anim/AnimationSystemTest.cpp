@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AnimTestFigures.h"
+#include "entity/ClipLibrary.h"
 #include "platform/anim/AnimationRig.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/base/Log.h"
@@ -31,7 +32,7 @@ protected:
     static Transform& Part(Animator& animator, const char* name) { return *animator.GetTransform().Find(name); }
 
     LogCapture log;
-    AnimationSystem system;
+    AnimationSystem system{arena::ClipLibrary::Sets()};
     Scene scene{"Instances"};
 };
 
@@ -176,7 +177,7 @@ TEST_F(AnimationSystemTest, OnlyLiveAnimatorsArePosed) {
 
 TEST_F(AnimationSystemTest, LoadedScenesOfTheAttachedManagerArePosed) {
     SceneManager manager;
-    AnimationSystem attached;
+    AnimationSystem attached{arena::ClipLibrary::Sets()};
     attached.Attach(manager);
     auto level = std::make_unique<Scene>("Level");
     Animator& box = animtest::MakeBox(*level, "RewardBox");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AnimTestFigures.h"
+#include "entity/ClipLibrary.h"
 #include "platform/anim/AnimationRig.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/base/Log.h"
@@ -74,7 +75,7 @@ protected:
     AnimationRig& Rig() const { return *animator->GetGameObject().GetComponent<AnimationRig>(); }
 
     LogCapture log;
-    AnimationSystem system;
+    AnimationSystem system{arena::ClipLibrary::Sets()};
     Scene scene;
     Transform* body = nullptr;
     Transform* arm = nullptr;

@@ -47,7 +47,18 @@ TEST_P(FixedStepsForGameTime, CountMatchesScaledTime) {
 INSTANTIATE_TEST_SUITE_P(Speeds, FixedStepsForGameTime,
                          ::testing::Values(StepCase{1.0f, 1.0, 50}, StepCase{0.5f, 1.0, 25}, StepCase{2.0f, 1.0, 100},
                                            StepCase{0.0f, 1.0, 0}, StepCase{1.0f, 60.0, 3000},
-                                           StepCase{0.25f, 2.0, 25}));
+                                           StepCase{0.25f, 2.0, 25}),
+                         [](const ::testing::TestParamInfo<StepCase>& info) {
+                             // "Speed0_25For2s": a hundredth of speed and whole seconds are all the cases use.
+                             const int hundredths = static_cast<int>(info.param.Speed * 100.0f + 0.5f);
+                             std::string speed = std::to_string(hundredths / 100);
+                             if (hundredths % 100 != 0) {
+                                 const int rest = hundredths % 100;
+                                 speed += "_" + std::to_string(rest % 10 == 0 ? rest / 10 : rest);
+                             }
+                             return "Speed" + speed + "For" + std::to_string(static_cast<int>(info.param.RealSeconds)) +
+                                    "s";
+                         });
 
 TEST(Application, FixedStepRemainderCarriesToLaterFrames) {
     Application app;

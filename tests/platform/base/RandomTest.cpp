@@ -29,3 +29,17 @@ TEST(Random, RangesAreHalfOpen) {
     EXPECT_EQ(r.Range(5, 5), 5);
     EXPECT_EQ(r.Range(2.0f, 1.0f), 2.0f);
 }
+
+TEST(Random, OneRunSeedSetsBothStreamsApartAndReplays) {
+    platform::Random::SeedStreams(42);
+    EXPECT_EQ(platform::Random::Shared().GetSeed(), 42u);
+    const std::uint64_t gameplay = platform::Random::Shared().NextUInt64();
+    const std::uint64_t cosmetic = platform::Random::Cosmetic().NextUInt64();
+    EXPECT_NE(gameplay, cosmetic);
+    EXPECT_EQ(gameplay, platform::Random(42).NextUInt64());
+    platform::Random::SeedStreams(42);
+    EXPECT_EQ(platform::Random::Shared().NextUInt64(), gameplay);
+    EXPECT_EQ(platform::Random::Cosmetic().NextUInt64(), cosmetic);
+    platform::Random::SeedStreams(43);
+    EXPECT_NE(platform::Random::Cosmetic().NextUInt64(), cosmetic);
+}

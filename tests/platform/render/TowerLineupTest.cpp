@@ -137,6 +137,7 @@ TEST_P(TowerLineupTest, EveryLevelStandsTallerAndBiggerThanTheOneBefore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, TowerLineupTest, ::testing::Values("Tower_Raptor", "Tower_Stego", "Tower_Rex"));
+INSTANTIATE_TEST_SUITE_P(Lines, TowerLineupTest, ::testing::Values("Tower_Raptor", "Tower_Stego", "Tower_Rex"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Random.h"
 #include "platform/tween/TweenManager.h"
 
 using platform::Ease;
@@ -146,6 +147,27 @@ TEST(Tween, PunchSwingsAndReturnsToTheStart) {
     EXPECT_GT(maxX, 1.05f);
     EXPECT_LE(maxX, 1.2f + 1e-4f);
     EXPECT_FLOAT_EQ(b.scale.x, 1.0f);
+}
+
+TEST(Tween, ShakeJoltsFromTheCosmeticStreamAndEndsAtTheStart) {
+    platform::Random::SeedStreams(9);
+    const std::uint64_t cosmeticFirst = platform::Random(platform::Random::Cosmetic()).NextUInt64();
+    TweenManager m;
+    Box b;
+    b.scale = glm::vec3(2.0f);
+    float farthest = 0.0f;
+    m.Shake(
+        &b, [&] { return b.scale; }, [&](const glm::vec3& v) { b.scale = v; }, 0.2f, glm::vec3(0.5f), 10, 90.0f);
+    for (int i = 0; i < 20; ++i) {
+        m.Update(0.01f, 0.01f);
+        farthest = std::max(farthest, glm::length(b.scale - glm::vec3(2.0f)));
+    }
+    m.Update(0.05f, 0.05f);
+    EXPECT_GT(farthest, 0.1f);
+    EXPECT_EQ(b.scale, glm::vec3(2.0f));
+    // A camera shake must not move the gameplay stream.
+    EXPECT_EQ(platform::Random::Shared().NextUInt64(), platform::Random(9).NextUInt64());
+    EXPECT_NE(platform::Random::Cosmetic().NextUInt64(), cosmeticFirst);
 }
 
 TEST(Tween, RealTimeTweensIgnoreAPausedGame) {

@@ -1,11 +1,14 @@
-#include "platform/anim/ClipLibrary.h"
+#include "entity/ClipLibrary.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/Animator.h"
+namespace arena {
 
-namespace platform {
+using platform::AnimationClip;
+using platform::ClipSet;
+using platform::EulerTurn;
+using platform::PartPose;
 
 namespace {
 
@@ -367,18 +370,4 @@ const std::vector<ClipSet>& ClipLibrary::Sets() {
     return sets;
 }
 
-const ClipSet* ClipLibrary::ChooseSet(const std::vector<ClipSet>& sets, const std::vector<AnimatorState>& states) {
-    const ClipSet* best = nullptr;
-    std::size_t bestCount = 0;
-    for (const ClipSet& set : sets) {
-        const auto count = static_cast<std::size_t>(std::count_if(
-            states.begin(), states.end(), [&set](const AnimatorState& s) { return set.FindClip(s.Name) != nullptr; }));
-        if (count > bestCount) {
-            best = &set;
-            bestCount = count;
-        }
-    }
-    return best;
-}
-
-}  // namespace platform
+}  // namespace arena

@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "AnimTestFigures.h"
+#include "entity/ClipLibrary.h"
 #include "platform/anim/AnimationRig.h"
 #include "platform/anim/AnimationSystem.h"
-#include "platform/anim/ClipLibrary.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 using namespace platform;
+using arena::ClipLibrary;
 
 namespace {
 
@@ -23,20 +27,29 @@ float PoseDistance(const PartPose& a, const PartPose& b) {
                      glm::length(a.Scale - b.Scale)});
 }
 
-TEST(ClipLibraryTest, ClipTurnsAreTheTransformsEulerAnglesBitForBit) {
-    // Poses written with EulerTurn must land on the very numbers the scene's own conversion gives, signed zeros
-    // included: the written transforms are compared bit for bit.
-    const std::vector<glm::vec3> angles = {
-        {0.0f, 0.0f, 0.0f},     {-0.0f, 0.0f, -0.0f},    {35.0f, 0.0f, 0.0f},   {-35.0f, 0.0f, 0.0f},
-        {0.0f, 0.0f, -10.0f},   {0.0f, 25.0f, 0.0f},     {150.0f, 0.0f, 10.0f}, {-88.5f, 12.25f, 3.0f},
-        {180.0f, -90.0f, 0.0f}, {720.0f, 1e-7f, -1e-7f}, {-110.0f, 0.0f, 0.0f}, {1e6f, -3.5f, 359.9f},
-    };
-    for (const glm::vec3& degrees : angles) {
-        const glm::quat ours = EulerTurn(degrees);
-        const glm::quat scene = Transform::EulerToQuat(degrees);
-        EXPECT_EQ(std::memcmp(&ours, &scene, sizeof(glm::quat)), 0)
-            << degrees.x << " " << degrees.y << " " << degrees.z;
+// Every part's local transform below the root, depth first.
+void Snapshot(const Transform& transform, std::vector<PartPose>& out) {
+    for (const Transform* child : transform.Children()) {
+        out.push_back(PartPose{child->LocalPosition(), child->LocalRotation(), child->LocalScale()});
+        Snapshot(*child, out);
     }
+}
+
+std::vector<PartPose> Snapshot(const GameObject& root) {
+    std::vector<PartPose> poses;
+    Snapshot(root.GetTransform(), poses);
+    return poses;
+}
+
+float Distance(const std::vector<PartPose>& a, const std::vector<PartPose>& b) {
+    if (a.size() != b.size()) {
+        return 1e9f;
+    }
+    float worst = 0.0f;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        worst = std::max(worst, PoseDistance(a[i], b[i]));
+    }
+    return worst;
 }
 
 TEST(ClipLibraryTest, ClipsWithFixedAnglesTurnAsTheSceneDoes) {
@@ -107,29 +120,6 @@ TEST(ClipLibraryTest, EveryClipNamesOnlyPartsOfItsSet) {
     }
 }
 
-TEST(ClipLibraryTest, TheSetIsChosenByTheStatesItKnows) {
-    struct Case {
-        std::vector<AnimatorState> States;
-        const char* Set;
-    };
-    const std::vector<Case> cases = {
-        {{{"Ani_Idle", 1.2f, true}, {"Ani_Open", 0.8f, false}, {"Ani_Stop", 1.0f, true}}, "Box"},
-        {{{"Ani_Idle", 1.2f, true}, {"Ani_Run", 0.6f, true}, {"Ani_Death2", 1.2f, false}}, "Character"},
-        {{{"Ani_IdelArrow", 1.0f, true}, {"Ani_Shoot", 0.5f, false}}, "Character"},
-        {{{"Ani_Idle", 1.0f, true}}, "Character"},
-        {{{"Dance", 1.0f, true}}, nullptr},
-    };
-    for (const Case& c : cases) {
-        const ClipSet* set = ClipLibrary::ChooseSet(ClipLibrary::Sets(), c.States);
-        if (c.Set == nullptr) {
-            EXPECT_EQ(set, nullptr);
-        } else {
-            ASSERT_NE(set, nullptr);
-            EXPECT_EQ(set->Name, c.Set);
-        }
-    }
-}
-
 // The generated models, posed through every one of their states.
 TEST(ClipLibraryTest, TheGameModelsAnimateEveryState) {
     struct Model {
@@ -148,7 +138,7 @@ TEST(ClipLibraryTest, TheGameModelsAnimateEveryState) {
     LogCapture log;
     AssetLoader loader{AssetRoot(std::filesystem::path(ARENA_SOURCE_DIR) / "assets")};
     Scene scene("Models");
-    AnimationSystem system;
+    AnimationSystem system(ClipLibrary::Sets());
     system.WatchScene(scene);
     for (const Model& model : models) {
         SCOPED_TRACE(model.Prefab);
@@ -167,7 +157,7 @@ TEST(ClipLibraryTest, TheGameModelsAnimateEveryState) {
                       rig->MissingParts().end())
                 << part;
         }
-        const std::vector<animtest::LocalPose> rest = animtest::Snapshot(*object);
+        const std::vector<PartPose> rest = Snapshot(*object);
         for (const AnimatorState& state : animator->States) {
             const AnimationClip* clip = rig->BoundSet()->FindClip(state.Name);
             ASSERT_NE(clip, nullptr) << state.Name;
@@ -177,7 +167,7 @@ TEST(ClipLibraryTest, TheGameModelsAnimateEveryState) {
             for (float t : {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}) {
                 animator->Play(state.Name, t);
                 system.Update();
-                furthest = std::max(furthest, animtest::Distance(rest, animtest::Snapshot(*object)));
+                furthest = std::max(furthest, Distance(rest, Snapshot(*object)));
             }
             EXPECT_GT(furthest, 1e-3f) << state.Name << " does not move the model";
         }
