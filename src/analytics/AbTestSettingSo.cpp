@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/base/RegularFile.h"
 
 namespace arena {
 
@@ -64,6 +65,10 @@ AbTestSettingSo AbTestSettingSo::Parse(std::string_view text, std::string_view s
 }
 
 AbTestSettingSo AbTestSettingSo::Load(const std::string& path) {
+    if (auto problem = platform::RegularFile::Problem(path)) {
+        platform::Log::Warning("AbTestSetting: {0}; using the defaults.", *problem);
+        return {};
+    }
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || size > kMaxAssetBytes) {

@@ -38,8 +38,8 @@ const char* GAProgressionStatusName(GAProgressionStatus status) {
     return "Undefined";
 }
 
-DesktopAnalyticsService::DesktopAnalyticsService(std::filesystem::path dataDirectory)
-    : m_Directory(std::move(dataDirectory)) {}
+DesktopAnalyticsService::DesktopAnalyticsService(std::filesystem::path dataDirectory, std::uintmax_t maxEventsBytes)
+    : m_Directory(std::move(dataDirectory)), m_MaxEventsBytes(maxEventsBytes) {}
 
 void DesktopAnalyticsService::Initialize() {
     if (m_Initialized) {
@@ -132,9 +132,27 @@ std::string DesktopAnalyticsService::GetRemoteConfigsValueAsString(const std::st
     return it != m_Remote.end() ? it->second : defaultValue;
 }
 
+void DesktopAnalyticsService::RotateBefore(std::size_t lineBytes) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(EventsPath(), ec);
+    if (ec || size == 0 || size + lineBytes <= m_MaxEventsBytes) {
+        return;
+    }
+    std::filesystem::rename(EventsPath(), RotatedEventsPath(), ec);
+    if (ec) {
+        // Appending goes on; the file keeps growing until the rename works.
+        platform::Log::Warning("Analytics events file '{0}' can not be rotated: {1}.", EventsPath().string(),
+                               ec.message());
+        return;
+    }
+    platform::Log::Info("Analytics events file '{0}' reached {1} bytes; the older events are in '{2}'.",
+                        EventsPath().string(), size, RotatedEventsPath().string());
+}
+
 void DesktopAnalyticsService::Append(const std::string& line) {
     std::error_code ec;
     std::filesystem::create_directories(m_Directory, ec);
+    RotateBefore(line.size() + 1);
     std::ofstream out(EventsPath(), std::ios::app | std::ios::binary);
     if (out) {
         out << line << '\n';

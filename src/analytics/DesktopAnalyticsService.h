@@ -17,10 +17,15 @@ class DesktopAnalyticsService final : public IAnalyticsService {
 public:
     static constexpr const char* EventsFileName = "analytics.jsonl";
     static constexpr const char* RemoteConfigFileName = "remote_config.json";
+    // The events file is rotated once it would pass this size: it becomes "<file>.1" (the one before that goes)
+    // and a new file starts, so a long-lived install keeps at most twice this. [Units: bytes]
+    static constexpr std::uintmax_t DefaultMaxEventsBytes = 8u << 20;
 
-    explicit DesktopAnalyticsService(std::filesystem::path dataDirectory);
+    explicit DesktopAnalyticsService(std::filesystem::path dataDirectory,
+                                     std::uintmax_t maxEventsBytes = DefaultMaxEventsBytes);
 
     std::filesystem::path EventsPath() const { return m_Directory / EventsFileName; }
+    std::filesystem::path RotatedEventsPath() const { return m_Directory / (std::string(EventsFileName) + ".1"); }
     std::filesystem::path RemoteConfigPath() const { return m_Directory / RemoteConfigFileName; }
 
     // Reads the remote configuration; events are accepted from now on.
@@ -41,8 +46,10 @@ public:
 private:
     bool Accept(const std::string& what);
     void Append(const std::string& line);
+    void RotateBefore(std::size_t lineBytes);
 
     std::filesystem::path m_Directory;
+    std::uintmax_t m_MaxEventsBytes = DefaultMaxEventsBytes;
     bool m_Initialized = false;
     std::map<std::string, std::string> m_Remote;
     std::uint64_t m_Sequence = 0;

@@ -112,7 +112,8 @@ public:
             std::vector<std::string> names;
             for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
                  !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-                if (it->is_regular_file(ec) && it->path().extension() == ".json") {
+                // A folder named like an asset stands where the game would read one: parsing it reports that.
+                if ((it->is_regular_file(ec) || it->is_directory(ec)) && it->path().extension() == ".json") {
                     std::string name = std::filesystem::relative(it->path(), dir, ec).generic_string();
                     names.push_back(name.substr(0, name.size() - 5));
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,11 @@ namespace arena {
 // Problems found by the data check, each tied to a file (relative to the assets folder) and a line (1-based).
 class CheckReport {
 public:
+    // A message quotes the data it complains of; past this many bytes the rest is cut. [Units: bytes]
+    static constexpr std::size_t MaxMessageBytes = 240;
+
+    // Control bytes and bytes that are not UTF-8 are written as \xNN, so a binary file in a table's place prints
+    // as text a terminal shows safely.
     void Add(std::string file, int line, std::string message);
 
     bool Empty() const { return m_Problems.empty(); }

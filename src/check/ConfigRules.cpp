@@ -10,6 +10,7 @@
 
 #include "check/CheckContext.h"
 #include "core/ConfigKeys.h"
+#include "platform/base/RegularFile.h"
 #include "platform/settings/ConfigStore.h"
 #include "platform/settings/Localization.h"
 #include "platform/settings/TextRows.h"
@@ -46,9 +47,15 @@ const char* const kDictionaryKeys[] = {
 const char* const kDictionaries[] = {"Localization/English/Default.json",
                                      "Localization/ChineseSimplified/Default.json"};
 
-bool ReadText(const std::filesystem::path& path, std::string& text) {
+// False with the reason (a folder in the file's place, or no readable file).
+bool ReadText(const std::filesystem::path& path, std::string& text, std::string& error) {
+    if (auto problem = platform::RegularFile::Problem(path)) {
+        error = *problem;
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
+        error = "cannot read the file";
         return false;
     }
     std::stringstream buffer;
@@ -59,8 +66,9 @@ bool ReadText(const std::filesystem::path& path, std::string& text) {
 
 void CheckConfig(CheckContext& context) {
     std::string text;
-    if (!ReadText(context.AssetsDir / kConfigFile, text)) {
-        context.Report.Add(kConfigFile, 0, "cannot read the file");
+    std::string error;
+    if (!ReadText(context.AssetsDir / kConfigFile, text, error)) {
+        context.Report.Add(kConfigFile, 0, error);
         return;
     }
     std::map<std::string, int> lines;
@@ -127,8 +135,9 @@ struct Dictionary {
 Dictionary LoadDictionary(CheckContext& context, const std::string& file) {
     Dictionary dictionary;
     dictionary.File = file;
-    if (!ReadText(context.AssetsDir / file, dictionary.Text)) {
-        context.Report.Add(file, 0, "cannot read the file");
+    std::string error;
+    if (!ReadText(context.AssetsDir / file, dictionary.Text, error)) {
+        context.Report.Add(file, 0, error);
         return dictionary;
     }
     platform::Localization localization;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/base/RegularFile.h"
 #include "platform/base/Utf8Text.h"
 #include "platform/settings/TextRows.h"
 
@@ -128,6 +129,10 @@ bool TableFile::Load(const std::filesystem::path& path, std::string displayName,
     m_Schema = &schema;
     m_Rows.clear();
     m_Index.clear();
+    if (auto problem = platform::RegularFile::Problem(path)) {
+        report.Add(m_File, 0, *problem);
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         report.Add(m_File, 0, "cannot read the file");

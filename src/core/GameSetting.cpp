@@ -11,7 +11,11 @@ void GameSetting::Awake() {
 }
 
 GameSettingSo GameSetting::SettingAsset() {
-    return GameSettingSo::Load(kSettingAssetPath);
+    return SettingAsset(std::string(ARENA_SOURCE_DIR) + "/assets");
+}
+
+GameSettingSo GameSetting::SettingAsset(const std::string& assetsDir) {
+    return GameSettingSo::Load(assetsDir + "/" + kSettingAssetPath);
 }
 
 const CameraViewPortSettingSo& GameSetting::CameraSetting(ViewPort cameraPort) const {

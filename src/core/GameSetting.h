@@ -10,12 +10,13 @@
 
 namespace arena {
 
-// The component that holds the game settings asset for the whole run. Waking it loads the asset unless a
-// setting was handed to it before.
+// The component that holds the game settings asset for the whole run. Waking it loads the asset of the build's own
+// assets folder unless a setting was handed to it before; the launcher then loads the one of the assets folder the
+// run was given.
 class GameSetting : public SingletonMono<GameSetting> {
 public:
-    // Where the built-in settings asset lives, relative to the working directory (the repository or install root).
-    static constexpr const char* kSettingAssetPath = "assets/Settings/GameSetting.json";
+    // Where the settings asset lives, relative to an assets folder. Never looked up from the working directory.
+    static constexpr const char* kSettingAssetPath = "Settings/GameSetting.json";
 
     GameSettingSo Setting;
 
@@ -24,8 +25,10 @@ public:
 
     void Awake() override;
 
-    // Loads the built-in asset "GameSetting".
+    // Loads the asset "GameSetting" of the build's own assets folder.
     static GameSettingSo SettingAsset();
+    // Loads the asset "GameSetting" under assetsDir.
+    static GameSettingSo SettingAsset(const std::string& assetsDir);
 
     // The preset of a view; Camera_Home for HomeView, CustomView and None.
     const CameraViewPortSettingSo& CameraSetting(ViewPort cameraPort) const;

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/base/RegularFile.h"
 
 namespace arena {
 
@@ -235,6 +236,10 @@ GameSettingSo GameSettingSo::Parse(std::string_view text, std::string_view sourc
 }
 
 GameSettingSo GameSettingSo::Load(const std::string& path) {
+    if (auto problem = platform::RegularFile::Problem(path)) {
+        platform::Log::Error("GameSetting: {0}; using the default settings.", *problem);
+        return {};
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         platform::Log::Error("GameSetting '{0}' cannot be opened; using the default settings.", path);

@@ -37,8 +37,9 @@ bool NestingWithin(const std::string& text, int limit) {
 
 }  // namespace
 
-CallbackData CallbackData::Parse(const std::string& data, std::string_view mapLogPrefix) {
-    platform::Log::Info("get callback data: " + data);
+CallbackData CallbackData::Parse(const std::string& data, std::string_view mapLogPrefix, Payload payload) {
+    const bool logged = payload == Payload::Logged;
+    platform::Log::Info("get callback data: " + (logged ? data : std::to_string(data.size()) + " bytes, withheld"));
     CallbackData result;
     if (NestingWithin(data, MaxDepth)) {
         Map parsed = Map::parse(data, nullptr, /*allow_exceptions=*/false);
@@ -47,7 +48,9 @@ CallbackData CallbackData::Parse(const std::string& data, std::string_view mapLo
             result.m_HasMap = true;
         }
     }
-    platform::Log::Info(std::string(mapLogPrefix) + result.Dump());
+    if (logged) {
+        platform::Log::Info(std::string(mapLogPrefix) + result.Dump());
+    }
     return result;
 }
 

@@ -16,8 +16,16 @@ public:
     // Deeper nesting than any message of the plug-in; refused before parsing so logging the map stays bounded.
     static constexpr int MaxDepth = 32;
 
-    // Logs the text after "get callback data: " and the parsed map after mapLogPrefix.
-    static CallbackData Parse(const std::string& data, std::string_view mapLogPrefix = "解析的dic为:");
+    static constexpr std::string_view DefaultMapLogPrefix = "解析的dic为:";
+
+    // Purchase results carry order numbers and account data: their text stays out of the log, which records only
+    // their size (the caller logs the message's kind and result code).
+    enum class Payload { Logged, Withheld };
+
+    // Logs the text after "get callback data: " and the parsed map after mapLogPrefix, or for a withheld payload
+    // only the size after "get callback data: ".
+    static CallbackData Parse(const std::string& data, std::string_view mapLogPrefix = DefaultMapLogPrefix,
+                              Payload payload = Payload::Logged);
 
     bool HasMap() const { return m_HasMap; }
     // Strings as they are, integers as their decimal text; other values and missing keys give "".

@@ -39,7 +39,8 @@ void IAPManager::GetFailedOrders() {
 }
 
 void IAPManager::onPayResultCallback(const std::string& data) {
-    const CallbackData dic = CallbackData::Parse(data);
+    const CallbackData dic =
+        CallbackData::Parse(data, CallbackData::DefaultMapLogPrefix, CallbackData::Payload::Withheld);
     const std::string code = dic.GetString(codeStr);
     const std::string orderNo = dic.GetString(orvOrderNoStr);
     const std::string errorMsg = dic.GetString(errorMsgStr);
@@ -57,7 +58,7 @@ void IAPManager::onPayResultCallback(const std::string& data) {
 }
 
 void IAPManager::getFailedOrdersByPlatCallback(const std::string& data) {
-    CallbackData dic = CallbackData::Parse(data);
+    CallbackData dic = CallbackData::Parse(data, CallbackData::DefaultMapLogPrefix, CallbackData::Payload::Withheld);
     const std::string code = dic.GetString(codeStr);
     platform::Log::Info("获得失败订单数据回调Code: " + code);
     if (code.empty()) {
@@ -75,7 +76,8 @@ void IAPManager::getFailedOrdersByPlatCallback(const std::string& data) {
 }
 
 void IAPManager::onNotifyResultCallback(const std::string& data) {
-    const CallbackData dic = CallbackData::Parse(data);
+    const CallbackData dic =
+        CallbackData::Parse(data, CallbackData::DefaultMapLogPrefix, CallbackData::Payload::Withheld);
     const std::string code = dic.GetString(codeStr);
     const std::string errorCode = dic.GetString(errorCodeStr);
     const std::string errorMsg = dic.GetString(errorMsgStr);

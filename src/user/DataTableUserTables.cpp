@@ -2,7 +2,10 @@
 
 #include "data/DRAIName.h"
 #include "data/DRChampionShipLevel.h"
+#include "data/DRFoods.h"
 #include "data/DRLevel.h"
+#include "data/DRMapRewardBox.h"
+#include "data/DRShopPlayerDress.h"
 #include "data/DRShopPlayerSkin.h"
 #include "data/DataTableHelper.h"
 #include "entry/GameEntry.h"
@@ -23,7 +26,39 @@ int CountOf() {
     return table == nullptr ? -1 : table->Count();
 }
 
+template <typename T>
+std::optional<std::vector<int>> IdsOf() {
+    const auto* table = FindTable<T>();
+    if (table == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<int> ids;
+    ids.reserve(static_cast<std::size_t>(table->Count()));
+    for (const T* row : *table) {
+        ids.push_back(row->Id());
+    }
+    return ids;
+}
+
 }  // namespace
+
+std::optional<std::vector<int>> DataTableUserTables::RowIds(IdTable table) const {
+    switch (table) {
+        case IdTable::Level:
+            return IdsOf<DRLevel>();
+        case IdTable::ChampionShipLevel:
+            return IdsOf<DRChampionShipLevel>();
+        case IdTable::Foods:
+            return IdsOf<DRFoods>();
+        case IdTable::PlayerSkin:
+            return IdsOf<DRShopPlayerSkin>();
+        case IdTable::Helmet:
+            return IdsOf<DRShopPlayerDress>();
+        case IdTable::MapRewardBox:
+            return IdsOf<DRMapRewardBox>();
+    }
+    return std::nullopt;
+}
 
 int DataTableUserTables::LevelCount() const {
     return CountOf<DRLevel>();

@@ -12,6 +12,7 @@ public:
     std::vector<ShopSkinRow> ShopPlayerSkinRows() const override;
     int GetPlayerSkinSecondCost(int skinId) const override;
     std::vector<NicknameRow> SortRandomNickname() const override;
+    std::optional<std::vector<int>> RowIds(IdTable table) const override;
 };
 
 }  // namespace arena

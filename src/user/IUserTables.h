@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,13 @@ public:
         std::string TiName;
     };
 
+    // The tables whose ids the user record stores.
+    enum class IdTable { Level, ChampionShipLevel, Foods, PlayerSkin, Helmet, MapRewardBox };
+
     virtual ~IUserTables() = default;
+
+    // The ids of a table's rows; nothing when the table is not loaded, and then the record's ids are not checked.
+    virtual std::optional<std::vector<int>> RowIds(IdTable) const { return std::nullopt; }
 
     // Row counts; -1 when the table is not loaded.
     virtual int LevelCount() const = 0;

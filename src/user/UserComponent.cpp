@@ -13,6 +13,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "user/DataTableUserTables.h"
 #include "user/UserDataChangedEvent.h"
+#include "user/UserRecordCheck.h"
 #include "user/UserSettingJson.h"
 
 namespace arena {
@@ -26,6 +27,11 @@ constexpr int ProgressComplete = 100;
 int ClampToInt(std::int64_t value) {
     return static_cast<int>(
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Saved counters may stand at the top of their range (an edited record); they stay there.
+void Increment(int& counter) {
+    counter = ClampToInt(static_cast<std::int64_t>(counter) + 1);
 }
 
 // The nickname column of the current language; the same rule names rivals in a match.
@@ -79,6 +85,10 @@ std::chrono::system_clock::time_point UserComponent::Now() const {
 
 void UserComponent::Init() {
     m_Data = GetUser();
+    // A repaired record is written by the save that ends Init.
+    if (m_Tables != nullptr) {
+        UserRecordCheck::Repair(m_Data, *m_Tables);
+    }
     InitShopPlayerSkin();
     InitHelmet();
     InitBricks();
@@ -114,8 +124,8 @@ int UserComponent::GetCurLogicLevelId() {
 }
 
 int UserComponent::AddLogicLevelId() {
-    m_Data.UILevelId += 1;
-    m_Data.LogicLevelId += 1;
+    Increment(m_Data.UILevelId);
+    Increment(m_Data.LogicLevelId);
     if (m_Tables == nullptr || m_Tables->LevelCount() < 0) {
         platform::Log::Warning("The level table is not loaded; the logic level id is not wrapped.");
         return m_Data.LogicLevelId;
@@ -127,8 +137,8 @@ int UserComponent::AddLogicLevelId() {
 }
 
 void UserComponent::ResetLogicLevelIdInNormal() {
-    m_Data.LogicLevelId += 1;
-    m_Data.UILevelId += 1;
+    Increment(m_Data.LogicLevelId);
+    Increment(m_Data.UILevelId);
     Save();
 }
 
@@ -391,7 +401,7 @@ void UserComponent::AddTournamentRecord(bool win) {
 }
 
 void UserComponent::AddJoinChampGame() {
-    m_Data.JoinChampCount += 1;
+    Increment(m_Data.JoinChampCount);
     Save();
 }
 
@@ -401,7 +411,7 @@ void UserComponent::SetLastGameIsTournament(bool value) {
 }
 
 void UserComponent::AddChampLevel() {
-    m_Data.ChampLevelId += 1;
+    Increment(m_Data.ChampLevelId);
     const int count = m_Tables != nullptr ? m_Tables->ChampionShipLevelCount() : -1;
     if (count < 0) {
         platform::Log::Warning("The championship level table is not loaded; the championship level is not wrapped.");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -116,6 +119,30 @@ TEST(DesktopAnalyticsService, UnwritableFolderWarnsOnceAndGoesOn) {
         warnings += e.Text.find("can not be written") != std::string::npos;
     }
     EXPECT_EQ(warnings, 1);
+}
+
+TEST(DesktopAnalyticsService, EventsFileIsRotatedAtItsSizeLimit) {
+    platform::LogCapture logs;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("arena-analytics-rotate-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    constexpr std::uintmax_t limit = 1000;
+    DesktopAnalyticsService service(dir, limit);
+    service.Initialize();
+    for (int i = 0; i < 100; ++i) {
+        service.NewDesignEvent("Event" + std::to_string(i));
+    }
+    EXPECT_EQ(service.WrittenCount(), 100u);
+    EXPECT_LE(std::filesystem::file_size(service.EventsPath()), limit);
+    ASSERT_TRUE(std::filesystem::exists(service.RotatedEventsPath()));
+    EXPECT_LE(std::filesystem::file_size(service.RotatedEventsPath()), limit);
+    // Nothing but whole lines on either side of the cut, and the newest event is in the current file.
+    const auto current = ReadLines(service.EventsPath());
+    ASSERT_FALSE(current.empty());
+    EXPECT_EQ(current.back()["eventId"], "Event99");
+    EXPECT_FALSE(ReadLines(service.RotatedEventsPath()).empty());
+    EXPECT_TRUE(logs.ContainsText("the older events are in"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

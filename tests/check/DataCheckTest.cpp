@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/components/GameComponents.h"
+#include "check/CheckReport.h"
 #include "check/DataCheck.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/scene/ComponentFields.h"
@@ -459,6 +460,49 @@ TEST_F(AssetFilesTest, UnsafeAssetNameInATableIsAProblem) {
                            ": row 1001: `AssetName`: asset name '../../etc/passwd' has an empty, '.' or '..' part"),
         std::string::npos)
         << result.Output;
+}
+
+TEST(DataCheck, FolderInPlaceOfAFileIsReportedNotThrown) {
+    for (const std::string file : {"DataTables/Level.txt", "Configs/DefaultConfig.txt",
+                                   "Localization/English/Default.json", "Scenes/Level_Guide.json"}) {
+        SCOPED_TRACE(file);
+        AssetCopy assets;
+        fs::remove(assets.Root() / file);
+        fs::create_directories(assets.Root() / file / "inside");
+        AssetCopy::Result result;
+        ASSERT_NO_THROW(result = assets.Run());
+        EXPECT_EQ(result.Code, 1);
+        EXPECT_NE(result.Output.find(file + " is a directory"), std::string::npos) << result.Output;
+    }
+}
+
+TEST(DataCheck, BinaryFileInPlaceOfATableIsQuotedShortAndEscaped) {
+    AssetCopy assets;
+    std::string binary;
+    for (int i = 0; i < 20000; ++i) {
+        binary += static_cast<char>((i * 37) % 256);
+    }
+    WriteFile(assets.Root() / "DataTables/Level.txt", binary);
+    WriteFile(assets.Root() / "Configs/DefaultConfig.txt", "\tBullet.KeepTime\t" + binary + "\n");
+    const AssetCopy::Result result = assets.Run();
+    EXPECT_EQ(result.Code, 1);
+    for (const char c : result.Output) {
+        const auto byte = static_cast<unsigned char>(c);
+        ASSERT_TRUE(byte == '\n' || byte >= 0x20) << "a raw control byte " << static_cast<int>(byte);
+        ASSERT_NE(byte, 0x7F);
+    }
+    std::istringstream lines(result.Output);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LT(line.size(), 2 * CheckReport::MaxMessageBytes + 80) << line.substr(0, 120);
+    }
+}
+
+TEST(CheckReport, EscapesControlAndBrokenBytesButKeepsUtf8Text) {
+    CheckReport report;
+    report.Add("DataTables/AIName.txt", 3, std::string("name '\x01\x1b[31m\xff' and '\xe7\x8e\x8b'"));
+    std::ostringstream out;
+    report.Print(out);
+    EXPECT_EQ(out.str(), "DataTables/AIName.txt:3: name '\\x01\\x1B[31m\\xFF' and '\xe7\x8e\x8b'\n");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ void ExpectDefaults(const GameSettingSo& s) {
 
 TEST(GameSettingSo, ShippedAssetLoadsCleanlyWithAPresetPerView) {
     LogCapture log;
-    const GameSettingSo s = GameSettingSo::Load(std::string(ARENA_SOURCE_DIR) + "/" + GameSetting::kSettingAssetPath);
+    const GameSettingSo s =
+        GameSettingSo::Load(std::string(ARENA_SOURCE_DIR) + "/assets/" + GameSetting::kSettingAssetPath);
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().Text;
     EXPECT_FALSE(s.DebugModel);
     EXPECT_EQ(s.AntiAddict, AntiAddict::AlwaysHide);
@@ -184,6 +185,38 @@ TEST_F(GameSettingTest, DebugAccessorsAndFirstUseLoadsTheAsset) {
     setting.SetIsDebug(true);
     EXPECT_TRUE(GameSetting::Instance().IsDebug());
     EXPECT_EQ(setting.GetDebugClickCount(), 5);
+}
+
+TEST_F(GameSettingTest, TheAssetComesFromTheAssetsFolderNeverFromTheWorkingDirectory) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "arena-gamesetting-cwd";
+    std::filesystem::remove_all(root);
+    const std::string debugAsset = R"({"DebugModel": true, "DebugClickCount": 9})";
+    for (const char* folder : {"assets/Settings", "given/Settings"}) {
+        std::filesystem::create_directories(root / folder);
+        std::ofstream(root / folder / "GameSetting.json") << debugAsset;
+    }
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    LogCapture log;
+    // A file that happens to lie under the working directory is not the game's.
+    const bool debugFromCwd = GameSetting::Instance().IsDebug();
+    const GameSettingSo given = GameSetting::SettingAsset((root / "given").string());
+    std::filesystem::current_path(before);
+    EXPECT_FALSE(debugFromCwd);
+    EXPECT_EQ(GameSetting::Instance().GetDebugClickCount(), 5);
+    EXPECT_TRUE(given.DebugModel);
+    EXPECT_EQ(given.DebugClickCount, 9);
+    std::filesystem::remove_all(root);
+}
+
+TEST(GameSettingSo, FolderInPlaceOfTheAssetGivesTheDefaults) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "arena-gamesetting-folder";
+    std::filesystem::create_directories(folder / "inside");
+    LogCapture log;
+    ExpectDefaults(GameSettingSo::Load(folder.string()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "GameSetting: " + folder.string() + " is a directory; using the default settings."));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -177,6 +177,21 @@ TEST_F(MessageHandlerTest, ParsingLogsTheTextAndTheMap) {
     EXPECT_TRUE(Logs.ContainsText(R"(解析的PressedCallbackdic为:{"code":"0"})"));
 }
 
+TEST_F(MessageHandlerTest, PurchaseMessagesLogTheirResultButNotTheirPayload) {
+    const std::string payload = R"({"code":"0","orvOrderNo":"SECRET-ORDER","prodId":"gold","token":"tok-123"})";
+    for (const char* handler : {"onPayResultCallback", "onNotifyResultCallback", "getFailedOrdersByPlatCallback"}) {
+        SCOPED_TRACE(handler);
+        Logs.Clear();
+        EXPECT_TRUE(Send(handler, payload));
+        for (const auto& entry : Logs.Entries()) {
+            EXPECT_EQ(entry.Text.find("SECRET-ORDER"), std::string::npos) << entry.Text;
+            EXPECT_EQ(entry.Text.find("tok-123"), std::string::npos) << entry.Text;
+        }
+        EXPECT_TRUE(Logs.ContainsText("get callback data: " + std::to_string(payload.size()) + " bytes, withheld"));
+        EXPECT_TRUE(Logs.ContainsText("Code: 0"));
+    }
+}
+
 TEST_F(MessageHandlerTest, FailedOrdersWithAListGetCodeOne) {
     Send("getFailedOrdersByPlatCallback", R"({"code":"0","FailedOrderList":[{"orderNo":"A1","platStatus":"1"}]})");
     ASSERT_EQ(Events.size(), 1u);

@@ -37,7 +37,7 @@ void DinoBuildManager::SaveDinoComponent(const std::vector<DinoBuildComponent*>&
 
 void DinoBuildManager::ClearAllCached() {
     DinoComponents.clear();
-    LastDinoBuild = nullptr;
+    LastDinoBuild = TransformRef();
     rankRefreshIntervalAdd = rankRefreshInterval;
 }
 

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "entity/SingletonMono.h"
+#include "entity/TransformRef.h"
 #include "types/CampType.h"
 
 namespace platform {
@@ -22,8 +23,8 @@ public:
     std::vector<DinoBuildComponent*> DinoComponents;
     float rankRefreshInterval = 0.2f;     // [Units: s]
     float rankRefreshIntervalAdd = 0.2f;  // [Units: s]
-    // The tower that last fell to level 0.
-    platform::Transform* LastDinoBuild = nullptr;
+    // The tower that last fell to level 0; null once that tower hides.
+    TransformRef LastDinoBuild;
 
     void SaveDinoComponent(DinoBuildComponent* site);
     void SaveDinoComponent(const std::vector<DinoBuildComponent*>& sites);

@@ -90,7 +90,7 @@ private:
 class DinoDeathState : public State {
 public:
     void OnEnter(DinoEntity* owner, DinoFsm* fsm) override {
-        DinoBuildManager::Instance().LastDinoBuild = &owner->CachedTransform();
+        DinoBuildManager::Instance().LastDinoBuild = TransformRef(&owner->CachedTransform());
         for (auto& pieces : owner->_childNodes) {
             for (platform::Transform* piece : pieces) {
                 piece->GetGameObject().SetActive(false);

@@ -42,8 +42,8 @@ void MyPlayerEntity::UnRigisterEvent() {
     UnRigisterJoystick();
     GameEntry::Event->UnsubscribeAll(this);
     // The camera must not keep following a hidden player.
-    if (Camerafollow* rig = PlayerServices::Follower(); rig != nullptr && rig->Target == &CachedTransform()) {
-        rig->Target = nullptr;
+    if (Camerafollow* rig = PlayerServices::Follower(); rig != nullptr && rig->GetTarget() == &CachedTransform()) {
+        rig->SetTarget(nullptr);
     }
 }
 
@@ -100,7 +100,7 @@ void MyPlayerEntity::OnJoystickReleased(const glm::vec2& direction) {
 
 void MyPlayerEntity::OnStartGame() {
     if (Camerafollow* rig = PlayerServices::Follower()) {
-        rig->Target = &CachedTransform();
+        rig->SetTarget(&CachedTransform());
     }
 }
 

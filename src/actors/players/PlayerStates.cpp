@@ -146,7 +146,8 @@ void PlayerFail::FinishCamera(PlayerEntity* owner) {
     }
     if (Camerafollow* rig = PlayerServices::Follower()) {
         rig->LocalPosLerpT = 0.0f;
-        rig->Target = owner->BoolHpIsZero() ? &owner->CachedTransform() : DinoBuildManager::Instance().LastDinoBuild;
+        rig->SetTarget(owner->BoolHpIsZero() ? &owner->CachedTransform()
+                                             : DinoBuildManager::Instance().LastDinoBuild.Get());
     }
     PlayerServices::SetGameSpeed(GameEntry::Tuning->GameFinishTimeScale);
 }

@@ -1,13 +1,19 @@
 #include "app/autoplay/AutoplaySession.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <ostream>
 
 #include "app/autoplay/ResidentMemory.h"
 #include "core/game/Game.h"
+#include "data/DRChampionShipLevel.h"
+#include "data/DRLevel.h"
 #include "entry/GameEntry.h"
 #include "platform/app/Application.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/data/DataTableManager.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UIForm.h"
 #include "platform/ui/UIManager.h"
@@ -65,6 +71,43 @@ UserSetting StoredUser(const platform::SettingsStore& settings) {
 
 }  // namespace
 
+namespace {
+
+template <typename Row>
+std::optional<std::string> MissingRow(const char* option, const char* tableName, int id) {
+    const auto* table = GameEntry::DataTable->GetDataTable<Row>();
+    if (table == nullptr) {
+        return platform::Format("Option '{0}' can not be checked: the {1} table is not loaded.", option, tableName);
+    }
+    if (table->HasDataRow(id)) {
+        return std::nullopt;
+    }
+    if (table->Count() == 0) {
+        return platform::Format("Option '{0}' names row {1}, but the {2} table is empty.", option, id, tableName);
+    }
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
+    for (const Row* row : *table) {
+        lowest = std::min(lowest, row->Id());
+        highest = std::max(highest, row->Id());
+    }
+    return platform::Format(
+        "Option '{0}' names row {1}, which the {2} table does not have (its ids run from {3} to {4}).", option, id,
+        tableName, lowest, highest);
+}
+
+}  // namespace
+
+std::optional<std::string> AutoplaySession::CheckForcedRows(std::optional<int> level, std::optional<int> champ) {
+    if (level) {
+        return MissingRow<DRLevel>("--level", "Level", *level);
+    }
+    if (champ) {
+        return MissingRow<DRChampionShipLevel>("--champ", "ChampionShipLevel", *champ);
+    }
+    return std::nullopt;
+}
+
 void AutoplaySession::ForceChamp(platform::SettingsStore& settings, int champ) {
     UserSetting user = StoredUser(settings);
     user.ChampLevelId = champ;
@@ -77,7 +120,7 @@ void AutoplaySession::ForceChamp(platform::SettingsStore& settings, int champ) {
 void AutoplaySession::ForceLevel(platform::SettingsStore& settings, int level) {
     UserSetting user = StoredUser(settings);
     user.LogicLevelId = level;
-    user.UILevelId = level + 1;
+    user.UILevelId = level < std::numeric_limits<int>::max() ? level + 1 : level;
     user.LevelGuide = false;
     user.LastGameIsTournament = false;
     settings.SetJson(UserComponent::SettingKey, UserSettingToJson(user));
@@ -209,6 +252,11 @@ void AutoplaySession::EndMatch(bool last) {
 }
 
 int AutoplaySession::Run() {
+    if (auto bad = CheckForcedRows(m_Options.Level, m_Options.Champ)) {
+        // The command line's own status for a bad value; the row could only be checked once the tables loaded.
+        Log::Error("arena: {0}", *bad);
+        return 2;
+    }
     int status = 0;
     for (int match = 1; match <= m_Options.Matches && !m_App.StopRequested(); ++match) {
         if (!WaitForLoad()) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/MatchRecorder.h"
@@ -43,6 +44,12 @@ public:
     ~AutoplaySession();
     AutoplaySession(const AutoplaySession&) = delete;
     AutoplaySession& operator=(const AutoplaySession&) = delete;
+
+    // Whether a run keeps the user record in memory only: a forced level or championship would otherwise be saved
+    // over the player's own progress. A run given its own data folder saves into that folder.
+    static bool KeepsRecordInMemory(bool forced, bool ownDataDir) { return forced && !ownDataDir; }
+    // The forced level or championship row must be in the loaded tables; otherwise the message naming it.
+    static std::optional<std::string> CheckForcedRows(std::optional<int> level, std::optional<int> champ);
 
     // Puts the forced level into the stored user record, before start-up reads it.
     static void ForceLevel(platform::SettingsStore& settings, int level);

@@ -248,6 +248,12 @@ int ArenaApp::Run() {
     }
     SignalQuitSource signals;
     m_App.SetInput(&signals);
+    if (AutoplaySession::KeepsRecordInMemory(m_Options.Autoplay && (m_Options.Level || m_Options.Champ),
+                                             !m_Options.DataDir.empty())) {
+        Log::Info("A forced level or championship plays in memory; '{0}' is not written.",
+                  m_Composition.Settings().FilePath().string());
+        m_Composition.Settings().SetMemoryOnly(true);
+    }
     if (m_Options.Autoplay && m_Options.Level) {
         AutoplaySession::ForceLevel(m_Composition.Settings(), *m_Options.Level);
     } else if (m_Options.Autoplay && m_Options.Champ) {

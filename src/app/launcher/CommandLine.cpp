@@ -134,6 +134,11 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             if (!value(options.DataDir)) {
                 return false;
             }
+            // An empty folder name would quietly mean the player's own folder.
+            if (options.DataDir.empty()) {
+                error = "Option '--data-dir' needs a folder name; leave the option out for the default folder.";
+                return false;
+            }
         } else if (arg == "--quit-after") {
             if (!value(text)) {
                 return false;

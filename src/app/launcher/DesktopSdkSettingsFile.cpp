@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/base/RegularFile.h"
 
 namespace arena {
 
@@ -16,6 +17,10 @@ OrvSDK::DesktopSDKSettings DesktopSdkSettingsFile::For(bool headless, const std:
 
 OrvSDK::DesktopSDKSettings DesktopSdkSettingsFile::Read(const std::filesystem::path& dataDirectory) {
     const std::filesystem::path path = dataDirectory / FileName;
+    if (auto problem = platform::RegularFile::Problem(path)) {
+        platform::Log::Warning("Desktop SDK settings: {0}; the defaults are used.", *problem);
+        return {};
+    }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         return {};

@@ -374,6 +374,9 @@ void GameComposition::LoadHomeScene() {
 }
 
 void GameComposition::CreateSplashView() {
+    // The settings asset of the assets folder this run was given, never of the working directory.
+    m_GameSetting = std::make_unique<GameSetting>(GameSetting::SettingAsset(m_Options.AssetsDir));
+    m_GameSetting->Awake();
     platform::GameObject& splash = m_UI.Root().CreateChild("SplashView");
     splash.AddComponent<platform::CanvasGroup>();
     splash.CreateChild("splash_health").AddComponent<platform::CanvasGroup>();

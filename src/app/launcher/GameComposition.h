@@ -9,6 +9,7 @@
 #include "app/launcher/GameServices.h"
 #include "app/launcher/GameSoundSetup.h"
 #include "core/ConfigKeys.h"
+#include "core/GameSetting.h"
 #include "entity/ClipLibrary.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/assets/AssetLoader.h"
@@ -123,6 +124,7 @@ private:
     platform::UIManager m_UI{m_Assets};
     platform::TweenManager m_Tweens;
     UserComponent m_User;
+    std::unique_ptr<GameSetting> m_GameSetting;
     DebugKeyState m_DebugKeys;
     std::unique_ptr<platform::SoundManager> m_Sound;
     // Shut down by hand after the world, whose entities and forms may still call them on the way out.

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/RegularFile.h"
 #include "platform/settings/ConfigStore.h"
 #include "platform/settings/Localization.h"
 
@@ -15,6 +16,10 @@ namespace arena {
 namespace {
 
 bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    if (auto problem = platform::RegularFile::Problem(path)) {
+        error = *problem + ".";
+        return false;
+    }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = "File not found.";

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "ads/DesktopNativeDevice.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "app/launcher/ArenaApp.h"
 #include "app/launcher/ArenaMain.h"
 #include "app/launcher/CommandLine.h"
@@ -59,6 +60,11 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (options.Help) {
         out << CommandLine::Usage() << WindowArgs::Usage();
         return 0;
+    }
+    if ((options.Check || options.Headless) && !window.Screenshot.empty()) {
+        err << "arena: option '--screenshot' needs a window; it cannot be used with "
+            << (options.Check ? "'check'" : "'--headless'") << ".\n";
+        return 2;
     }
     if (options.Check || options.Headless) {
         return ArenaMain(window.Rest, out, err);
@@ -135,6 +141,9 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     int status = 0;
     if (!app.RunStartup()) {
         status = app.App().ExitCode() != 0 ? app.App().ExitCode() : 1;
+    } else if (auto bad = AutoplaySession::CheckForcedRows(options.Level, options.Champ)) {
+        err << "arena: " << *bad << '\n';
+        status = 2;
     } else if (!window.Screenshot.empty()) {
         status = app.App().RunFor(window.After);
         renderer.RequestScreenshot(window.Screenshot);

@@ -5,6 +5,7 @@
 #include "app/launcher/CommandLine.h"
 #include "core/game/Game.h"
 #include "entry/GameEntry.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/ui/UIManager.h"
 
 namespace arena {
@@ -31,6 +32,9 @@ bool WindowMatchStarter::Wanted(const ArenaOptions& options) {
 }
 
 void WindowMatchStarter::ForceMatch(const ArenaOptions& options) {
+    if (AutoplaySession::KeepsRecordInMemory(options.Level || options.Champ, !options.DataDir.empty())) {
+        GameEntry::Setting->SetMemoryOnly(true);
+    }
     if (options.Level) {
         AutoplaySession::ForceLevel(*GameEntry::Setting, *options.Level);
     } else if (options.Champ) {

@@ -99,13 +99,14 @@ void Camerafollow::Step() {
     if (m_Viewport == ViewPort::GameView) {
         LocalPosLerpT += (1.0f - LocalPosLerpT) * GameViewPosEase;
     }
-    if (Target == nullptr) {
+    platform::Transform* target = GetTarget();
+    if (target == nullptr) {
         return;
     }
     _targetPlayerViewScale += (_playerMouseDownScale - _targetPlayerViewScale) * TouchZoomEase;
 
     platform::Transform& rig = GetTransform();
-    rig.SetPosition(glm::mix(rig.Position(), Target->Position(), LocalPosLerpT));
+    rig.SetPosition(glm::mix(rig.Position(), target->Position(), LocalPosLerpT));
     rig.SetRotation(glm::slerp(rig.Rotation(), platform::Transform::EulerToQuat(targetHRotateEuler), rotateLerpT));
     if (platform::Transform* arm = Arm()) {
         arm->SetLocalRotation(

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/CameraViewPortSettingSo.h"
+#include "entity/TransformRef.h"
 #include "platform/scene/Component.h"
 #include "types/GameTypes.h"
 
@@ -26,8 +27,6 @@ public:
     // Re-apply the preset on every physics step (tuning presets while playing).
     bool m_DebugViewPort = false;
     bool m_LockSO = true;
-    // What the rig follows; nullptr holds it still. The follower must clear it before the target goes away.
-    platform::Transform* Target = nullptr;
     ViewPort m_Viewport = ViewPort::None;
     CameraViewPortSettingSo targetSetting;
     ViewPort m_CahcedPort = ViewPort::None;
@@ -37,6 +36,13 @@ public:
     float rotateLerpT = 0.1f;
     float LocalPosLerpT = 0.1f;
     glm::vec3 targetPointPos{0.0f};
+
+    // What the rig follows; nullptr holds it still. A transform of an entity (a player, a tower, the winner) is
+    // followed only while that showing lasts: once the entity hides, and its instance goes back to the pool or is
+    // freed between matches, the target reads as nullptr. Other transforms (the level's own nodes, the home page's)
+    // must outlive the rig.
+    void SetTarget(platform::Transform* target) { _target = TransformRef(target); }
+    platform::Transform* GetTarget() const { return _target.Get(); }
 
     void SetViewPort(ViewPort port);
     // Yaw _y and pitch _x in degrees; lerpR and LerpP are the smoothing factors per step.
@@ -65,6 +71,7 @@ protected:
 private:
     void ApplyViewPort();
 
+    TransformRef _target;
     float _scale = 1.0f;
     float _playerMouseDownScale = 1.0f;
     float _targetPlayerViewScale = 1.0f;

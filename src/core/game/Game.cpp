@@ -107,7 +107,7 @@ void Game::LoadPlayer() {
         GameForms::CloseUIForm(UIFormId::HomeForm);
     }
     if (Camerafollow* rig = LevelReader::Instance().CameraFollower) {
-        rig->Target = TransformDataManager::Instance().GameStartNode;
+        rig->SetTarget(TransformDataManager::Instance().GameStartNode);
         rig->SetViewPort(ViewPort::HomeView);
     }
     GameForms::OpenUIForm(UIFormId::LoadForm);

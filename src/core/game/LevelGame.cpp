@@ -175,7 +175,7 @@ void LevelGame::OnFinish(GameFinish gameFinish) {
     Delay(GameEntry::Tuning->GameFinishCameraMoveTime, [this, gameFinish] {
         if (Camerafollow* rig = LevelReader::Instance().CameraFollower) {
             rig->LocalPosLerpT = 0.0f;
-            rig->Target = MatchManagers::Instance().GetGameWinnerTransform();
+            rig->SetTarget(MatchManagers::Instance().GetGameWinnerTransform());
         }
         GameEntry::Base->SetGameSpeed(1.0f);
         Delay(WinnerCameraDelay, [this, gameFinish] {

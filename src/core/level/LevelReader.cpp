@@ -67,7 +67,7 @@ void LevelReader::ReadCamera(platform::Scene& scene) {
         anchors.DefaultViewPort = ViewPort::BaseView;
     }
     if (CameraFollower != nullptr) {
-        CameraFollower->Target = anchors.DefaultTarget;
+        CameraFollower->SetTarget(anchors.DefaultTarget);
         CameraFollower->SetViewPort(anchors.DefaultViewPort);
     }
     const std::vector<platform::GameObject*> roots = scene.GetRootGameObjects();
@@ -123,7 +123,7 @@ void LevelReader::ReadThournamentGame(const std::string& scenePath) {
     ReadCamera(*scene);
     TransformDataManager& anchors = TransformDataManager::Instance();
     if (CameraFollower != nullptr && anchors.GameStartNode != nullptr) {
-        CameraFollower->Target = anchors.GameStartNode;
+        CameraFollower->SetTarget(anchors.GameStartNode);
         CameraFollower->SetViewPort(anchors.DefaultViewPort);
     }
     ReadBuilds(*scene, false);

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/base/RegularFile.h"
+
 namespace platform {
 
 AssetRoot::AssetRoot(std::filesystem::path root) : m_Root(std::move(root)) {}
@@ -58,6 +60,10 @@ bool AssetRoot::Exists(const std::string& relative) const {
 bool AssetRoot::ReadText(const std::string& relative, std::string& text, std::string& error,
                          std::size_t maxBytes) const {
     const std::filesystem::path path = m_Root / relative;
+    if (auto problem = RegularFile::Problem(path)) {
+        error = *problem;
+        return false;
+    }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = "file not found";

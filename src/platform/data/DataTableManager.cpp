@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/base/Format.h"
+#include "platform/base/RegularFile.h"
 
 namespace platform {
 
@@ -70,6 +71,13 @@ DataTableLoadResult DataTableManager::LoadDataTableFromText(const DataRowType& t
 
 DataTableLoadResult DataTableManager::LoadDataTableFromFile(const DataRowType& type, std::string name,
                                                             std::string variant, const std::string& path) {
+    if (auto problem = RegularFile::Problem(path)) {
+        DataTableLoadResult result;
+        result.Name = variant.empty() ? name : name + "_" + variant;
+        result.AssetName = path;
+        result.Message = *problem + ".";
+        return result;
+    }
     std::ifstream file(path, std::ios::binary);
     std::string text;
     if (file) {

@@ -160,6 +160,18 @@ Entity* EntityManager::Resolve(const EntityRef& ref) const {
     return entity != nullptr && entity->m_Shown && entity->m_Generation == ref.Generation ? entity : nullptr;
 }
 
+Entity* EntityManager::FindOwner(const Transform& transform) const {
+    for (const Transform* node = &transform; node != nullptr; node = node->Parent()) {
+        const GameObject* object = &node->GetGameObject();
+        for (const auto& [id, entity] : m_Entities) {
+            if (entity->m_Shown && entity->m_Handle == object) {
+                return entity;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void EntityManager::Update(float elapseSeconds, float realElapseSeconds) {
     CompletePendingShows(realElapseSeconds);
     UpdateLogics(elapseSeconds, realElapseSeconds);

@@ -111,6 +111,9 @@ public:
     std::vector<int> GetAllLoadingEntityIds() const;
     int EntityCount() const { return static_cast<int>(m_Entities.size()); }
     Entity* Resolve(const EntityRef& ref) const;
+    // The shown entity whose object tree holds this transform (the nearest up its parents), or nullptr for a
+    // transform of a scene. Lets a holder of a bare transform keep the entity's reference instead.
+    Entity* FindOwner(const Transform& transform) const;
     template <typename T>
     T* ResolveLogic(const EntityRef& ref) const {
         Entity* entity = Resolve(ref);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/base/RegularFile.h"
 #include "platform/render/recipe/RecipeRules.h"
 
 namespace platform {
@@ -62,6 +63,10 @@ FontRecipes::FontRecipes(const std::string& assetsDir) {
         return;
     }
     const std::string path = assetsDir + "/Fonts/Fonts.json";
+    if (auto problem = RegularFile::Problem(path)) {
+        Log::Warning("Font recipes: {0}; texts use the system fonts.", *problem);
+        return;
+    }
     std::ifstream file(path);
     if (!file) {
         Log::Warning("Font recipes '{0}' are missing; texts use the system fonts.", path);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/base/RegularFile.h"
 #include "platform/render/recipe/RecipeRules.h"
 #include "platform/scene/ComponentFields.h"
 
@@ -31,6 +32,10 @@ SpriteLook SpriteRecipes::Load(const std::string& spriteName) const {
         return look;
     }
     const std::string path = m_AssetsDir + "/Sprites/" + spriteName + ".json";
+    if (auto problem = RegularFile::Problem(path)) {
+        Log::Warning("Sprite recipe: {0}; drawn as a rectangle.", *problem);
+        return look;
+    }
     std::ifstream file(path);
     if (!file) {
         Log::Warning("Sprite recipe '{0}' is missing; drawn as a rectangle.", path);

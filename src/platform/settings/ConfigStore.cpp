@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/base/Format.h"
+#include "platform/base/RegularFile.h"
 #include "platform/settings/TextRows.h"
 
 namespace platform {
@@ -90,6 +91,9 @@ LoadResult ConfigStore::LoadFromText(std::string_view text, std::string_view sou
 }
 
 LoadResult ConfigStore::LoadFromFile(const std::filesystem::path& path) {
+    if (auto problem = RegularFile::Problem(path)) {
+        return LoadResult::Failure(*problem);
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return LoadResult::Failure(Format("can not open '{0}'", path.string()));

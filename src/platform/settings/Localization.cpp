@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/base/RegularFile.h"
 #include "platform/settings/TextRows.h"
 
 namespace platform {
@@ -43,6 +44,9 @@ LoadResult Localization::LoadDictionaryFromText(std::string_view json, std::stri
 }
 
 LoadResult Localization::LoadDictionaryFromFile(const std::filesystem::path& path) {
+    if (auto problem = RegularFile::Problem(path)) {
+        return LoadResult::Failure(*problem);
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return LoadResult::Failure(Format("can not open '{0}'", path.string()));

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/base/RegularFile.h"
 
 namespace platform {
 
@@ -100,6 +101,16 @@ fs::path SettingsStore::TempPath() const {
 }
 
 bool SettingsStore::TryRead(const fs::path& path, nlohmann::json& out, std::string& error) const {
+    if (auto problem = RegularFile::Problem(path)) {
+        error = *problem;
+        return false;
+    }
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > MaxFileBytes) {
+        error = "the file is larger than " + std::to_string(MaxFileBytes) + " bytes";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "the file can not be opened";
@@ -237,6 +248,9 @@ std::string SettingsStore::Serialize() const {
 
 bool SettingsStore::Save() {
     const fs::path file = FilePath();
+    if (m_MemoryOnly) {
+        return true;
+    }
     if (m_SaveBlocked) {
         Log::Error("Settings not saved: '{0}' could not be read and could not be kept aside.", file.string());
         return false;

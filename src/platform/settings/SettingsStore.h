@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ namespace platform {
 class SettingsStore {
 public:
     static constexpr const char* FileName = "settings.json";
+    // A record of a few kilobytes; a file far larger is not one the game wrote, and reading it would stall every
+    // save. Such a file is kept aside like an unreadable one. [Units: bytes]
+    static constexpr std::uintmax_t MaxFileBytes = 1u << 20;
 
     // An empty directory means DefaultDataDirectory().
     explicit SettingsStore(std::filesystem::path dataDirectory = {});
@@ -66,8 +70,14 @@ public:
         SetJson(key, nlohmann::json(value));
     }
 
-    // Writes every setting to the file; false (and logged) when the file could not be written.
+    // Writes every setting to the file; false (and logged) when the file could not be written. In memory only,
+    // nothing is written and the save counts as done.
     bool Save();
+
+    // A run that must not leave its values behind (a forced test level on the player's own record): the file is
+    // still read, but saves from now on stay in memory.
+    void SetMemoryOnly(bool memoryOnly) { m_MemoryOnly = memoryOnly; }
+    bool MemoryOnly() const { return m_MemoryOnly; }
 
     // The serialised text Save writes.
     std::string Serialize() const;
@@ -81,6 +91,7 @@ private:
     nlohmann::json m_Root = nlohmann::json::object();
     // Set when an unreadable file could not be moved aside; saving would destroy it, so saving is refused.
     bool m_SaveBlocked = false;
+    bool m_MemoryOnly = false;
 };
 
 }  // namespace platform

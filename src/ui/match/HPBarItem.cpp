@@ -40,6 +40,7 @@ bool HPBarItem::Refresh() {
 void HPBarItem::Reset() {
     HUDItem::Reset();
     m_worldTransform = nullptr;
+    m_Followed = TransformRef();
 }
 
 void HPBarItem::RefreshUILevel(int level) {

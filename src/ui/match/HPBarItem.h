@@ -24,7 +24,10 @@ public:
     void RefreshLevelProgress(float value);
     // The camp's bar and badge sprites; a camp without an image index (Public) keeps the current ones.
     void RefreshCampType(CampType camp);
-    void RefreshUITargt(platform::Transform* t) { m_worldTransform = t; }
+    void RefreshUITargt(platform::Transform* t) {
+        m_worldTransform = t;
+        m_Followed = TransformRef(t);
+    }
 
     // ITowerBar
     void SetFollow(platform::Transform* target) override { RefreshUITargt(target); }

@@ -43,6 +43,7 @@ void HUDItem::StartFollowing(platform::RectTransform& root, platform::Transform*
     m_ParentTransform = &root;
     GetGameObject().SetActive(true);
     m_worldTransform = t;
+    m_Followed = TransformRef(t);
     Death = false;
 }
 

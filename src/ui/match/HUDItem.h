@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "entity/TransformRef.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -27,6 +28,8 @@ public:
     virtual void Reset();
     void HideHUD() { Death = true; }
     platform::Transform* Followed() const { return m_worldTransform; }
+    // The entity it follows has hidden (and may be freed): the item is done, whoever forgot to hide it.
+    bool FollowedGone() const { return m_Followed.Gone(); }
     platform::RectTransform* Rect() const { return m_CachedTransform; }
 
     bool Death = false;
@@ -48,6 +51,7 @@ protected:
     platform::CanvasGroup* m_CachedCanvasGroup = nullptr;
     platform::RectTransform* m_ParentTransform = nullptr;
     platform::Transform* m_worldTransform = nullptr;
+    TransformRef m_Followed;
 };
 
 }  // namespace arena

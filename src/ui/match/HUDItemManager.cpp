@@ -64,6 +64,9 @@ void HUDItemManager::Release(HUDItem& item) {
 void HUDItemManager::Refresh() {
     for (std::size_t i = m_ActiveItems.size(); i-- > 0;) {
         HUDItem* item = m_ActiveItems[i];
+        if (item->FollowedGone()) {
+            item->HideHUD();
+        }
         if (!item->Refresh()) {
             m_ActiveItems.erase(m_ActiveItems.begin() + static_cast<std::ptrdiff_t>(i));
             Release(*item);

@@ -16,7 +16,7 @@ HUDItem& PlayerTipsItem::Init(platform::RectTransform& root, platform::Transform
     _uITipsImage = HUDNodes::FindImage(*CachedTransform, "UITipsImage");
     RotationNode = HUDNodes::Find(*CachedTransform, "RotationNode");
     // A pooled item comes back from an earlier match: its old target may be freed; the caller sets the new one.
-    _targetTransform = nullptr;
+    _targetTransform = TransformRef();
     StartFollowing(root, t);
     Refresh();
     return *this;
@@ -26,11 +26,12 @@ bool PlayerTipsItem::Refresh() {
     if (Death) {
         return false;
     }
-    if (m_worldTransform == nullptr || _targetTransform == nullptr || m_ParentTransform == nullptr) {
+    platform::Transform* target = _targetTransform.Get();
+    if (m_worldTransform == nullptr || target == nullptr || m_ParentTransform == nullptr) {
         return true;
     }
     const std::optional<glm::vec2> w = ProjectToRoot(*m_ParentTransform, m_worldTransform->Position());
-    const std::optional<glm::vec2> p = ProjectToRoot(*m_ParentTransform, _targetTransform->Position());
+    const std::optional<glm::vec2> p = ProjectToRoot(*m_ParentTransform, target->Position());
     if (!w || !p || glm::length(*p - *w) <= 0.0f) {
         return true;
     }
@@ -46,7 +47,7 @@ bool PlayerTipsItem::Refresh() {
 }
 
 void PlayerTipsItem::InitTargtTransform(platform::Transform* t, int imageIndex) {
-    _targetTransform = t;
+    _targetTransform = TransformRef(t);
     if (imageIndex != 0 && _uITipsImage != nullptr) {
         _uITipsImage->SetSpriteName(platform::Format("HUD/PlayerTipsUI{0}", imageIndex));
     }

@@ -32,7 +32,8 @@ public:
     float Range() const { return _range; }
 
 private:
-    platform::Transform* _targetTransform = nullptr;
+    // The player the arrow points from; held through its showing like the followed rival.
+    TransformRef _targetTransform;
     platform::Image* _uITipsImage = nullptr;
     float _range = 300.0f;  // [Units: reference pixels]
 };

@@ -75,7 +75,7 @@ TEST_F(BuildSiteTest, RemovingFoodFromAnUnbuiltSiteMakesItNeutralAndChecksTheCam
     EXPECT_EQ(site.GetCampType(), CampType::Public);
     EXPECT_EQ(site.CurbuildTotalCount, 1);
     EXPECT_EQ(m_Actors.DeathChecks, (std::vector<CampType>{CampType::Camp2}));
-    EXPECT_EQ(DinoBuildManager::Instance().LastDinoBuild, &site.GetTowerRender()->CachedTransform());
+    EXPECT_EQ(DinoBuildManager::Instance().LastDinoBuild.Get(), &site.GetTowerRender()->CachedTransform());
 }
 
 TEST_F(BuildSiteTest, LosingTheLastSiteFailsThePlayerOnlyOutsideChampionships) {

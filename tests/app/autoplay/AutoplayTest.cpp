@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -219,6 +222,119 @@ TEST(Autoplay, FreshUserPlaysTheTutorialThenTheFirstLevel) {
     const bool won = run.Reports[0]["result"] == "Success";
     EXPECT_EQ(run.Reports[1]["mode"], won ? "Level" : "Guide");
     EXPECT_EQ(run.Finishes, 2);
+}
+
+// XDG_DATA_HOME pointed at a fresh folder for one test: the default data folder of a run without --data-dir.
+class DefaultDataFolder {
+public:
+    DefaultDataFolder() {
+        const char* old = std::getenv("XDG_DATA_HOME");
+        m_Had = old != nullptr;
+        m_Old = old != nullptr ? old : "";
+        m_Root = fs::temp_directory_path() / ("arena-xdg-" + std::to_string(::getpid()));
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root);
+        ::setenv("XDG_DATA_HOME", m_Root.c_str(), 1);
+    }
+    ~DefaultDataFolder() {
+        if (m_Had) {
+            ::setenv("XDG_DATA_HOME", m_Old.c_str(), 1);
+        } else {
+            ::unsetenv("XDG_DATA_HOME");
+        }
+        std::error_code ec;
+        fs::remove_all(m_Root, ec);
+    }
+    fs::path Folder() const { return platform::SettingsStore::DefaultDataDirectory(); }
+
+private:
+    fs::path m_Root;
+    std::string m_Old;
+    bool m_Had = false;
+};
+
+int RunArena(arena::ArenaOptions options, std::string& out, arena::UserSetting* userAfter = nullptr,
+             std::vector<platform::LogEntry>* logs = nullptr) {
+    platform::LogCapture log;
+    options.Headless = true;
+    options.Autoplay = true;
+    options.SeedGiven = true;
+    options.AssetsDir = std::string(ARENA_SOURCE_DIR) + "/assets";
+    std::ostringstream stream;
+    arena::ArenaApp app(options, stream);
+    const int status = app.Run();
+    out = stream.str();
+    if (userAfter != nullptr) {
+        *userAfter = app.User().Data();
+    }
+    if (logs != nullptr) {
+        *logs = log.Entries();
+    }
+    return status;
+}
+
+TEST(Autoplay, ForcedLevelWithoutADataFolderLeavesThePlayersOwnRecord) {
+    DefaultDataFolder data;
+    {
+        platform::SettingsStore store(data.Folder());
+        store.SetJson(arena::UserComponent::SettingKey, arena::UserSettingToJson(OldUser(31)));
+        ASSERT_TRUE(store.Save());
+    }
+    const fs::path file = data.Folder() / platform::SettingsStore::FileName;
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string before = read(file);
+    for (const bool champ : {false, true}) {
+        arena::ArenaOptions options;
+        options.Seed = 3;
+        options.Matches = 1;
+        if (champ) {
+            options.Champ = 1;
+        } else {
+            options.Level = 0;
+        }
+        std::string out;
+        arena::UserSetting after;
+        EXPECT_EQ(RunArena(options, out, &after), 0) << out;
+        // The forced match was played on the record in memory.
+        EXPECT_NE(out.find(champ ? R"("mode":"Championships")" : R"("logicLevel":0)"), std::string::npos) << out;
+        EXPECT_EQ(read(file), before) << "the player's record was written";
+        EXPECT_FALSE(fs::exists(data.Folder() / (std::string(platform::SettingsStore::FileName) + ".bak")));
+    }
+}
+
+TEST(Autoplay, ForcedRowsTheTablesLackStopTheRunWithTheCommandLineStatus) {
+    const fs::path dir = fs::temp_directory_path() / ("arena-autoplay-bad-row-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    struct Case {
+        std::optional<int> Level;
+        std::optional<int> Champ;
+        std::string Message;
+    };
+    const std::vector<Case> cases = {
+        {2147483647, std::nullopt,
+         "arena: Option '--level' names row 2147483647, which the Level table does not have (its ids run from -1 to "},
+        {std::nullopt, 99, "arena: Option '--champ' names row 99, which the ChampionShipLevel table does not have"},
+    };
+    for (const Case& c : cases) {
+        arena::ArenaOptions options;
+        options.Level = c.Level;
+        options.Champ = c.Champ;
+        options.DataDir = dir.string();
+        std::string out;
+        std::vector<platform::LogEntry> logs;
+        EXPECT_EQ(RunArena(options, out, nullptr, &logs), 2);
+        EXPECT_TRUE(out.empty()) << out;
+        bool found = false;
+        for (const platform::LogEntry& entry : logs) {
+            found = found || (entry.Level == platform::LogLevel::Error && entry.Text.rfind(c.Message, 0) == 0);
+        }
+        EXPECT_TRUE(found) << c.Message;
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 TEST(JoystickDriver, PressesAtTheCentreDragsAndReleases) {

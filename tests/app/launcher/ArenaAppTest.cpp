@@ -121,6 +121,51 @@ TEST(ArenaApp, MalformedTableRowFailsStartupWithTheParseError) {
     fs::remove_all(root);
 }
 
+TEST(ArenaApp, FolderInPlaceOfAStartupFileFailsStartupNamingIt) {
+    for (const std::string file :
+         {"DataTables/Level.txt", "Configs/DefaultConfig.txt", "Localization/English/Default.json"}) {
+        SCOPED_TRACE(file);
+        const fs::path root = fs::temp_directory_path() / ("arena-app-folder-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::copy(fs::path(ARENA_SOURCE_DIR) / "assets", root, fs::copy_options::recursive);
+        fs::remove(root / file);
+        fs::create_directories(root / file / "inside");
+        platform::LogCapture log;
+        std::ostringstream out;
+        ArenaOptions o = Headless(-1.0);
+        o.AssetsDir = root.string();
+        int status = 0;
+        {
+            ArenaApp app(o, out);
+            ASSERT_NO_THROW(status = app.Run());
+            ASSERT_TRUE(app.Startup().Failure.has_value());
+            EXPECT_NE(app.Startup().Failure->Message.find((root / file).string() + " is a directory"),
+                      std::string::npos)
+                << app.Startup().Failure->Message;
+        }
+        EXPECT_EQ(status, 1);
+        fs::remove_all(root);
+    }
+}
+
+TEST(ArenaApp, FolderInPlaceOfTheSettingsFileIsKeptAsideAndTheGameStarts) {
+    ArenaOptions o = Headless(0.0);
+    o.DataDir = (fs::temp_directory_path() / ("arena-data-folder-" + std::to_string(::getpid()))).string();
+    fs::remove_all(o.DataDir);
+    fs::create_directories(fs::path(o.DataDir) / "settings.json" / "inside");
+    platform::LogCapture log;
+    std::ostringstream out;
+    {
+        ArenaApp app(o, out);
+        int status = -1;
+        ASSERT_NO_THROW(status = app.Run());
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_TRUE(fs::is_directory(fs::path(o.DataDir) / "settings.json.corrupt-1"));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(o.DataDir) / "settings.json"));
+    fs::remove_all(o.DataDir);
+}
+
 TEST(ArenaMain, UsageErrorsExitWithTwo) {
     std::ostringstream out;
     std::ostringstream err;

@@ -125,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"EmptyQuitAfter", {"--quit-after", ""}, "Quit-after '' is not a number of seconds of at least 0."},
         BadCase{"UnsupportedLanguage", {"--language", "fr"}, "Language 'fr' is not supported; use en or zh."},
         BadCase{"AssetsWithoutValue", {"--assets"}, "Option '--assets' needs a value."},
+        BadCase{"EmptyDataDir",
+                {"--data-dir", ""},
+                "Option '--data-dir' needs a folder name; leave the option out for the default folder."},
         BadCase{"UnknownOption", {"--fly"}, "Unknown option '--fly'."},
         BadCase{"UnknownWord", {"play"}, "Unknown option 'play'."}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return info.param.Name; });

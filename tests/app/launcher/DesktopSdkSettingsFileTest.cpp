@@ -67,4 +67,13 @@ TEST_F(DesktopSdkSettingsFileTest, AMissingOrBrokenFileKeepsTheDefaults) {
     }
 }
 
+TEST_F(DesktopSdkSettingsFileTest, AFolderInPlaceOfTheFileKeepsTheDefaultsAndSaysSo) {
+    const fs::path path = m_Dir / DesktopSdkSettingsFile::FileName;
+    fs::create_directories(path / "inside");
+    const OrvSDK::DesktopSDKSettings settings = DesktopSdkSettingsFile::For(false, m_Dir);
+    EXPECT_EQ(settings.VideoSeconds, OrvSDK::DesktopSDKSettings{}.VideoSeconds);
+    EXPECT_TRUE(m_Log.Contains(platform::LogLevel::Warning,
+                               "Desktop SDK settings: " + path.string() + " is a directory; the defaults are used."));
+}
+
 }  // namespace

@@ -202,14 +202,14 @@ TEST(GameFlow, ATieOpensOnlyTheTieFormWithoutCameraMoveOrWait) {
     ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
     arena::Camerafollow* rig = arena::LevelReader::Instance().CameraFollower;
     ASSERT_NE(rig, nullptr);
-    platform::Transform* target = rig->Target;
+    platform::Transform* target = rig->GetTarget();
     ASSERT_NE(target, nullptr);
     const int pending = GameEntry::Scheduler->PendingCount();
     Game::Instance().FinishGame(GameFinish::Tied);
     EXPECT_TRUE(flow.FormAsked("TiedForm"));
     EXPECT_EQ(GameEntry::Scheduler->PendingCount(), pending);
     flow.Run(3.0);
-    EXPECT_EQ(rig->Target, target);
+    EXPECT_EQ(rig->GetTarget(), target);
     EXPECT_FALSE(flow.FormAsked("FailForm"));
     EXPECT_TRUE(Game::Instance().FailGame);
 }
@@ -224,10 +224,10 @@ TEST(GameFlow, AFailTurnsTheCameraAfterTheConfiguredWaitThenOpensTheFailForm) {
     ASSERT_NE(rig, nullptr);
     Game::Instance().FinishGame(GameFinish::Fail);
     flow.Run(1.0);
-    EXPECT_NE(rig->Target, nullptr);
+    EXPECT_NE(rig->GetTarget(), nullptr);
     EXPECT_FALSE(flow.FormAsked("FailForm"));
     flow.Run(0.5);
-    EXPECT_EQ(rig->Target, nullptr);  // no player manager names a winner here
+    EXPECT_EQ(rig->GetTarget(), nullptr);  // no player manager names a winner here
     EXPECT_TRUE(flow.FormAsked("FailForm"));
     EXPECT_EQ(GameEntry::User->Data().LogicLevelId, levelBefore);
 }

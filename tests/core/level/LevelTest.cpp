@@ -16,6 +16,8 @@
 #include "entry/IGameFlow.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/entity/EntityLogic.h"
+#include "platform/entity/EntityManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -248,18 +250,80 @@ TEST(Camera, SetViewPortWithTheAppliedViewDoesNotResetSmoothing) {
 
 TEST(Camera, TheRigMovesTowardsItsTargetAndTheTouchZoomEasesIn) {
     arena::SingletonRegistry::ResetAll();
+    // The rig asks the entity manager whether its target is an entity's.
+    platform::EntityManager entities;
+    arena::GameEntry::Entity = &entities;
     platform::GameObject root("CameraRoot");
     platform::Transform& point = root.CreateChild("Arm").CreateChild("CameraPoint").GetTransform();
     platform::GameObject target("Target");
     target.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
     auto& rig = root.AddComponent<arena::Camerafollow>();
     rig.CustomView({0.0f, 0.0f, -10.0f}, 0.0f, 0.0f, 0.1f, 0.5f);
-    rig.Target = &target.GetTransform();
+    rig.SetTarget(&target.GetTransform());
     rig.SetPlayerMouseDownScale(2.0f);
     rig.Step();
     EXPECT_FLOAT_EQ(root.GetTransform().Position().x, 5.0f);
     EXPECT_FLOAT_EQ(rig.PlayerViewScale(), 1.03f);
     EXPECT_NEAR(point.LocalPosition().z, -10.0f * 1.03f * 0.5f, 1e-4f);
+    arena::SingletonRegistry::ResetAll();
+    arena::GameEntry::Reset();
+}
+
+class PlainLogic : public platform::EntityLogic {};
+
+// A lost match hides every entity and frees the pooled instances; the rig of the level that is still unloading
+// steps on and must not read the player it followed.
+TEST(Camera, AnEntityTargetTurnsNullOnceItsEntityHidesAndStaysNullWhenFreed) {
+    arena::SingletonRegistry::ResetAll();
+    arena::GameEntry::Reset();
+    platform::EntityManager entities;
+    entities.SetInstantiator([](const std::string& asset, platform::Transform& parent, std::string&) {
+        platform::GameObject& root = parent.GetGameObject().CreateChild(asset);
+        root.CreateChild("Body");
+        return &root;
+    });
+    entities.LogicRegistry().Register<PlainLogic>("PlainLogic");
+    entities.AddEntityGroup("Player", 4);
+    arena::GameEntry::Entity = &entities;
+    ASSERT_TRUE(entities.ShowEntity(-1, "PlainLogic", "Hero", "Player", 0, {}));
+    entities.Update(0.02f, 0.02f);
+    platform::Entity* hero = entities.GetEntity(-1);
+    ASSERT_NE(hero, nullptr);
+    platform::Transform& body = *hero->Handle()->GetTransform().Find("Body");
+    body.SetPosition({10.0f, 0.0f, 0.0f});
+
+    platform::GameObject root("CameraRoot");
+    platform::GameObject anchor("GameStartNode");
+    auto& rig = root.AddComponent<arena::Camerafollow>();
+    rig.CustomView({0.0f, 0.0f, -10.0f}, 0.0f, 0.0f, 0.1f, 0.5f);
+    // A transform below the entity's root belongs to it as well.
+    rig.SetTarget(&body);
+    EXPECT_EQ(rig.GetTarget(), &body);
+    rig.Step();
+    EXPECT_FLOAT_EQ(root.GetTransform().Position().x, 5.0f);
+
+    entities.HideEntity(-1);
+    entities.Update(0.02f, 0.02f);
+    EXPECT_EQ(rig.GetTarget(), nullptr);
+    // The pooled instance shown again is another showing: the old target does not come back with it.
+    ASSERT_TRUE(entities.ShowEntity(-2, "PlainLogic", "Hero", "Player", 0, {}));
+    entities.Update(0.02f, 0.02f);
+    ASSERT_EQ(entities.GetEntity(-2)->Handle(), &body.Parent()->GetGameObject());
+    EXPECT_EQ(rig.GetTarget(), nullptr);
+
+    entities.HideEntity(-2);
+    entities.Update(0.02f, 0.02f);
+    entities.ReleaseIdleInstances();
+    EXPECT_EQ(entities.ReleaseIdleInstances(), 1) << "the hero's instance is freed";
+    rig.Step();
+    EXPECT_EQ(rig.GetTarget(), nullptr);
+    EXPECT_FLOAT_EQ(root.GetTransform().Position().x, 5.0f) << "held still, nothing freed was read";
+
+    // A scene node is followed as it is.
+    rig.SetTarget(&anchor.GetTransform());
+    EXPECT_EQ(rig.GetTarget(), &anchor.GetTransform());
+    entities.Shutdown();
+    arena::GameEntry::Reset();
     arena::SingletonRegistry::ResetAll();
 }
 

@@ -253,6 +253,17 @@ TEST_F(AssetErrorTest, BadPrefabsFailWithFileAndNodeInTheMessage) {
     EXPECT_EQ(loader.CachedPrefabCount(), 0u) << "failures are not cached";
 }
 
+TEST_F(AssetErrorTest, FolderInPlaceOfAnAssetFailsNamingIt) {
+    std::filesystem::create_directories(root / "assets" / "Prefabs" / "Dir.json" / "inside");
+    LogCapture log;
+    AssetLoader loader{AssetRoot(root / "assets")};
+    std::vector<std::string> errors;
+    EXPECT_EQ(loader.LoadPrefab("Dir", &errors), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              "assets/Prefabs/Dir.json: " + (root / "assets" / "Prefabs" / "Dir.json").string() + " is a directory");
+}
+
 TEST_F(AssetErrorTest, AllProblemsOfOneFileAreListed) {
     Write("Many", R"({"name":"R","components":[{"type":"Foo"},{"type":"Bar"}],"children":[{"name":""}]})");
     AssetLoader loader{AssetRoot(root / "assets")};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -178,6 +179,19 @@ TEST(DataTableTextTest, LoadsFromFileAndReportsAMissingFile) {
     EXPECT_FALSE(missing.Ok);
     EXPECT_EQ(missing.Message, "Can not read data table file '" + path + ".nope'.");
     EXPECT_FALSE(manager.HasDataTable<TestRow>("Other"));
+}
+
+TEST(DataTableTextTest, FolderInPlaceOfTheFileFailsNamingIt) {
+    const std::string path = ::testing::TempDir() + "/platform_data_test_folder.txt";
+    std::filesystem::create_directories(path + "/inside");
+    DataTableManager manager;
+    const auto type = platform::DataRowType::Of<TestRow>("Test.TestRow");
+    platform::DataTableLoadResult result;
+    ASSERT_NO_THROW(result = manager.LoadDataTableFromFile(type, "Test", "", path));
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Message, path + " is a directory.");
+    EXPECT_FALSE(manager.HasDataTable<TestRow>());
+    std::filesystem::remove_all(path);
 }
 
 TEST(DataTableTextTest, AnEmptyTextIsAnEmptyTable) {

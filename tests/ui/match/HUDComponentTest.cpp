@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "entity/SingletonRegistry.h"
 #include "entry/GameEntry.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
 #include "platform/data/DataTableManager.h"
+#include "platform/entity/EntityLogic.h"
+#include "platform/entity/EntityManager.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -42,6 +45,8 @@ protected:
         GameEntry::UI = ui.get();
         GameEntry::Tween = &tweens;
         GameEntry::DataTable = &tables;
+        // Items ask the entity manager whether their target is an entity's.
+        GameEntry::Entity = &noEntities;
         hud = &HUDComponent::Create(*ui);
         GameEntry::HUD = hud;
         GameEntry::PlayerHud = hud;
@@ -55,6 +60,7 @@ protected:
     glm::vec2 ScreenCentre(const HUDItem& item) const { return item.Rect()->WorldRect().Center(); }
 
     platform::AssetLoader loader{platform::AssetRoot(ARENA_SOURCE_DIR "/assets")};
+    platform::EntityManager noEntities;
     platform::SceneManager scenes;
     platform::TweenManager tweens;
     platform::DataTableManager tables;
@@ -113,6 +119,40 @@ TEST_F(HUDComponentTest, AHiddenItemStaysForTheFrameAndIsReusedAfterTheNextRefre
     EXPECT_FALSE(first->GetGameObject().ActiveSelf());
     EXPECT_EQ(hud->ShowHUD(tower, HUDGroupType::Hpbar), first);
     EXPECT_EQ(bars.CreatedCount(), 1);
+}
+
+class PlainLogic : public platform::EntityLogic {};
+
+TEST_F(HUDComponentTest, AnItemOfAnEntityThatHidIsRetiredBeforeItsInstanceIsFreed) {
+    platform::EntityManager entities;
+    entities.SetInstantiator([](const std::string& asset, platform::Transform& parent, std::string&) {
+        return &parent.GetGameObject().CreateChild(asset);
+    });
+    entities.LogicRegistry().Register<PlainLogic>("PlainLogic");
+    entities.AddEntityGroup("Player", 4);
+    GameEntry::Entity = &entities;
+    ASSERT_TRUE(entities.ShowEntity(-1, "PlainLogic", "Rival", "Player", 0, {}));
+    entities.Update(0.02f, 0.02f);
+    platform::Transform& rival = entities.GetEntity(-1)->Handle()->GetTransform();
+
+    HUDItemManager& bars = hud->GetGroup(HUDGroupType::Hpbar)->m_Manager;
+    HUDItemManager& arrows = hud->GetGroup(HUDGroupType::PlayerTips)->m_Manager;
+    ASSERT_NE(hud->ShowHUD(&rival, HUDGroupType::Hpbar), nullptr);
+    hud->ShowPlayerTips(&rival)->SetMyPlayer(tower, 1);
+    hud->RefreshHUD();
+    EXPECT_EQ(bars.ActiveItems().size(), 1u);
+    EXPECT_EQ(arrows.ActiveItems().size(), 1u);
+
+    // Nobody hides the bar or the arrow: the entity going is enough.
+    entities.HideEntity(-1);
+    entities.Update(0.02f, 0.02f);
+    entities.ReleaseIdleInstances();
+    EXPECT_EQ(entities.ReleaseIdleInstances(), 1);
+    hud->RefreshHUD();
+    EXPECT_TRUE(bars.ActiveItems().empty());
+    EXPECT_TRUE(arrows.ActiveItems().empty());
+    entities.Shutdown();
+    GameEntry::Entity = nullptr;
 }
 
 TEST_F(HUDComponentTest, MoreItemsThanThePoolHoldsAreStillMade) {
