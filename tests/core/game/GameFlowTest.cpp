@@ -181,8 +181,12 @@ TEST(GameFlow, ALevelNamingAMissingPlayerRowGoesBackToTheHome) {
         "\t-1\tt\tLevel_Guide\t180\t1000\t1100\t0\t0\t0\t0\t2\t101\t0\t1\t30\n"
         "\t0\tx\tLevel_Arena2A\t150\t1000\t1999\t0\t0\t0\t0\t2\t101\t0\t2\t46\n";
     ASSERT_TRUE(arena::DataTableExtension::LoadDataTableFromText(tables, "Level", text).Ok);
-    // The mask covers the shutdown; the next load behind it is the one that fails.
+    // A mask that covers at once, so the match that read the old table is gone before anything reads it again.
+    InstantMask instant;
+    arena::IUIMask* mask = GameEntry::UIMask;
+    GameEntry::UIMask = &instant;
     Game::Instance().ShutdownGame();
+    GameEntry::UIMask = mask;
     EXPECT_FALSE(flow.RunUntilState(static_cast<int>(GameState::Start), 10.0));
     EXPECT_EQ(Game::Instance().State, GameState::HomeLoad);
     EXPECT_EQ(Game::Instance().LoadFailure(), "level 0 names player row 1999, which does not exist");
