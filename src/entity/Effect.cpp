@@ -19,7 +19,7 @@ void Effect::OnShow(const std::any& userData) {
     }
     platform::EntityManager* manager = GameEntry::Entity;
     if (_effectData->TargetId != 0) {
-        if (platform::Entity* target = manager->GetEntity(_effectData->TargetId)) {
+        if (platform::EntityInstance* target = manager->GetEntity(_effectData->TargetId)) {
             _cachedEntity = LogicRef<Entity>::From(target->Logic());
             if (_effectData->Attrach && !_cachedEntity.IsNull()) {
                 manager->AttachEntity(Id(), _effectData->TargetId);

@@ -4,7 +4,7 @@
 #include "entry/GameEntry.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
-#include "platform/entity/Entity.h"
+#include "platform/entity/EntityInstance.h"
 #include "platform/entity/EntityManager.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -36,7 +36,7 @@ void Entity::OnShow(const std::any& userData) {
 void Entity::HideSelf() {
     platform::EntityManager* manager = GameEntry::Entity;
     const int id = m_EntityData != nullptr ? m_EntityData->Id() : Id();
-    platform::Entity* shown = manager->GetEntity(id);
+    platform::EntityInstance* shown = manager->GetEntity(id);
     // Only while that id is still this instance's showing: a stale call must not hide whoever holds it now.
     if (shown != nullptr && shown == GetEntity()) {
         manager->HideEntity(*shown);

@@ -105,7 +105,7 @@ bool EntityExtension::ShowUIPlayer(platform::EntityManager& entity, std::shared_
 }
 
 Entity* EntityExtension::GetGameEntity(const platform::EntityManager& entity, int entityId) {
-    platform::Entity* shown = entity.GetEntity(entityId);
+    platform::EntityInstance* shown = entity.GetEntity(entityId);
     return shown != nullptr ? dynamic_cast<Entity*>(shown->Logic()) : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entry/GameEntry.h"
-#include "platform/entity/Entity.h"
+#include "platform/entity/EntityInstance.h"
 #include "platform/entity/EntityLogic.h"
 #include "platform/entity/EntityManager.h"
 #include "platform/entity/EntityRef.h"
@@ -32,7 +32,7 @@ public:
         if (m_Ref.IsNull()) {
             return nullptr;
         }
-        platform::Entity* entity = GameEntry::Entity->Resolve(m_Ref);
+        platform::EntityInstance* entity = GameEntry::Entity->Resolve(m_Ref);
         if (entity == nullptr) {
             return nullptr;
         }

@@ -1,14 +1,14 @@
 #include "entity/TransformRef.h"
 
 #include "entry/GameEntry.h"
-#include "platform/entity/Entity.h"
+#include "platform/entity/EntityInstance.h"
 #include "platform/entity/EntityManager.h"
 
 namespace arena {
 
 TransformRef::TransformRef(platform::Transform* transform) : m_Transform(transform) {
     if (transform != nullptr) {
-        if (const platform::Entity* owner = GameEntry::Entity->FindOwner(*transform)) {
+        if (const platform::EntityInstance* owner = GameEntry::Entity->FindOwner(*transform)) {
             m_Entity = owner->Ref();
         }
     }

@@ -33,7 +33,7 @@ protected:
     };
     std::optional<Shown> ShownAfterFrame(int id) {
         Frame();
-        const platform::Entity* entity = m_Entities.GetEntity(id);
+        const platform::EntityInstance* entity = m_Entities.GetEntity(id);
         if (entity == nullptr) {
             return std::nullopt;
         }

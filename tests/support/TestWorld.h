@@ -85,7 +85,7 @@ public:
     template <typename T>
     std::vector<T*> Shown() {
         std::vector<T*> found;
-        for (platform::Entity* entity : Entities().GetAllLoadedEntities()) {
+        for (platform::EntityInstance* entity : Entities().GetAllLoadedEntities()) {
             if (auto* logic = dynamic_cast<T*>(entity->Logic())) {
                 found.push_back(logic);
             }

@@ -56,7 +56,7 @@ void UIPlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 }
 
 void UIPlayerEntity::HideChildEntities() {
-    for (platform::Entity* child : GameEntry::Entity->GetChildEntities(Id())) {
+    for (platform::EntityInstance* child : GameEntry::Entity->GetChildEntities(Id())) {
         GameEntry::Entity->HideEntity(*child);
     }
 }

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-class Entity;
+class EntityInstance;
 class EntityGroup;
 class EntityLogic;
 
@@ -18,7 +18,7 @@ class EntityLogic;
 
 class ShowEntitySuccessEventArgs : public GameEvent<ShowEntitySuccessEventArgs> {
 public:
-    Entity* ShownEntity = nullptr;
+    EntityInstance* ShownEntity = nullptr;
     EntityLogic* Logic = nullptr;
     EntityRef Ref;
     float Duration = 0.0f;  // [Units: real seconds from the request]

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-class Entity;
+class EntityInstance;
 class GameObject;
 
 // A named set of entities with a pool of hidden instances, kept per asset.
@@ -29,8 +29,8 @@ private:
     int m_Priority = 0;
     int m_ShownCount = 0;
     GameObject* m_Root = nullptr;
-    std::vector<Entity*> m_Pool;                       // hidden, most recently hidden last
-    std::vector<std::unique_ptr<Entity>> m_Instances;  // every live instance of the group
+    std::vector<EntityInstance*> m_Pool;                       // hidden, most recently hidden last
+    std::vector<std::unique_ptr<EntityInstance>> m_Instances;  // every live instance of the group
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/entity/EntityLogic.h"
 
-#include "platform/entity/Entity.h"
+#include "platform/entity/EntityInstance.h"
 #include "platform/entity/EntityManager.h"
 #include "platform/scene/GameObject.h"
 

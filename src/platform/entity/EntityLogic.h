@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class Entity;
+class EntityInstance;
 class EntityManager;
 class Transform;
 
@@ -16,7 +16,7 @@ class Transform;
 // The manager itself activates, places, parents and pools the instance; the handlers are notifications.
 class EntityLogic : public Component {
 public:
-    Entity* GetEntity() const { return m_Entity; }
+    EntityInstance* GetEntity() const { return m_Entity; }
     int Id() const;
     const std::string& Name() const;
     void SetName(std::string name);
@@ -44,7 +44,7 @@ protected:
 private:
     friend class EntityManager;
 
-    Entity* m_Entity = nullptr;
+    EntityInstance* m_Entity = nullptr;
     EntityManager* m_Manager = nullptr;
     bool m_Available = false;
     bool m_Visible = false;

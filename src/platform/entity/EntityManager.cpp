@@ -116,13 +116,13 @@ bool EntityManager::IsLoadingEntity(int entityId) const {
                        [&](const auto& show) { return !show->Done && show->Error.empty() && show->Id == entityId; });
 }
 
-Entity* EntityManager::GetEntity(int entityId) const {
+EntityInstance* EntityManager::GetEntity(int entityId) const {
     auto it = m_Entities.find(entityId);
     return it == m_Entities.end() ? nullptr : it->second;
 }
 
-std::vector<Entity*> EntityManager::GetEntities(std::string_view assetName) const {
-    std::vector<Entity*> found;
+std::vector<EntityInstance*> EntityManager::GetEntities(std::string_view assetName) const {
+    std::vector<EntityInstance*> found;
     for (const OrderSlot& slot : m_Order) {
         if (slot.Owner != nullptr && slot.Owner->m_AssetName == assetName) {
             found.push_back(slot.Owner);
@@ -131,8 +131,8 @@ std::vector<Entity*> EntityManager::GetEntities(std::string_view assetName) cons
     return found;
 }
 
-std::vector<Entity*> EntityManager::GetAllLoadedEntities() const {
-    std::vector<Entity*> all;
+std::vector<EntityInstance*> EntityManager::GetAllLoadedEntities() const {
+    std::vector<EntityInstance*> all;
     all.reserve(m_Entities.size());
     for (const OrderSlot& slot : m_Order) {
         if (slot.Owner != nullptr) {
@@ -152,15 +152,15 @@ std::vector<int> EntityManager::GetAllLoadingEntityIds() const {
     return ids;
 }
 
-Entity* EntityManager::Resolve(const EntityRef& ref) const {
+EntityInstance* EntityManager::Resolve(const EntityRef& ref) const {
     if (ref.IsNull()) {
         return nullptr;
     }
-    Entity* entity = GetEntity(ref.Id);
+    EntityInstance* entity = GetEntity(ref.Id);
     return entity != nullptr && entity->m_Shown && entity->m_Generation == ref.Generation ? entity : nullptr;
 }
 
-Entity* EntityManager::FindOwner(const Transform& transform) const {
+EntityInstance* EntityManager::FindOwner(const Transform& transform) const {
     for (const Transform* node = &transform; node != nullptr; node = node->Parent()) {
         const GameObject* object = &node->GetGameObject();
         for (const auto& [id, entity] : m_Entities) {
@@ -237,7 +237,7 @@ void EntityManager::Fail(const PendingShow& show, const std::string& message) {
     }
 }
 
-void EntityManager::NotifyShown(Entity& entity, EntityLogic& logic, const PendingShow& show) {
+void EntityManager::NotifyShown(EntityInstance& entity, EntityLogic& logic, const PendingShow& show) {
     const EntityRef ref = entity.Ref();
     ShowEntitySuccess.Invoke(ShowEntitySuccessArgs{entity, logic, show.Elapsed, show.UserData});
     // A success handler may have hidden it again; then the event would name a pooled instance.
@@ -272,7 +272,7 @@ void EntityManager::Complete(PendingShow& show) {
         return;
     }
     Transform& groupRoot = group->m_Root->GetTransform();
-    Entity* entity = nullptr;
+    EntityInstance* entity = nullptr;
     for (auto it = group->m_Pool.rbegin(); it != group->m_Pool.rend(); ++it) {
         if ((*it)->m_AssetName == show.AssetName) {
             entity = *it;
@@ -294,7 +294,7 @@ void EntityManager::Complete(PendingShow& show) {
         }
         // Kept switched off until its show, so OnInit sees a complete but idle instance.
         handle->SetActive(false);
-        auto owned = std::make_unique<Entity>();
+        auto owned = std::make_unique<EntityInstance>();
         entity = owned.get();
         group->m_Instances.push_back(std::move(owned));
         entity->m_AssetName = show.AssetName;
@@ -365,7 +365,7 @@ void EntityManager::HideEntity(int entityId, const std::any& userData) {
             return;
         }
     }
-    Entity* entity = GetEntity(entityId);
+    EntityInstance* entity = GetEntity(entityId);
     if (entity == nullptr) {
         Log::Warning("Can not find entity '{0}'.", entityId);
         return;
@@ -373,7 +373,7 @@ void EntityManager::HideEntity(int entityId, const std::any& userData) {
     InternalHide(*entity, false, userData);
 }
 
-void EntityManager::HideEntity(Entity& entity, const std::any& userData) {
+void EntityManager::HideEntity(EntityInstance& entity, const std::any& userData) {
     if (!entity.m_Shown) {
         Log::Warning("Can not find entity '{0}'.", entity.m_Id);
         return;
@@ -383,7 +383,7 @@ void EntityManager::HideEntity(Entity& entity, const std::any& userData) {
 
 void EntityManager::HideAllLoadedEntities(const std::any& userData) {
     // Latest shown first, so attached children go before the parents they hang on.
-    for (Entity* entity : GetAllLoadedEntities() | std::views::reverse) {
+    for (EntityInstance* entity : GetAllLoadedEntities() | std::views::reverse) {
         if (entity->m_Shown) {
             InternalHide(*entity, false, userData);
         }
@@ -399,13 +399,13 @@ void EntityManager::HideAllLoadingEntities() {
     ErasePendingIfIdle();
 }
 
-void EntityManager::InternalHide(Entity& entity, bool isShutdown, const std::any& userData) {
+void EntityManager::InternalHide(EntityInstance& entity, bool isShutdown, const std::any& userData) {
     if (entity.m_Hiding || !entity.m_Shown) {
         return;
     }
     entity.m_Hiding = true;
-    const std::vector<Entity*> children = entity.m_Children;
-    for (Entity* child : children) {
+    const std::vector<EntityInstance*> children = entity.m_Children;
+    for (EntityInstance* child : children) {
         InternalHide(*child, isShutdown, userData);
     }
     if (entity.m_Parent != nullptr) {
@@ -454,7 +454,7 @@ void EntityManager::InternalHide(Entity& entity, bool isShutdown, const std::any
     }
 }
 
-void EntityManager::ReleaseInstance(Entity& entity) {
+void EntityManager::ReleaseInstance(EntityInstance& entity) {
     EntityGroup& group = *entity.m_Group;
     if (entity.m_Logic != nullptr) {
         entity.m_Logic->OnRecycle();
@@ -465,7 +465,7 @@ void EntityManager::ReleaseInstance(Entity& entity) {
     std::erase_if(group.m_Instances, [&](const auto& owned) { return owned.get() == &entity; });
 }
 
-void EntityManager::RemoveFromOrder(Entity& entity) {
+void EntityManager::RemoveFromOrder(EntityInstance& entity) {
     if (entity.m_OrderIndex < m_Order.size() && m_Order[entity.m_OrderIndex].Owner == &entity) {
         m_Order[entity.m_OrderIndex] = OrderSlot{};
         ++m_OrderHoles;
@@ -501,7 +501,7 @@ void EntityManager::UpdateLogics(float elapseSeconds, float realElapseSeconds) {
 
 bool EntityManager::AttachEntity(int childEntityId, int parentEntityId, std::string_view parentTransformPath,
                                  const std::any& userData) {
-    Entity* parent = GetEntity(parentEntityId);
+    EntityInstance* parent = GetEntity(parentEntityId);
     if (parent == nullptr) {
         Log::Error("Can not find parent entity '{0}'.", parentEntityId);
         return false;
@@ -524,17 +524,17 @@ bool EntityManager::AttachEntity(int childEntityId, int parentEntityId, Transfor
         Log::Error("Can not attach entity when child entity id equals to parent entity id '{0}'.", parentEntityId);
         return false;
     }
-    Entity* child = GetEntity(childEntityId);
+    EntityInstance* child = GetEntity(childEntityId);
     if (child == nullptr) {
         Log::Error("Can not find child entity '{0}'.", childEntityId);
         return false;
     }
-    Entity* parent = GetEntity(parentEntityId);
+    EntityInstance* parent = GetEntity(parentEntityId);
     if (parent == nullptr) {
         Log::Error("Can not find parent entity '{0}'.", parentEntityId);
         return false;
     }
-    for (Entity* node = parent; node != nullptr; node = node->m_Parent) {
+    for (EntityInstance* node = parent; node != nullptr; node = node->m_Parent) {
         if (node == child) {
             Log::Error("Can not attach entity '{0}' below its own child entity '{1}'.", childEntityId, parentEntityId);
             return false;
@@ -564,8 +564,8 @@ bool EntityManager::AttachEntity(int childEntityId, int parentEntityId, Transfor
     return true;
 }
 
-void EntityManager::InternalDetach(Entity& child, const std::any& userData) {
-    Entity* parent = child.m_Parent;
+void EntityManager::InternalDetach(EntityInstance& child, const std::any& userData) {
+    EntityInstance* parent = child.m_Parent;
     if (parent == nullptr) {
         return;
     }
@@ -583,7 +583,7 @@ void EntityManager::InternalDetach(Entity& child, const std::any& userData) {
 }
 
 bool EntityManager::DetachEntity(int childEntityId, const std::any& userData) {
-    Entity* child = GetEntity(childEntityId);
+    EntityInstance* child = GetEntity(childEntityId);
     if (child == nullptr) {
         Log::Error("Can not find child entity '{0}'.", childEntityId);
         return false;
@@ -596,37 +596,37 @@ bool EntityManager::DetachEntity(int childEntityId, const std::any& userData) {
 }
 
 void EntityManager::DetachChildEntities(int parentEntityId, const std::any& userData) {
-    Entity* parent = GetEntity(parentEntityId);
+    EntityInstance* parent = GetEntity(parentEntityId);
     if (parent == nullptr) {
         Log::Error("Can not find parent entity '{0}'.", parentEntityId);
         return;
     }
-    const std::vector<Entity*> children = parent->m_Children;
-    for (Entity* child : children) {
+    const std::vector<EntityInstance*> children = parent->m_Children;
+    for (EntityInstance* child : children) {
         InternalDetach(*child, userData);
     }
 }
 
-Entity* EntityManager::GetParentEntity(int childEntityId) const {
-    Entity* child = GetEntity(childEntityId);
+EntityInstance* EntityManager::GetParentEntity(int childEntityId) const {
+    EntityInstance* child = GetEntity(childEntityId);
     return child != nullptr ? child->m_Parent : nullptr;
 }
 
-std::vector<Entity*> EntityManager::GetChildEntities(int parentEntityId) const {
-    Entity* parent = GetEntity(parentEntityId);
-    return parent != nullptr ? parent->m_Children : std::vector<Entity*>{};
+std::vector<EntityInstance*> EntityManager::GetChildEntities(int parentEntityId) const {
+    EntityInstance* parent = GetEntity(parentEntityId);
+    return parent != nullptr ? parent->m_Children : std::vector<EntityInstance*>{};
 }
 
 void EntityManager::OnLogicDestroyed(EntityLogic& logic) {
     // The instance died outside the manager (for example with a scene it was parented into): forget it.
-    Entity* entity = logic.m_Entity;
+    EntityInstance* entity = logic.m_Entity;
     if (entity == nullptr || entity->m_Logic != &logic) {
         return;
     }
     if (!m_ShuttingDown) {
         Log::Warning("Entity '{0}' was destroyed outside the entity manager.", entity->m_Id);
     }
-    for (Entity* child : entity->m_Children) {
+    for (EntityInstance* child : entity->m_Children) {
         child->m_Parent = nullptr;
     }
     entity->m_Children.clear();
@@ -652,7 +652,7 @@ void EntityManager::OnLogicDestroyed(EntityLogic& logic) {
 
 void EntityManager::Shutdown() {
     m_ShuttingDown = true;
-    for (Entity* entity : GetAllLoadedEntities() | std::views::reverse) {
+    for (EntityInstance* entity : GetAllLoadedEntities() | std::views::reverse) {
         if (entity->m_Shown) {
             InternalHide(*entity, true, {});
         }
@@ -677,13 +677,13 @@ void EntityManager::Shutdown() {
 int EntityManager::ReleaseIdleInstances() {
     int released = 0;
     for (const auto& group : m_Groups) {
-        std::vector<Entity*> idle;
-        for (Entity* entity : group->m_Pool) {
+        std::vector<EntityInstance*> idle;
+        for (EntityInstance* entity : group->m_Pool) {
             if (!entity->m_ShownSinceRelease) {
                 idle.push_back(entity);
             }
         }
-        for (Entity* entity : idle) {
+        for (EntityInstance* entity : idle) {
             ReleaseInstance(*entity);
         }
         released += static_cast<int>(idle.size());

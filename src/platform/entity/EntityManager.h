@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/entity/Entity.h"
 #include "platform/entity/EntityGroup.h"
 #include "platform/entity/EntityGroupSettings.h"
+#include "platform/entity/EntityInstance.h"
 #include "platform/entity/EntityLogic.h"
 #include "platform/entity/EntityLogicRegistry.h"
 #include "platform/entity/EntityRef.h"
@@ -26,7 +26,7 @@ class AssetLoader;
 class EventPool;
 
 struct ShowEntitySuccessArgs {
-    Entity& ShownEntity;
+    EntityInstance& ShownEntity;
     EntityLogic& Logic;
     float Duration = 0.0f;  // real seconds from the request
     const std::any& UserData;
@@ -98,25 +98,25 @@ public:
 
     // Hides a shown entity (its attached children first) or cancels a pending show. Unknown ids log a warning.
     void HideEntity(int entityId, const std::any& userData = {});
-    void HideEntity(Entity& entity, const std::any& userData = {});
+    void HideEntity(EntityInstance& entity, const std::any& userData = {});
     void HideAllLoadedEntities(const std::any& userData = {});
     void HideAllLoadingEntities();
 
     bool HasEntity(int entityId) const { return GetEntity(entityId) != nullptr; }
     bool IsLoadingEntity(int entityId) const;
-    Entity* GetEntity(int entityId) const;
-    std::vector<Entity*> GetEntities(std::string_view assetName) const;
+    EntityInstance* GetEntity(int entityId) const;
+    std::vector<EntityInstance*> GetEntities(std::string_view assetName) const;
     // In show order.
-    std::vector<Entity*> GetAllLoadedEntities() const;
+    std::vector<EntityInstance*> GetAllLoadedEntities() const;
     std::vector<int> GetAllLoadingEntityIds() const;
     int EntityCount() const { return static_cast<int>(m_Entities.size()); }
-    Entity* Resolve(const EntityRef& ref) const;
+    EntityInstance* Resolve(const EntityRef& ref) const;
     // The shown entity whose object tree holds this transform (the nearest up its parents), or nullptr for a
     // transform of a scene. Lets a holder of a bare transform keep the entity's reference instead.
-    Entity* FindOwner(const Transform& transform) const;
+    EntityInstance* FindOwner(const Transform& transform) const;
     template <typename T>
     T* ResolveLogic(const EntityRef& ref) const {
-        Entity* entity = Resolve(ref);
+        EntityInstance* entity = Resolve(ref);
         return entity != nullptr ? dynamic_cast<T*>(entity->Logic()) : nullptr;
     }
 
@@ -125,8 +125,8 @@ public:
     bool AttachEntity(int childEntityId, int parentEntityId, Transform* parentTransform, const std::any& userData = {});
     bool DetachEntity(int childEntityId, const std::any& userData = {});
     void DetachChildEntities(int parentEntityId, const std::any& userData = {});
-    Entity* GetParentEntity(int childEntityId) const;
-    std::vector<Entity*> GetChildEntities(int parentEntityId) const;
+    EntityInstance* GetParentEntity(int childEntityId) const;
+    std::vector<EntityInstance*> GetChildEntities(int parentEntityId) const;
 
     // Completes queued shows, then updates the shown logics in show order.
     void Update(float elapseSeconds, float realElapseSeconds);
@@ -165,23 +165,23 @@ private:
     void Complete(PendingShow& show);
     void Fail(const PendingShow& show, const std::string& message);
     std::unique_ptr<EntityLogic> CreateLogic(const PendingShow& show, std::string& error) const;
-    void InternalHide(Entity& entity, bool isShutdown, const std::any& userData);
-    void InternalDetach(Entity& child, const std::any& userData);
-    void ReleaseInstance(Entity& entity);
-    void RemoveFromOrder(Entity& entity);
+    void InternalHide(EntityInstance& entity, bool isShutdown, const std::any& userData);
+    void InternalDetach(EntityInstance& child, const std::any& userData);
+    void ReleaseInstance(EntityInstance& entity);
+    void RemoveFromOrder(EntityInstance& entity);
     void CompactOrder();
     void OnLogicDestroyed(EntityLogic& logic);
     void ErasePendingIfIdle();
-    void NotifyShown(Entity& entity, EntityLogic& logic, const PendingShow& show);
+    void NotifyShown(EntityInstance& entity, EntityLogic& logic, const PendingShow& show);
     Scene m_Scene{"Entity Instances"};
     EntityLogicRegistry m_Registry;
     Instantiator m_Instantiator;
     std::vector<std::unique_ptr<EntityGroup>> m_Groups;
-    std::unordered_map<int, Entity*> m_Entities;
+    std::unordered_map<int, EntityInstance*> m_Entities;
     // Shown entities in show order, with their logic beside them: the per-frame pass calls the logic without
     // first reading the entity. A hidden entity leaves an empty slot until the order is compacted.
     struct OrderSlot {
-        Entity* Owner = nullptr;
+        EntityInstance* Owner = nullptr;
         EntityLogic* Logic = nullptr;
     };
     std::vector<OrderSlot> m_Order;
@@ -191,7 +191,7 @@ private:
     EventPool* m_Events = nullptr;
     SerialIdGenerator m_SerialIds;
     std::vector<std::unique_ptr<PendingShow>> m_Pending;
-    std::vector<std::unique_ptr<Entity>> m_Graveyard;  // destroyed from outside; freed on the next Update
+    std::vector<std::unique_ptr<EntityInstance>> m_Graveyard;  // destroyed from outside; freed on the next Update
     std::uint64_t m_Sequence = 0;
     std::uint32_t m_Generation = 0;
     int m_MaxShowsPerFrame = 0;

@@ -326,7 +326,7 @@ protected:
         m_Entities.ShowEntity(data->Id(), "StubTarget", "Target", std::string(EntityGroups::Default), 0,
                               std::any(std::shared_ptr<EntityData>(data)));
         Frame(0.0f);
-        platform::Entity* shown = m_Entities.GetEntity(data->Id());
+        platform::EntityInstance* shown = m_Entities.GetEntity(data->Id());
         return shown != nullptr ? dynamic_cast<Entity*>(shown->Logic()) : nullptr;
     }
 
@@ -345,7 +345,7 @@ protected:
 
     int CountShown(std::string_view logic) const {
         int n = 0;
-        for (platform::Entity* e : m_Entities.GetAllLoadedEntities()) {
+        for (platform::EntityInstance* e : m_Entities.GetAllLoadedEntities()) {
             if (e->LogicTypeName() == logic) {
                 ++n;
             }

@@ -48,7 +48,7 @@ protected:
         EXPECT_TRUE(EntityExtension::ShowEntity(m_Entities, BulletEntity::LogicTypeName, EntityGroups::Bullet, 0,
                                                 std::move(data)));
         m_Entities.CompletePendingShows(0.0f);
-        platform::Entity* shown = m_Entities.GetEntity(id);
+        platform::EntityInstance* shown = m_Entities.GetEntity(id);
         return shown != nullptr ? dynamic_cast<BulletEntity*>(shown->Logic()) : nullptr;
     }
 };
@@ -133,7 +133,7 @@ TEST_F(BulletTest, ArcherShotsScatterWiderAroundTheLocalPlayer) {
             tower.AttrackPlayer(tower.AttrackSpeed());
             for (int f = 0; f < 6; ++f) {
                 Frame();
-                for (platform::Entity* e : m_Entities.GetAllLoadedEntities()) {
+                for (platform::EntityInstance* e : m_Entities.GetAllLoadedEntities()) {
                     if (auto* bullet = dynamic_cast<BulletEntity*>(e->Logic())) {
                         const glm::vec3& offset = bullet->Data->TargetPosOffset;
                         EXPECT_FLOAT_EQ(offset.y, 0.2f);

@@ -46,7 +46,7 @@ protected:
     }
 
     PlayerEntity* Player() const {
-        platform::Entity* entity = m_Entities.GetEntity(m_PlayerId);
+        platform::EntityInstance* entity = m_Entities.GetEntity(m_PlayerId);
         return entity != nullptr ? dynamic_cast<PlayerEntity*>(entity->Logic()) : nullptr;
     }
     // What a player does on touching a prop.
@@ -56,7 +56,7 @@ protected:
         const int id = data->Id();
         EntityExtension::ShowDefaultEntity<BuffEntity>(m_Entities, std::move(data));
         Frame();
-        platform::Entity* entity = m_Entities.GetEntity(id);
+        platform::EntityInstance* entity = m_Entities.GetEntity(id);
         return entity != nullptr ? dynamic_cast<BuffEntity*>(entity->Logic()) : nullptr;
     }
     float Speed() const { return Player()->Data->MoveSpeed; }
@@ -150,7 +150,7 @@ TEST_F(BuffTest, PropsFollowThePlanOnePlacedPerFrame) {
     ASSERT_EQ(PropManager::Instance().Helpers().size(), 2u);
     auto props = [this] {
         int count = 0;
-        for (platform::Entity* entity : m_Entities.GetAllLoadedEntities()) {
+        for (platform::EntityInstance* entity : m_Entities.GetAllLoadedEntities()) {
             count += dynamic_cast<PropEntity*>(entity->Logic()) != nullptr ? 1 : 0;
         }
         return count;
@@ -171,7 +171,7 @@ TEST_F(BuffTest, PropsFollowThePlanOnePlacedPerFrame) {
     EXPECT_EQ(props(), before + 2);
     // Its ground time of 0.5 s runs out, then it shrinks for 0.3 s and goes.
     Run(1.0f);
-    for (platform::Entity* entity : m_Entities.GetAllLoadedEntities()) {
+    for (platform::EntityInstance* entity : m_Entities.GetAllLoadedEntities()) {
         if (auto* prop = dynamic_cast<PropEntity*>(entity->Logic())) {
             EXPECT_EQ(prop->GetPropId(), 2001);
         }
@@ -193,7 +193,7 @@ TEST_F(BuffTest, APropTakenHidesAtOnce) {
     Frame();
     Frame();
     PropEntity* prop = nullptr;
-    for (platform::Entity* entity : m_Entities.GetAllLoadedEntities()) {
+    for (platform::EntityInstance* entity : m_Entities.GetAllLoadedEntities()) {
         if (auto* p = dynamic_cast<PropEntity*>(entity->Logic())) {
             prop = p;
         }

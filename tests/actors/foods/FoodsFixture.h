@@ -239,7 +239,7 @@ protected:
     // Every shown food in show order.
     std::vector<FoodsEntity*> ShownFoods() const {
         std::vector<FoodsEntity*> foods;
-        for (platform::Entity* entity : m_Entities.GetAllLoadedEntities()) {
+        for (platform::EntityInstance* entity : m_Entities.GetAllLoadedEntities()) {
             if (auto* food = dynamic_cast<FoodsEntity*>(entity->Logic())) {
                 foods.push_back(food);
             }
@@ -254,7 +254,7 @@ protected:
         return FoodOf(logic);
     }
     FoodsEntity* FoodOf(const FoodsLogic* logic) const {
-        platform::Entity* entity = m_Entities.GetEntity(logic->GetRenderId());
+        platform::EntityInstance* entity = m_Entities.GetEntity(logic->GetRenderId());
         return entity != nullptr ? dynamic_cast<FoodsEntity*>(entity->Logic()) : nullptr;
     }
 

@@ -233,7 +233,7 @@ protected:
         EXPECT_TRUE(EntityExtension::ShowPlayer(m_Entities, data));
         Frame();
         Frame();
-        platform::Entity* entity = m_Entities.GetEntity(id);
+        platform::EntityInstance* entity = m_Entities.GetEntity(id);
         return entity != nullptr ? dynamic_cast<T*>(entity->Logic()) : nullptr;
     }
     AIPlayerEntity* ShowRival(CampType camp, const glm::vec3& position,
@@ -253,7 +253,7 @@ protected:
         FoodsLogic* logic = FoodsLogic::Create(player->CachedTransform().Position() + glm::vec3(0.0f, 0.0f, 0.3f));
         FoodsManager::Instance().AddFoodLogic(logic);
         Frame();
-        platform::Entity* entity = m_Entities.GetEntity(logic->GetRenderId());
+        platform::EntityInstance* entity = m_Entities.GetEntity(logic->GetRenderId());
         auto* food = entity != nullptr ? dynamic_cast<FoodsEntity*>(entity->Logic()) : nullptr;
         if (food != nullptr) {
             food->SetFsmData("HandNode", player->GetHandNode());

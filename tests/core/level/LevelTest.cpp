@@ -287,7 +287,7 @@ TEST(Camera, AnEntityTargetTurnsNullOnceItsEntityHidesAndStaysNullWhenFreed) {
     arena::GameEntry::Entity = &entities;
     ASSERT_TRUE(entities.ShowEntity(-1, "PlainLogic", "Hero", "Player", 0, {}));
     entities.Update(0.02f, 0.02f);
-    platform::Entity* hero = entities.GetEntity(-1);
+    platform::EntityInstance* hero = entities.GetEntity(-1);
     ASSERT_NE(hero, nullptr);
     platform::Transform& body = *hero->Handle()->GetTransform().Find("Body");
     body.SetPosition({10.0f, 0.0f, 0.0f});

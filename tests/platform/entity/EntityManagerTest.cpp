@@ -124,7 +124,7 @@ TEST_F(EntityManagerTest, ShowCompletesOnNextUpdateNotImmediately) {
     ASSERT_TRUE(manager.HasEntity(-1));
     EXPECT_EQ(successes, std::vector<int>{-1});
     EXPECT_EQ(counters.Trace.front(), "show data");
-    Entity* entity = manager.GetEntity(-1);
+    EntityInstance* entity = manager.GetEntity(-1);
     EXPECT_TRUE(entity->Logic()->Available());
     EXPECT_TRUE(entity->Handle()->ActiveInHierarchy());
     EXPECT_EQ(entity->GetEntityGroup()->Name(), "Player");
@@ -274,11 +274,11 @@ TEST_F(EntityManagerTest, AttachUnderNamedChildAndParentHideTakesChildAlong) {
     Frame();
     counters.Trace.clear();
     ASSERT_TRUE(manager.AttachEntity(-2, -1, "Cappoint"));
-    Entity* parent = manager.GetEntity(-1);
-    Entity* child = manager.GetEntity(-2);
+    EntityInstance* parent = manager.GetEntity(-1);
+    EntityInstance* child = manager.GetEntity(-2);
     EXPECT_EQ(child->Handle()->GetTransform().Parent()->GetGameObject().Name(), "Cappoint");
     EXPECT_EQ(manager.GetParentEntity(-2), parent);
-    EXPECT_EQ(manager.GetChildEntities(-1), std::vector<Entity*>{child});
+    EXPECT_EQ(manager.GetChildEntities(-1), std::vector<EntityInstance*>{child});
     manager.HideEntity(-1);
     EXPECT_FALSE(manager.HasEntity(-2));
     // The child is detached before its own hide handler runs, and hides before its parent.
@@ -352,7 +352,7 @@ TEST_F(EntityManagerTest, OtherLogicOnPooledInstanceReplacesTheOldOne) {
     manager.HideEntity(-1);
     manager.ShowEntity(-2, "OtherLogic", "Hero", "Player");
     Frame();
-    Entity* entity = manager.GetEntity(-2);
+    EntityInstance* entity = manager.GetEntity(-2);
     ASSERT_NE(entity, nullptr);
     EXPECT_EQ(instantiations, 1);
     EXPECT_EQ(counters.Recycles, 1);
@@ -374,7 +374,7 @@ TEST_F(EntityManagerTest, ShutdownHidesWithShutdownFlagAndUnknownHideWarns) {
 TEST_F(EntityManagerTest, InstanceDestroyedFromOutsideIsForgotten) {
     Show(-1);
     Frame();
-    Entity* entity = manager.GetEntity(-1);
+    EntityInstance* entity = manager.GetEntity(-1);
     const EntityRef ref = entity->Ref();
     GameObject::DestroyImmediate(entity->Handle());
     EXPECT_FALSE(manager.HasEntity(-1));

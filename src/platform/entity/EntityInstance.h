@@ -14,7 +14,7 @@ class GameObject;
 
 // One pooled instance: the GameObject tree of an asset and its logic. While shown it carries the entity id the
 // game chose; hidden it waits in its group's pool.
-class Entity {
+class EntityInstance {
 public:
     int Id() const { return m_Id; }
     const std::string& EntityAssetName() const { return m_AssetName; }
@@ -41,8 +41,8 @@ private:
     bool m_Hiding = false;
     bool m_ShownSinceRelease = false;  // see EntityManager::ReleaseIdleInstances
     std::size_t m_OrderIndex = 0;
-    Entity* m_Parent = nullptr;
-    std::vector<Entity*> m_Children;
+    EntityInstance* m_Parent = nullptr;
+    std::vector<EntityInstance*> m_Children;
 };
 
 }  // namespace platform
