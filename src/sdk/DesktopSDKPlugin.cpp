@@ -81,7 +81,7 @@ void DesktopSDKPlugin::RegisterMethods() {
     const auto text = [](std::string value) { return JavaValue{std::in_place_type<std::string>, std::move(value)}; };
 
     Register("initOrvSDK", JavaType::Void, {kBool, kBool, kBool, kBool, kBool}, [this](const auto& a) {
-        StartSdk(std::get<bool>(a[0]), std::get<bool>(a[2]), std::get<bool>(a[3]));
+        StartSDK(std::get<bool>(a[0]), std::get<bool>(a[2]), std::get<bool>(a[3]));
         return JavaValue{};
     });
     Register("onBackPressed", JavaType::Void, {}, [this](const auto&) {
@@ -204,7 +204,7 @@ void DesktopSDKPlugin::Deliver(const std::string& handler, const std::string& js
     m_Sink(handler, json);
 }
 
-void DesktopSDKPlugin::StartSdk(bool splash, bool interstitial, bool video) {
+void DesktopSDKPlugin::StartSDK(bool splash, bool interstitial, bool video) {
     m_Started = true;
     m_VideoEnabled = video;
     m_InterstitialEnabled = interstitial;

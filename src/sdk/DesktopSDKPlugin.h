@@ -61,7 +61,7 @@ private:
     void PostCode(const std::string& handler, const std::string& code, float seconds);
     void Deliver(const std::string& handler, const std::string& json);
 
-    void StartSdk(bool splash, bool interstitial, bool video);
+    void StartSDK(bool splash, bool interstitial, bool video);
     void LoadVideo();
     void LoadInterstitial();
     void ShowOverlay(DesktopAdKind kind, float seconds, std::string slotId = {});

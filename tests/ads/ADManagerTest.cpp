@@ -20,7 +20,7 @@ protected:
     ADManager& StartWithChannel(int channel) {
         OrvSDK::DesktopSDKSettings settings = OrvSDK::DesktopSDKSettings::Instant();
         settings.ABChannelId = channel;
-        UseDesktopSdk(settings);
+        UseDesktopSDK(settings);
         ABTestHelper::Instance().CachedABTestData();
         Helper = &UseScriptedHelper();
         Events.Subscribe<AdTipsEvent>(

@@ -148,7 +148,7 @@ protected:
     }
 
     // The SDK object with the simulated plug-in behind it, as a desktop runs it.
-    OrvSDK::DesktopSDKPlugin& UseDesktopSdk(
+    OrvSDK::DesktopSDKPlugin& UseDesktopSDK(
         OrvSDK::DesktopSDKSettings settings = OrvSDK::DesktopSDKSettings::Instant()) {
         Plugin = std::make_unique<OrvSDK::DesktopSDKPlugin>(Scheduler, std::move(settings));
         OrvSDK::OrvSDKManager::Instance().SetPlatform(OrvSDK::SDKPlatform::Android);

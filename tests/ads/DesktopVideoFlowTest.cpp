@@ -10,8 +10,8 @@ namespace {
 // its JSON message back through the SDK object's handler, and the caller's close callback.
 class DesktopVideoFlow : public AdsWorld {
 protected:
-    void StartSdk() {
-        UseDesktopSdk(OrvSDK::DesktopSDKSettings{});
+    void StartSDK() {
+        UseDesktopSDK(OrvSDK::DesktopSDKSettings{});
         AD->Init();
         AD->ShowSplash({}, "Launch");
         // The splash covers the first seconds; the first video loads meanwhile.
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(DesktopVideoFlow, WatchedVideoReachesTheCallerWithCodeZero) {
-    StartSdk();
+    StartSDK();
     Play("Revive");
     EXPECT_TRUE(OrvSDK::TimeModule::IsLookVideo);
     EXPECT_EQ(Plugin->Overlay().Kind, OrvSDK::DesktopAdKind::RewardedVideo);
@@ -60,7 +60,7 @@ TEST_F(DesktopVideoFlow, WatchedVideoReachesTheCallerWithCodeZero) {
 }
 
 TEST_F(DesktopVideoFlow, VideoClosedByThePlayerGivesNoReward) {
-    StartSdk();
+    StartSDK();
     Play("Skin");
     RunFrames(60);
     Plugin->CloseShowingAd();
@@ -72,16 +72,16 @@ TEST_F(DesktopVideoFlow, VideoClosedByThePlayerGivesNoReward) {
     }
 }
 
-TEST_F(DesktopVideoFlow, NoVideoBeforeTheSdkStarts) {
-    UseDesktopSdk(OrvSDK::DesktopSDKSettings{});
+TEST_F(DesktopVideoFlow, NoVideoBeforeTheSDKStarts) {
+    UseDesktopSDK(OrvSDK::DesktopSDKSettings{});
     AD->Init();
     EXPECT_FALSE(AD->PlayVideo(ADResultCallbacks([this](const ADResult& r) { Closes.push_back(r); }), "Shop"));
     RunFrames(10);
     EXPECT_TRUE(Closes.empty());
 }
 
-TEST_F(DesktopVideoFlow, InterstitialShowsAndClosesThroughTheSdk) {
-    StartSdk();
+TEST_F(DesktopVideoFlow, InterstitialShowsAndClosesThroughTheSDK) {
+    StartSDK();
     std::vector<std::string> calls;
     AD->ShowInterstitial(ADResultCallbacks([&](const ADResult& r) { calls.push_back("show " + r.Scene); },
                                            [&](const ADResult& r) { calls.push_back("close " + r.Scene); }, nullptr),

@@ -136,8 +136,8 @@ TEST_F(OrvADHelperCallBacks, MissingBundlesAreSkippedSilently) {
     EXPECT_EQ(AdEvents.size(), 11u);  // splash 3, banner 3, native 5
 }
 
-TEST_F(OrvADHelperCallBacks, SdkMessagesReachTheHelperOnceInitialised) {
-    UseDesktopSdk();
+TEST_F(OrvADHelperCallBacks, SDKMessagesReachTheHelperOnceInitialised) {
+    UseDesktopSDK();
     AD->Init();
     AD->helper->splashCallbacks = Recording("splash");
     OrvSDK::OrvSDKManager::Instance().SendMessage("onSplashCloseCallback", R"({"code":"0"})");
@@ -149,7 +149,7 @@ TEST_F(OrvADHelperCallBacks, SdkMessagesReachTheHelperOnceInitialised) {
 }
 
 TEST_F(OrvADHelperCallBacks, VideoResultClosesOnceWithTheRequestTag) {
-    UseDesktopSdk();
+    UseDesktopSDK();
     AD->Init();
     OrvADHelper& helper = *static_cast<OrvADHelper*>(AD->helper.get());
     int closes = 0;
@@ -174,7 +174,7 @@ TEST_F(OrvADHelperCallBacks, VideoResultClosesOnceWithTheRequestTag) {
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(OrvADHelperCallBacks, OperationsWithoutTheSdkAreLoggedNotFatal) {
+TEST_F(OrvADHelperCallBacks, OperationsWithoutTheSDKAreLoggedNotFatal) {
     OrvADHelper helper;
     helper.Init();
     EXPECT_FALSE(helper.IsVideoReady());

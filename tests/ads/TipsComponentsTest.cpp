@@ -71,7 +71,7 @@ TEST_F(TipsWorld, CountdownWithoutItsChildrenStillRuns) {
 TEST_F(TipsWorld, AgeTipShowsOnlyWithAnAgeLimit) {
     OrvSDK::DesktopSDKSettings settings = OrvSDK::DesktopSDKSettings::Instant();
     settings.UnderAgeLimitLevel = 0;
-    OrvSDK::DesktopSDKPlugin& plugin = UseDesktopSdk(settings);
+    OrvSDK::DesktopSDKPlugin& plugin = UseDesktopSDK(settings);
     platform::GameObject& hidden = Scene.CreateGameObject("AgeTipHidden");
     EXPECT_FALSE(hidden.AddComponent<AgeTipComponent>().ButtonShown());
 

@@ -83,7 +83,7 @@ struct ChannelCase {
     bool ChampLevel;
 };
 
-TEST_F(ABTestHelperWorld, SdkChannelOverridesWhateverTheRemoteSaid) {
+TEST_F(ABTestHelperWorld, SDKChannelOverridesWhateverTheRemoteSaid) {
     const ChannelCase cases[] = {
         {0, ABTestEnum::A, true}, {1, ABTestEnum::A, false}, {2, ABTestEnum::B, true},
         {3, ABTestEnum::C, true}, {7, ABTestEnum::C, true},  {-4, ABTestEnum::C, true},
@@ -100,7 +100,7 @@ TEST_F(ABTestHelperWorld, SdkChannelOverridesWhateverTheRemoteSaid) {
     }
 }
 
-TEST_F(ABTestHelperWorld, OldPlayersAreChannelZeroWithoutAskingTheSdk) {
+TEST_F(ABTestHelperWorld, OldPlayersAreChannelZeroWithoutAskingTheSDK) {
     SetUser(8, true);
     ABTestHelper& helper = Cache(1);
     EXPECT_EQ(helper.ABTest_InterAdTime(), ABTestEnum::A);
@@ -127,7 +127,7 @@ TEST_F(ABTestHelperWorld, InterAdLettersAndStrangers) {
     }
 }
 
-TEST_F(ABTestHelperWorld, WithoutServiceOrSdkTheDefaultsHold) {
+TEST_F(ABTestHelperWorld, WithoutServiceOrSDKTheDefaultsHold) {
     KivGameAnalytics::Shutdown();
     OrvSDK::OrvSDKManager::Reset();
     ABTestHelper& helper = ABTestHelper::Instance();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsFixture.h"
-#include "analytics/DesktopSocialSdk.h"
+#include "analytics/DesktopSocialSDK.h"
 #include "analytics/GameAnalyticsProvider.h"
-#include "analytics/SocialSdkInitializer.h"
+#include "analytics/SocialSDKInitializer.h"
 
 namespace arena::testing {
 namespace {
@@ -81,10 +81,10 @@ TEST(AnalysisEvent, ClearResets) {
     EXPECT_EQ(e->CachedDataStr, "");
 }
 
-TEST(SocialSdk, InitialisationLogs) {
+TEST(SocialSDK, InitialisationLogs) {
     platform::LogCapture logs;
-    DesktopSocialSdk sdk;
-    SocialSdkInitializer::Initialize(sdk);
+    DesktopSocialSDK sdk;
+    SocialSDKInitializer::Initialize(sdk);
     sdk.SetGameShown(false);
     EXPECT_EQ(logs.Count("OnInitCompleteCalled IsLoggedIn='False' IsInitialized='True'"), 1);
     EXPECT_EQ(logs.Count("Is game shown: False"), 1);

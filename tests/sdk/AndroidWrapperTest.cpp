@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "SdkFixture.h"
+#include "SDKFixture.h"
 #include "sdk/TimeModule.h"
 
 namespace OrvSDK::testing {
@@ -15,7 +15,7 @@ struct OutgoingCase {
     const char* Signature;
 };
 
-class AndroidWrapperTest : public SdkTest {};
+class AndroidWrapperTest : public SDKTest {};
 
 TEST_F(AndroidWrapperTest, EveryOperationCallsItsJavaMethodWithItsArguments) {
     const std::vector<OutgoingCase> cases = {

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "SdkFixture.h"
+#include "SDKFixture.h"
 #include "platform/base/Random.h"
 
 namespace OrvSDK::testing {
@@ -11,7 +11,7 @@ namespace {
 
 // Random bytes and damaged copies of real messages through every handler: nothing may throw or crash, and a
 // message either raises an event or is reported as invalid (login messages are passed on unparsed).
-class MessageFuzzTest : public SdkTest {};
+class MessageFuzzTest : public SDKTest {};
 
 std::string Mutate(platform::Random& random, std::string text) {
     const int edits = random.Range(1, 6);

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "SdkFixture.h"
+#include "SDKFixture.h"
 #include "sdk/TimeModule.h"
 
 namespace OrvSDK::testing {
@@ -9,10 +9,10 @@ namespace {
 using platform::LogLevel;
 
 // Every event the managers raise, as one readable line each.
-class MessageHandlerTest : public SdkTest {
+class MessageHandlerTest : public SDKTest {
 protected:
     void SetUp() override {
-        SdkTest::SetUp();
+        SDKTest::SetUp();
         Ads().AddVideoPlayOver([this](const std::string& code) { Events.push_back("VideoPlayOver " + code); });
         Ads().AddAdsCallBack([this](const std::string& code, EAdsCallBack kind) {
             Events.push_back(std::string("AdsCallBack ") + EAdsCallBackName(kind) + " " + code);

@@ -1,10 +1,10 @@
-#include "SdkFixture.h"
+#include "SDKFixture.h"
 #include "sdk/OrvHomeView.h"
 
 namespace OrvSDK::testing {
 namespace {
 
-class OrvHomeViewTest : public SdkTest {};
+class OrvHomeViewTest : public SDKTest {};
 
 TEST_F(OrvHomeViewTest, OptionalButtonsFollowTheChannelAndTheAgeLevel) {
     struct Case {
@@ -44,7 +44,7 @@ TEST_F(OrvHomeViewTest, ButtonsCallTheirPlugInMethods) {
                                                  "jumpToPrivacyPolicyView", "jumpToUserAgreementView"}));
 }
 
-TEST_F(OrvHomeViewTest, WithoutTheSdkObjectNothingIsCalledOrShown) {
+TEST_F(OrvHomeViewTest, WithoutTheSDKObjectNothingIsCalledOrShown) {
     OrvSDKManager::Reset();
     OrvHomeView view;
     view.OnEnable();

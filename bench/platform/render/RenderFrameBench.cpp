@@ -9,7 +9,7 @@
 #include "platform/device/SdlWindow.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlesRenderer.h"
-#include "platform/render/UiOverlay.h"
+#include "platform/render/UIOverlay.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/SceneManager.h"
@@ -70,7 +70,7 @@ void FillArena(Scene& scene) {
 
 // A match screen's UI: timer, a six-player rank bar, 40 name labels with food counts over the players, a leave
 // button and a few panels; some texts Chinese, so the fallback font is in play.
-GameObject& FillMatchUi(Scene& ui) {
+GameObject& FillMatchUI(Scene& ui) {
     GameObject& root = ui.CreateGameObject("Canvas");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>().ScreenSize = glm::vec2(1280, 720);
@@ -110,12 +110,12 @@ struct Fixture {
     std::unique_ptr<SdlWindow> Window;
     SceneManager Scenes;
     std::unique_ptr<GlesRenderer> Renderer;
-    Scene Ui{"UI"};
-    std::unique_ptr<UiOverlay> Overlay;
+    Scene UI{"UI"};
+    std::unique_ptr<UIOverlay> Overlay;
 
-    void AddUi() {
-        GameObject* root = &FillMatchUi(Ui);
-        Overlay = std::make_unique<UiOverlay>([root] { return std::vector<GameObject*>{root}; },
+    void AddUI() {
+        GameObject* root = &FillMatchUI(UI);
+        Overlay = std::make_unique<UIOverlay>([root] { return std::vector<GameObject*>{root}; },
                                               std::string(ARENA_SOURCE_DIR "/assets"));
         Renderer->AddOverlayPass([this](const glm::ivec2& size) { return Overlay->Draw(size); });
     }
@@ -132,7 +132,7 @@ struct Fixture {
     ~Fixture() {
         Renderer.reset();
         Overlay.reset();
-        Ui.Clear();
+        UI.Clear();
         Scenes.Shutdown();
     }
 };
@@ -160,13 +160,13 @@ void BM_RenderArenaFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderArenaFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frame with the match UI over it: 90 texts (glyphs from the atlas, laid out every frame) and 9 panels.
-void BM_RenderArenaFrameWithUi(benchmark::State& state) {
+void BM_RenderArenaFrameWithUI(benchmark::State& state) {
     Fixture fixture;
     if (!fixture.Open(1280, 720)) {
         state.SkipWithError("no display with OpenGL ES 3.0 (run under xvfb-run)");
         return;
     }
-    fixture.AddUi();
+    fixture.AddUI();
     double cpu = 0.0;
     for (auto _ : state) {
         fixture.Renderer->DrawFrame();
@@ -179,7 +179,7 @@ void BM_RenderArenaFrameWithUi(benchmark::State& state) {
     state.counters["cpu_ms_per_frame"] = cpu / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RenderArenaFrameWithUi)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderArenaFrameWithUI)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The CPU half alone: walking the scene, culling and grouping.
 void BM_BuildArenaDrawList(benchmark::State& state) {

@@ -5,8 +5,8 @@
 #include "ads/NativeComponent.h"
 #include "analytics/DesktopAnalyticsService.h"
 #include "analytics/KivGameAnalytics.h"
-#include "analytics/SocialSdkInitializer.h"
-#include "app/launcher/DesktopSdkSettingsFile.h"
+#include "analytics/SocialSDKInitializer.h"
+#include "app/launcher/DesktopSDKSettingsFile.h"
 #include "entry/GameEntry.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
@@ -26,9 +26,9 @@ void GameServices::Start(const Options& options) {
         return;
     }
     m_Started = true;
-    StartSdk(options);
+    StartSDK(options);
     StartAnalytics(options);
-    SocialSdkInitializer::Initialize(m_Social);
+    SocialSDKInitializer::Initialize(m_Social);
 
     m_AD = std::make_unique<AdComponent>();
     auto device = std::make_unique<DesktopNativeDevice>();
@@ -37,9 +37,9 @@ void GameServices::Start(const Options& options) {
     m_Native->Start();
 }
 
-void GameServices::StartSdk(const Options& options) {
+void GameServices::StartSDK(const Options& options) {
     m_Plugin = std::make_unique<OrvSDK::DesktopSDKPlugin>(
-        m_App.GetScheduler(), DesktopSdkSettingsFile::For(options.Headless, options.DataDirectory));
+        m_App.GetScheduler(), DesktopSDKSettingsFile::For(options.Headless, options.DataDirectory));
     OrvSDK::OrvSDKManager::Instance().SetJavaBridge(m_Plugin.get());
     OrvSDK::OrvSDKInitializer::Initialize();
 }

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "analytics/DesktopSocialSdk.h"
+#include "analytics/DesktopSocialSDK.h"
 #include "app/launcher/UIMaskService.h"
 
 namespace OrvSDK {
@@ -51,16 +51,16 @@ public:
     AdComponent* AD() const { return m_AD.get(); }
     NativeComponent* Native() const { return m_Native.get(); }
     DesktopNativeDevice* NativeDevice() const { return m_NativeDevice; }
-    DesktopSocialSdk& Social() { return m_Social; }
+    DesktopSocialSDK& Social() { return m_Social; }
     UIMaskService& Mask() { return m_Mask; }
 
 private:
-    void StartSdk(const Options& options);
+    void StartSDK(const Options& options);
     void StartAnalytics(const Options& options);
 
     platform::Application& m_App;
     std::unique_ptr<OrvSDK::DesktopSDKPlugin> m_Plugin;
-    DesktopSocialSdk m_Social;
+    DesktopSocialSDK m_Social;
     std::unique_ptr<AdComponent> m_AD;
     std::unique_ptr<NativeComponent> m_Native;
     DesktopNativeDevice* m_NativeDevice = nullptr;  // owned by m_Native

@@ -22,7 +22,7 @@
 #include "platform/device/SdlInputSource.h"
 #include "platform/device/SdlWindow.h"
 #include "platform/render/GlesRenderer.h"
-#include "platform/render/UiOverlay.h"
+#include "platform/render/UIOverlay.h"
 
 namespace arena {
 
@@ -109,7 +109,7 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     Log::Info("Window {0}x{1} on {2}.", surface->DrawableSize().x, surface->DrawableSize().y, surface->RendererName());
     platform::GlesRenderer renderer(*surface, app.Scenes());
     renderer.AddScene(app.Entities().InstanceScene());
-    platform::UiOverlay ui([&app] { return std::vector<platform::GameObject*>{&app.UI().Root()}; },
+    platform::UIOverlay ui([&app] { return std::vector<platform::GameObject*>{&app.UI().Root()}; },
                            options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir);
     ui.SetLanguage(app.Startup().Language);
     // Drawn in this order over the UI: the loading screen, a full-screen ad over it, toasts over everything.

@@ -16,9 +16,9 @@ void InputRouter::PointerDown(int pointerId, const glm::vec2& position) {
     held.Press = position;
     held.Last = position;
     held.Overlay = m_Overlay != nullptr && m_Overlay->PointerDown(pointerId, position);
-    held.Ui = !held.Overlay && m_Ui != nullptr && m_Ui->PointerDown(pointerId, position);
+    held.UI = !held.Overlay && m_UI != nullptr && m_UI->PointerDown(pointerId, position);
     m_Held[pointerId] = held;
-    if (!held.Ui && !held.Overlay) {
+    if (!held.UI && !held.Overlay) {
         OnWorldPointerDown.Invoke(WorldPointerEvent{pointerId, position, position});
     }
 }
@@ -27,8 +27,8 @@ void InputRouter::PointerMove(int pointerId, const glm::vec2& position) {
     auto it = m_Held.find(pointerId);
     if (it == m_Held.end()) {
         // Hover only: the UI tracks enter and exit.
-        if (m_Ui != nullptr) {
-            m_Ui->PointerMove(pointerId, position);
+        if (m_UI != nullptr) {
+            m_UI->PointerMove(pointerId, position);
         }
         return;
     }
@@ -37,8 +37,8 @@ void InputRouter::PointerMove(int pointerId, const glm::vec2& position) {
     if (glm::length(position - held.Press) > TapSlop) {
         held.Moved = true;
     }
-    if (held.Ui && m_Ui != nullptr) {
-        m_Ui->PointerMove(pointerId, position);
+    if (held.UI && m_UI != nullptr) {
+        m_UI->PointerMove(pointerId, position);
     }
 }
 
@@ -55,9 +55,9 @@ void InputRouter::PointerUp(int pointerId, const glm::vec2& position) {
         }
         return;
     }
-    if (held.Ui) {
-        if (m_Ui != nullptr) {
-            m_Ui->PointerUp(pointerId, position);
+    if (held.UI) {
+        if (m_UI != nullptr) {
+            m_UI->PointerUp(pointerId, position);
         }
         return;
     }

@@ -28,8 +28,8 @@ public:
     float TapSlop = 12.0f;
 
     // The UI that sees pointers first; nullptr sends every pointer to the 3D view.
-    void SetPointerRouter(PointerRouter* router) { m_Ui = router; }
-    PointerRouter* GetPointerRouter() const { return m_Ui; }
+    void SetPointerRouter(PointerRouter* router) { m_UI = router; }
+    PointerRouter* GetPointerRouter() const { return m_UI; }
     // Panels drawn over everything (ads, toasts) see presses before the UI; nullptr: none.
     void SetOverlayLayer(OverlayLayer* overlay) { m_Overlay = overlay; }
 
@@ -51,14 +51,14 @@ public:
 
 private:
     struct Held {
-        bool Ui = false;
+        bool UI = false;
         bool Overlay = false;
         glm::vec2 Press{0.0f};
         glm::vec2 Last{0.0f};
         bool Moved = false;
     };
 
-    PointerRouter* m_Ui = nullptr;
+    PointerRouter* m_UI = nullptr;
     OverlayLayer* m_Overlay = nullptr;
     std::map<int, Held> m_Held;
     KeyStick m_Stick;

@@ -29,10 +29,10 @@ void OverlayLayer::Refresh(const glm::vec2& screenSize) {
     }
 }
 
-std::vector<UiQuad> OverlayLayer::BuildQuads() const {
-    std::vector<UiQuad> quads;
+std::vector<UIQuad> OverlayLayer::BuildQuads() const {
+    std::vector<UIQuad> quads;
     for (const OverlayPanel& panel : m_Panels) {
-        quads.push_back(UiQuad::MakeShape(panel.Rect, panel.Background,
+        quads.push_back(UIQuad::MakeShape(panel.Rect, panel.Background,
                                           panel.CornerRadius > 0.0f ? SpriteShape::RoundRect : SpriteShape::Rect,
                                           panel.CornerRadius));
         const float font = std::max(panel.FontPixels, 1.0f);
@@ -44,8 +44,8 @@ std::vector<UiQuad> OverlayLayer::BuildQuads() const {
             const UIRect track{inner.Min, glm::vec2(inner.Max.x, inner.Min.y + height)};
             glm::vec4 trackColor = panel.ProgressColor;
             trackColor.a *= 0.3f;
-            quads.push_back(UiQuad::MakeShape(track, trackColor, SpriteShape::Rect));
-            UiQuad bar = UiQuad::MakeShape(track, panel.ProgressColor, SpriteShape::Rect);
+            quads.push_back(UIQuad::MakeShape(track, trackColor, SpriteShape::Rect));
+            UIQuad bar = UIQuad::MakeShape(track, panel.ProgressColor, SpriteShape::Rect);
             bar.Type = ImageType::Filled;
             bar.FillMethod = FillMethod::Horizontal;
             bar.FillAmount = std::clamp(panel.Progress, 0.0f, 1.0f);
@@ -53,19 +53,19 @@ std::vector<UiQuad> OverlayLayer::BuildQuads() const {
         }
         if (!panel.Title.empty()) {
             quads.push_back(
-                UiQuad::MakeText(panel.Title, inner, font * kTitleShare, panel.TextColor, TextAnchor::UpperCenter));
+                UIQuad::MakeText(panel.Title, inner, font * kTitleShare, panel.TextColor, TextAnchor::UpperCenter));
         }
         if (!panel.Text.empty()) {
-            UiQuad text = UiQuad::MakeText(panel.Text, inner, font, panel.TextColor, TextAnchor::MiddleCenter);
+            UIQuad text = UIQuad::MakeText(panel.Text, inner, font, panel.TextColor, TextAnchor::MiddleCenter);
             text.WrapWidth = inner.Size().x;
             quads.push_back(std::move(text));
         }
         for (const OverlayButton& button : panel.Buttons) {
-            quads.push_back(UiQuad::MakeShape(button.Rect, button.Color, SpriteShape::RoundRect,
+            quads.push_back(UIQuad::MakeShape(button.Rect, button.Color, SpriteShape::RoundRect,
                                               0.25f * std::min(button.Rect.Size().x, button.Rect.Size().y)));
             if (!button.Label.empty()) {
                 const float labelPixels = std::min(font, button.Rect.Size().y * 0.6f);
-                quads.push_back(UiQuad::MakeText(button.Label, button.Rect, labelPixels, button.LabelColor));
+                quads.push_back(UIQuad::MakeText(button.Label, button.Rect, labelPixels, button.LabelColor));
             }
         }
     }

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/IOverlaySource.h"
-#include "platform/render/UiDrawList.h"
+#include "platform/render/UIDrawList.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ public:
     void Refresh(const glm::vec2& screenSize);
     const std::vector<OverlayPanel>& Panels() const { return m_Panels; }
     // The panels as quads, drawn after (over) everything else.
-    std::vector<UiQuad> BuildQuads() const;
+    std::vector<UIQuad> BuildQuads() const;
 
     // True when the press belongs to the overlay (the UI and the 3D view must not see it).
     bool PointerDown(int pointerId, const glm::vec2& position);

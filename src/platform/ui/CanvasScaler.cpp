@@ -26,14 +26,14 @@ void CanvasScaler::Handle(const glm::vec2& screenSize) {
         return;
     }
     canvas->ScreenSize = screenSize;
-    canvas->ScaleFactor = UiScaleMode == ScaleMode::ConstantPixelSize
+    canvas->ScaleFactor = UIScaleMode == ScaleMode::ConstantPixelSize
                               ? ScaleFactor
                               : ComputeScale(screenSize, ReferenceResolution, MatchWidthOrHeight);
 }
 
 bool CanvasScaler::ReadFields(ComponentFields& fields) {
     fields.ReadEnum(
-        "scaleMode", UiScaleMode,
+        "scaleMode", UIScaleMode,
         {{"constantPixelSize", ScaleMode::ConstantPixelSize}, {"scaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
     fields.Read("referenceResolution", ReferenceResolution);
     fields.Read("matchWidthOrHeight", MatchWidthOrHeight);

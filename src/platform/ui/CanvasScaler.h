@@ -12,7 +12,7 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // space, between screen width / reference width (match 0) and screen height / reference height (match 1).
 class CanvasScaler : public Component {
 public:
-    ScaleMode UiScaleMode = ScaleMode::ScaleWithScreenSize;
+    ScaleMode UIScaleMode = ScaleMode::ScaleWithScreenSize;
     glm::vec2 ReferenceResolution{1080.0f, 1920.0f};  // [Units: pixels] portrait phone
     float MatchWidthOrHeight = 0.0f;                  // [Limit: 0..1]
     float ScaleFactor = 1.0f;                         // ConstantPixelSize only [Limit: > 0]

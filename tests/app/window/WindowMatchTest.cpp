@@ -27,7 +27,7 @@
 #include "platform/app/FrameClock.h"
 #include "platform/device/SdlInputSource.h"
 #include "platform/render/GlesRenderer.h"
-#include "platform/render/UiOverlay.h"
+#include "platform/render/UIOverlay.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
@@ -65,7 +65,7 @@ public:
                              [this](float elapse, float) { starter->Update(elapse); });
         renderer = std::make_unique<platform::GlesRenderer>(*window, app->Scenes());
         renderer->AddScene(app->Entities().InstanceScene());
-        ui = std::make_unique<platform::UiOverlay>(
+        ui = std::make_unique<platform::UIOverlay>(
             [this] { return std::vector<platform::GameObject*>{&app->UI().Root()}; }, ArenaApp::DefaultAssetsDir());
         renderer->AddOverlayPass([this](const glm::ivec2& size) { return ui->Draw(size); });
         input = std::make_unique<platform::SdlInputSource>(*window);
@@ -116,7 +116,7 @@ public:
     std::unique_ptr<ArenaApp> app;
     std::unique_ptr<WindowMatchStarter> starter;
     std::unique_ptr<platform::GlesRenderer> renderer;
-    std::unique_ptr<platform::UiOverlay> ui;
+    std::unique_ptr<platform::UIOverlay> ui;
     std::unique_ptr<platform::SdlInputSource> input;
 };
 

@@ -40,19 +40,19 @@ protected:
     }
 };
 
-class UiImage : public Component {
+class UIImage : public Component {
 public:
     glm::vec4 Color{1.0f};
     bool ReadFields(ComponentFields& fields) override { return fields.ReadColor("color", Color) || true; }
 };
-class UiButton : public Component {};
+class UIButton : public Component {};
 
 const std::filesystem::path kFixtures = std::filesystem::path(ARENA_SOURCE_DIR) / "tests/platform/assets/fixtures";
 
 void Configure(AssetLoader& loader) {
     loader.Components().Register<Spinner>("Spinner");
-    loader.Components().Register<UiImage>("Image");
-    loader.Components().Register<UiButton>("Button");
+    loader.Components().Register<UIImage>("Image");
+    loader.Components().Register<UIButton>("Button");
     loader.SetLayerNames({{"Default", 0}, {"Ground", 8}, {"Build", 9}});
 }
 
@@ -169,7 +169,7 @@ TEST_F(AssetLoaderTest, SceneLoadsThroughSceneManagerOverSeveralFrames) {
     EXPECT_EQ(scene->Find("TowerBuildNodes")->GetComponentsInChildren<Spinner>().size(), 1u);
 }
 
-TEST_F(AssetLoaderTest, UiLayoutKeepsRectsAndChecksWidgets) {
+TEST_F(AssetLoaderTest, UILayoutKeepsRectsAndChecksWidgets) {
     auto layout = loader.LoadUILayout("HomeForm");
     ASSERT_NE(layout, nullptr);
     ASSERT_TRUE(layout->Root.Rect.has_value());
@@ -183,7 +183,7 @@ TEST_F(AssetLoaderTest, UiLayoutKeepsRectsAndChecksWidgets) {
     Scene scene("ui");
     GameObject* built = loader.Build(layout->Root, nullptr, &scene);
     ASSERT_NE(built, nullptr);
-    EXPECT_NE(built->GetComponentInChildren<UiButton>(), nullptr);
+    EXPECT_NE(built->GetComponentInChildren<UIButton>(), nullptr);
 }
 
 // Broken files: every message names the file and, where there is one, the node.
@@ -367,7 +367,7 @@ TEST_F(AssetLoaderTest, PrefabMayUseWidgetsAndRectsFromTheOneRegistry) {
     std::string error;
     GameObject* coin = coins.Instantiate("CoinUI", scene, &error);
     ASSERT_NE(coin, nullptr) << error;
-    EXPECT_NE(coin->GetComponent<UiImage>(), nullptr);
+    EXPECT_NE(coin->GetComponent<UIImage>(), nullptr);
     EXPECT_EQ(coins.LoadPrefab("CoinUI")->Root.Rect->SizeDelta, glm::vec2(64, 64));
     std::filesystem::remove_all(dir);
 }

@@ -60,7 +60,7 @@ protected:
     std::vector<glm::vec2> taps;
 };
 
-TEST_F(InputRouterTest, UiTakesPointersFirstAndTheRestGoToTheWorld) {
+TEST_F(InputRouterTest, UITakesPointersFirstAndTheRestGoToTheWorld) {
     input.PointerDown(0, {50, 50});  // on the button
     input.PointerUp(0, {50, 50});
     EXPECT_EQ(clicks, 1);

@@ -72,7 +72,7 @@ protected:
         }
         return kept;
     }
-    void UseSdk() {
+    void UseSDK() {
         OrvSDKManager::Reset();
         OrvSDKManager::Instance().SetJavaBridge(Bridge.get());
         OrvSDKManager::InitSDK();
@@ -95,7 +95,7 @@ TEST_F(JniJavaBridgeTest, MakingTheObjectRunsItsConstructor) {
 
 // Every bridge operation through the managers and the Android wrappers, checked against what the Java class saw.
 TEST_F(JniJavaBridgeTest, EveryOperationReachesItsJavaMethodWithItsArguments) {
-    UseSdk();
+    UseSDK();
     AdsManager& ads = *AdsManager::Instance();
     AppUserManager& user = *AppUserManager::Instance();
     IAPManager& iap = *IAPManager::Instance();
@@ -220,7 +220,7 @@ TEST_F(JniJavaBridgeTest, FailuresAreLoggedClearedAndNeverThrown) {
 
 // Java's answers come back through the native method to the handlers of every manager.
 TEST_F(JniJavaBridgeTest, MessagesFromJavaReachTheirHandlers) {
-    UseSdk();
+    UseSDK();
     AdsManager& ads = *AdsManager::Instance();
     std::vector<std::string> seen;
     ads.AddVideoPlayOver([&](const std::string& code) { seen.push_back("video " + code); });
@@ -255,7 +255,7 @@ TEST_F(JniJavaBridgeTest, MessagesFromJavaReachTheirHandlers) {
 }
 
 TEST_F(JniJavaBridgeTest, MessagesFromAnotherJavaThreadArrive) {
-    UseSdk();
+    UseSDK();
     std::string bought;
     IAPManager::Instance()->AddOnPurchaseSucceed(
         [&](const std::string& order, const std::string& product) { bought = order + " " + product; });
@@ -265,7 +265,7 @@ TEST_F(JniJavaBridgeTest, MessagesFromAnotherJavaThreadArrive) {
 }
 
 TEST_F(JniJavaBridgeTest, MessagesAfterTheBridgeIsGoneAreDropped) {
-    UseSdk();
+    UseSDK();
     int videos = 0;
     AdsManager::Instance()->AddVideoPlayOver([&](const std::string&) { ++videos; });
     // A second bridge takes over the native method; the Java answers go to it.

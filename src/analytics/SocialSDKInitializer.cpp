@@ -1,11 +1,11 @@
-#include "analytics/SocialSdkInitializer.h"
+#include "analytics/SocialSDKInitializer.h"
 
 #include "platform/base/Log.h"
 
 namespace arena {
 
-void SocialSdkInitializer::Initialize(ISocialSdk& sdk) {
-    ISocialSdk* s = &sdk;
+void SocialSDKInitializer::Initialize(ISocialSDK& sdk) {
+    ISocialSDK* s = &sdk;
     sdk.Init(
         [s] {
             platform::Log::Info("OnInitCompleteCalled IsLoggedIn='{0}' IsInitialized='{1}'", s->IsLoggedIn(),

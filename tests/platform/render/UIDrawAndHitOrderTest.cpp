@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/UiDrawList.h"
+#include "platform/render/UIDrawList.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -21,10 +21,10 @@ namespace {
 
 // A UI tree whose elements each draw in a colour of their own and count their clicks, so the draw list and the
 // pointer router can both be asked which element is on top.
-class UiStage {
+class UIStage {
 public:
-    UiStage() : m_Scene("UI") {}
-    ~UiStage() { m_Scene.Clear(); }
+    UIStage() : m_Scene("UI") {}
+    ~UIStage() { m_Scene.Clear(); }
 
     GameObject& Canvas(int order) {
         GameObject& root = m_Scene.CreateGameObject("Canvas" + std::to_string(order));
@@ -63,7 +63,7 @@ public:
     std::string DrawnAt(const glm::vec2& point) {
         SpriteRecipes recipes;
         std::string top;
-        for (const UiQuad& quad : UiDrawListBuilder::Build(m_Roots, recipes)) {
+        for (const UIQuad& quad : UIDrawListBuilder::Build(m_Roots, recipes)) {
             if (quad.Rect.Contains(point) && (!quad.Clip || quad.Clip->Contains(point))) {
                 const int index = static_cast<int>(std::lround(quad.Color.r * 64.0f)) - 1;
                 top = index >= 0 && index < static_cast<int>(m_Names.size()) ? m_Names[index] : "?";
@@ -89,7 +89,7 @@ private:
 
 struct OrderCase {
     const char* Name;
-    std::function<void(UiStage&)> Build;
+    std::function<void(UIStage&)> Build;
     glm::vec2 At;
     const char* Drawn;    // on top at the point
     const char* Clicked;  // takes the tap there
@@ -99,10 +99,10 @@ void PrintTo(const OrderCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class UiDrawAndHitOrder : public ::testing::TestWithParam<OrderCase> {};
+class UIDrawAndHitOrder : public ::testing::TestWithParam<OrderCase> {};
 
-TEST_P(UiDrawAndHitOrder, TheElementOnTopIsTheOneThatTakesTheTap) {
-    UiStage stage;
+TEST_P(UIDrawAndHitOrder, TheElementOnTopIsTheOneThatTakesTheTap) {
+    UIStage stage;
     GetParam().Build(stage);
     EXPECT_EQ(stage.DrawnAt(GetParam().At), GetParam().Drawn);
     EXPECT_EQ(stage.ClickedAt(GetParam().At), GetParam().Clicked);
@@ -111,56 +111,56 @@ TEST_P(UiDrawAndHitOrder, TheElementOnTopIsTheOneThatTakesTheTap) {
 const glm::vec2 kCentre{50, 50};
 
 INSTANTIATE_TEST_SUITE_P(
-    Trees, UiDrawAndHitOrder,
+    Trees, UIDrawAndHitOrder,
     ::testing::Values(
         OrderCase{"HigherRootCanvasWinsWhateverTheCreationOrder",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       s.Element(s.Canvas(5), "Over");
                       s.Element(s.Canvas(0), "Under");
                   },
                   kCentre, "Over", "Over"},
         OrderCase{"LaterSiblingWins",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       GameObject& canvas = s.Canvas(0);
                       s.Element(canvas, "First");
                       s.Element(canvas, "Second");
                   },
                   kCentre, "Second", "Second"},
         OrderCase{"ChildWinsOverItsParent",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       s.Element(s.Element(s.Canvas(0), "Parent"), "Child", {20, 20}, {60, 60});
                   },
                   kCentre, "Child", "Child"},
         OrderCase{"OverrideLiftsANestedCanvasAboveAHigherRoot",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       GameObject& low = s.Canvas(0);
                       s.Element(s.Canvas(5), "High");
                       s.Element(s.NestedCanvas(low, 10).GetGameObject(), "Popup");
                   },
                   kCentre, "Popup", "Popup"},
         OrderCase{"OverrideSinksANestedCanvasBelowALowerRoot",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       GameObject& high = s.Canvas(5);
                       s.Element(s.Canvas(0), "Low");
                       s.Element(s.NestedCanvas(high, -1).GetGameObject(), "Sunk");
                   },
                   kCentre, "Low", "Low"},
         OrderCase{"OverrideSortsAboveALaterSiblingOfTheSameCanvas",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       GameObject& canvas = s.Canvas(0);
                       s.Element(s.NestedCanvas(canvas, 1).GetGameObject(), "Raised");
                       s.Element(canvas, "LaterSibling");
                   },
                   kCentre, "Raised", "Raised"},
         OrderCase{"NestedCanvasWithoutOverrideSortsWithItsParent",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       GameObject& low = s.Canvas(0);
                       s.Element(s.Canvas(5), "High");
                       s.Element(s.NestedCanvas(low, 10, false).GetGameObject(), "Nested");
                   },
                   kCentre, "High", "High"},
         OrderCase{"DisabledOverrideCanvasSortsWithItsParent",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       GameObject& low = s.Canvas(0);
                       s.Element(s.Canvas(5), "High");
                       platform::Canvas& nested = s.NestedCanvas(low, 10);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kCentre, "High", "High"},
         OrderCase{"InnerOverrideUsesItsOwnOrderNotTheOuterOne",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       GameObject& low = s.Canvas(0);
                       s.Element(s.Canvas(5), "High");
                       GameObject& outer = s.NestedCanvas(low, 20).GetGameObject();
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kCentre, "High", "High"},
         OrderCase{"ChildOfAnOverrideCanvasKeepsItsOrder",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       GameObject& low = s.Canvas(0);
                       s.Element(s.Canvas(5), "High");
                       GameObject& popup = s.Element(s.NestedCanvas(low, 10).GetGameObject(), "Popup");
@@ -185,13 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kCentre, "PopupButton", "PopupButton"},
         OrderCase{"InactiveTopElementLetsTheOneBelowThrough",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       s.Element(s.Canvas(5), "Hidden").SetActive(false);
                       s.Element(s.Canvas(0), "Under");
                   },
                   kCentre, "Under", "Under"},
         OrderCase{"InactiveOverrideCanvasTakesItsSubtreeAlong",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       GameObject& low = s.Canvas(0);
                       s.Element(low, "Under");
                       platform::Canvas& popup = s.NestedCanvas(low, 10);
@@ -200,14 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kCentre, "Under", "Under"},
         OrderCase{"GroupThatBlocksNoRaycastsIsSeenButNotTouched",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       s.Element(s.Canvas(5), "Glass").AddComponent<CanvasGroup>().BlocksRaycasts = false;
                       s.Element(s.Canvas(0), "Under");
                   },
                   kCentre, "Glass", "Under"},
         OrderCase{
             "IgnoringParentGroupsBlocksAgain",
-            [](UiStage& s) {
+            [](UIStage& s) {
                 GameObject& panel = s.Element(s.Canvas(5), "Panel");
                 panel.AddComponent<CanvasGroup>().BlocksRaycasts = false;
                 s.Element(panel, "Inner", {40, 40}, {20, 20}).AddComponent<CanvasGroup>().IgnoreParentGroups = true;
@@ -216,19 +216,19 @@ INSTANTIATE_TEST_SUITE_P(
             kCentre, "Inner", "Inner"},
         // A form fading in from alpha 0 takes taps at once.
         OrderCase{"TransparentGroupIsNotDrawnButStillTakesTheTap",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       s.Element(s.Canvas(5), "Faded").AddComponent<CanvasGroup>().Alpha = 0.0f;
                       s.Element(s.Canvas(0), "Under");
                   },
                   kCentre, "Under", "Faded"},
         OrderCase{"NonTargetImageIsSeenButNotTouched",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       s.Element(s.Canvas(5), "Label").GetComponent<Image>()->RaycastTarget = false;
                       s.Element(s.Canvas(0), "Under");
                   },
                   kCentre, "Label", "Under"},
         OrderCase{"MaskCutsBothDrawingAndTapsOutsideIt",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       s.Element(s.Canvas(0), "Under");
                       GameObject& viewport = s.Element(s.Canvas(5), "Viewport", {0, 0}, {30, 30});
                       viewport.AddComponent<RectMask2D>();
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kCentre, "Under", "Under"},
         OrderCase{"MaskedContentInsideTheMaskIsOnTop",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       s.Element(s.Canvas(0), "Under");
                       GameObject& viewport = s.Element(s.Canvas(5), "Viewport", {0, 0}, {30, 30});
                       viewport.AddComponent<RectMask2D>();
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   glm::vec2(20, 20), "Content", "Content"},
         OrderCase{"ImageWithoutARectOfItsOwnIsNeitherDrawnNorTouched",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       GameObject& bare = s.Canvas(5).CreateChild("Bare");
                       bare.AddComponent<Image>();
                       bare.AddComponent<Button>();
@@ -252,14 +252,14 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kCentre, "Under", "Under"},
         OrderCase{"NothingThereLeavesThePointToTheView",
-                  [](UiStage& s) {
+                  [](UIStage& s) {
                       s.Element(s.Canvas(0), "Small", {0, 0}, {10, 10});
                   },
                   kCentre, "", ""}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.Name); });
 
 // Both consumers read one walk: if either sorted on its own and skipped the override, the popup would lose in it.
-TEST(UiDrawAndHitOrderTest, DrawListAndRouterBothHonourTheSortingOverride) {
+TEST(UIDrawAndHitOrderTest, DrawListAndRouterBothHonourTheSortingOverride) {
     Scene scene("UI");
     GameObject& low = scene.CreateGameObject("Low");
     low.AddComponent<RectTransform>();
@@ -286,11 +286,11 @@ TEST(UiDrawAndHitOrderTest, DrawListAndRouterBothHonourTheSortingOverride) {
     const std::vector<GameObject*> roots{&low, &high};
     const UITreeWalk walk(roots);
     SpriteRecipes recipes;
-    const std::vector<UiQuad> quads = UiDrawListBuilder::Build(walk, recipes);
+    const std::vector<UIQuad> quads = UIDrawListBuilder::Build(walk, recipes);
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_EQ(quads.back().Color, glm::vec4(0, 1, 0, 1)) << "the popup is drawn last";
     EXPECT_EQ(quads.back().SortingOrder, 10);
-    EXPECT_EQ(UiDrawListBuilder::Build(roots, recipes).back().Color, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(UIDrawListBuilder::Build(roots, recipes).back().Color, glm::vec4(0, 1, 0, 1));
 
     ASSERT_FALSE(walk.HitTestOrder().empty());
     EXPECT_EQ(walk.HitTestOrder().front()->Object, &popup);

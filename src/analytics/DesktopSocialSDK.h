@@ -1,11 +1,11 @@
 #pragma once
 
-#include "analytics/ISocialSdk.h"
+#include "analytics/ISocialSDK.h"
 
 namespace arena {
 
 // No social network on a desktop: initialisation completes at once and nobody is logged in.
-class DesktopSocialSdk final : public ISocialSdk {
+class DesktopSocialSDK final : public ISocialSDK {
 public:
     void Init(InitComplete onInitComplete, HideGame onHideGame) override {
         m_Initialized = true;

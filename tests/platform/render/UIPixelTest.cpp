@@ -5,8 +5,8 @@
 #include "TestDisplay.h"
 #include "platform/device/InputRouter.h"
 #include "platform/render/GlesRenderer.h"
-#include "platform/render/UiDrawList.h"
-#include "platform/render/UiOverlay.h"
+#include "platform/render/UIDrawList.h"
+#include "platform/render/UIOverlay.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -29,9 +29,9 @@ glm::u8vec4 PixelAt(const ImageBuffer& image, float x, float y) {
     return image.At(static_cast<int>(x), kHeight - 1 - static_cast<int>(y));
 }
 
-class UiPixelTest : public ::testing::Test {
+class UIPixelTest : public ::testing::Test {
 protected:
-    UiPixelTest() : ui("UI") {}
+    UIPixelTest() : ui("UI") {}
 
     void SetUp() override {
         if (!rendertest::TestDisplay::Available()) {
@@ -40,7 +40,7 @@ protected:
         window = rendertest::TestDisplay::OpenWindow(kWidth, kHeight);
         ASSERT_NE(window, nullptr);
         renderer = std::make_unique<GlesRenderer>(*window, scenes);
-        overlay = std::make_unique<UiOverlay>([this] { return roots; }, std::string());
+        overlay = std::make_unique<UIOverlay>([this] { return roots; }, std::string());
         renderer->AddOverlayPass([this](const glm::ivec2& size) { return overlay->Draw(size); });
     }
     void TearDown() override {
@@ -80,11 +80,11 @@ protected:
     SceneManager scenes;  // empty: the frame behind the UI is black
     Scene ui;
     std::vector<GameObject*> roots;
-    std::unique_ptr<UiOverlay> overlay;
+    std::unique_ptr<UIOverlay> overlay;
     std::unique_ptr<GlesRenderer> renderer;
 };
 
-TEST_F(UiPixelTest, ImagesDrawTheirColourInTheirRectangle) {
+TEST_F(UIPixelTest, ImagesDrawTheirColourInTheirRectangle) {
     GameObject& canvas = AddCanvas(0);
     AddImage(canvas, {10, 10}, {40, 30}, {1, 0, 0, 1});
     const ImageBuffer image = Draw();
@@ -93,7 +93,7 @@ TEST_F(UiPixelTest, ImagesDrawTheirColourInTheirRectangle) {
     EXPECT_EQ(PixelAt(image, 30, 45).r, 0);
 }
 
-TEST_F(UiPixelTest, HigherCanvasOrderDrawsOnTopWhateverTheCreationOrder) {
+TEST_F(UIPixelTest, HigherCanvasOrderDrawsOnTopWhateverTheCreationOrder) {
     GameObject& high = AddCanvas(5);
     GameObject& low = AddCanvas(0);
     AddImage(high, {20, 20}, {40, 40}, {0, 0, 1, 1});
@@ -103,7 +103,7 @@ TEST_F(UiPixelTest, HigherCanvasOrderDrawsOnTopWhateverTheCreationOrder) {
     EXPECT_EQ(PixelAt(image, 80, 80), glm::u8vec4(255, 0, 0, 255));
 }
 
-TEST_F(UiPixelTest, CanvasGroupAlphaFadesItsSubtree) {
+TEST_F(UIPixelTest, CanvasGroupAlphaFadesItsSubtree) {
     GameObject& canvas = AddCanvas(0);
     GameObject& panel = canvas.CreateChild("Panel");
     panel.AddComponent<RectTransform>().StretchToParent();
@@ -113,7 +113,7 @@ TEST_F(UiPixelTest, CanvasGroupAlphaFadesItsSubtree) {
     EXPECT_NEAR(pixel.r, 128, 2);
 }
 
-TEST_F(UiPixelTest, ScrollViewportsClipTheirContent) {
+TEST_F(UIPixelTest, ScrollViewportsClipTheirContent) {
     GameObject& canvas = AddCanvas(0);
     Image& viewport = AddImage(canvas, {20, 20}, {50, 50}, {0, 0, 0, 0});
     viewport.GetGameObject().AddComponent<RectMask2D>();
@@ -126,7 +126,7 @@ TEST_F(UiPixelTest, ScrollViewportsClipTheirContent) {
     EXPECT_EQ(PixelAt(image, 40, 90).g, 0);                          // content above it is cut off
 }
 
-TEST_F(UiPixelTest, FillsCutTheImage) {
+TEST_F(UIPixelTest, FillsCutTheImage) {
     GameObject& canvas = AddCanvas(0);
     Image& bar = AddImage(canvas, {0, 0}, {100, 20}, {1, 1, 0, 1});
     bar.Type = ImageType::Filled;
@@ -147,7 +147,7 @@ TEST_F(UiPixelTest, FillsCutTheImage) {
     EXPECT_EQ(PixelAt(image, 145, 55).g, 0);
 }
 
-TEST_F(UiPixelTest, RecipeShapesRoundTheCorners) {
+TEST_F(UIPixelTest, RecipeShapesRoundTheCorners) {
     overlay->Recipes().Set("Circle", SpriteLook{SpriteShape::Circle, glm::vec4(1), 0.0f});
     overlay->Recipes().Set("Panel", SpriteLook{SpriteShape::RoundRect, glm::vec4(1, 0.5f, 0, 1), 0.25f});
     GameObject& canvas = AddCanvas(0);
@@ -186,7 +186,7 @@ InkCount CountInk(const ImageBuffer& image, const UIRect& rect, glm::u8vec4 colo
     return count;
 }
 
-TEST_F(UiPixelTest, TextDrawsGlyphPixelsOfItsColourInsideItsRect) {
+TEST_F(UIPixelTest, TextDrawsGlyphPixelsOfItsColourInsideItsRect) {
     GameObject& canvas = AddCanvas(0);
     GameObject& label = canvas.CreateChild("Label");
     auto& rect = label.AddComponent<RectTransform>();
@@ -210,7 +210,7 @@ TEST_F(UiPixelTest, TextDrawsGlyphPixelsOfItsColourInsideItsRect) {
     EXPECT_EQ(CountInk(Draw(), UIRect{}, {0, 0, 0, 0}).Outside, 0);
 }
 
-TEST_F(UiPixelTest, ChineseTextDrawsThroughTheFallbackFont) {
+TEST_F(UIPixelTest, ChineseTextDrawsThroughTheFallbackFont) {
     GameObject& canvas = AddCanvas(0);
     GameObject& label = canvas.CreateChild("Label");
     label.AddComponent<RectTransform>().StretchToParent();
@@ -224,7 +224,7 @@ TEST_F(UiPixelTest, ChineseTextDrawsThroughTheFallbackFont) {
     EXPECT_GT(ink.Inside, 300);
 }
 
-TEST_F(UiPixelTest, HeldJoystickDrawsItsRingAtThePressAndItsKnobAtTheDrag) {
+TEST_F(UIPixelTest, HeldJoystickDrawsItsRingAtThePressAndItsKnobAtTheDrag) {
     GameObject& canvas = AddCanvas(0);
     GameObject& area = canvas.CreateChild("Stick");
     area.AddComponent<RectTransform>().StretchToParent();
@@ -280,7 +280,7 @@ public:
     }
 };
 
-TEST_F(UiPixelTest, OverlayPanelDrawsOnTopAndItsCloseButtonTakesTheClick) {
+TEST_F(UIPixelTest, OverlayPanelDrawsOnTopAndItsCloseButtonTakesTheClick) {
     GameObject& canvas = AddCanvas(100);
     AddImage(canvas, {0, 0}, {160, 120}, {0, 1, 0, 1});
     TestOverlaySource ad;
@@ -314,7 +314,7 @@ TEST_F(UiPixelTest, OverlayPanelDrawsOnTopAndItsCloseButtonTakesTheClick) {
     overlay->Overlays().RemoveSource(&ad);
 }
 
-TEST(UiDrawListTest, InactiveTransparentAndDisabledNodesAreLeftOut) {
+TEST(UIDrawListTest, InactiveTransparentAndDisabledNodesAreLeftOut) {
     Scene ui("UI");
     GameObject& root = ui.CreateGameObject("Canvas");
     root.AddComponent<RectTransform>();
@@ -334,7 +334,7 @@ TEST(UiDrawListTest, InactiveTransparentAndDisabledNodesAreLeftOut) {
     ui.Find("EmptyFill")->GetComponent<Image>()->SetFillAmount(0.0f);
     root.CreateChild("Unplaced").AddComponent<Image>();
     SpriteRecipes recipes;
-    const std::vector<UiQuad> quads = UiDrawListBuilder::Build({&root}, recipes);
+    const std::vector<UIQuad> quads = UIDrawListBuilder::Build({&root}, recipes);
     ASSERT_EQ(quads.size(), 2u);  // a simple image ignores its fill amount
     EXPECT_EQ(quads[0].Rect.Max, glm::vec2(100, 100));
     ui.Clear();

@@ -1,4 +1,4 @@
-#include "platform/render/UiRenderer.h"
+#include "platform/render/UIRenderer.h"
 
 #include <cstdint>
 
@@ -121,7 +121,7 @@ bool SameClip(const std::optional<UIRect>& a, const std::optional<UIRect>& b) {
 
 }  // namespace
 
-UiRenderer::UiRenderer() {
+UIRenderer::UIRenderer() {
     m_Program.Build("UI", kVertex, kFragment);
     glGenVertexArrays(1, &m_Vao);
     glGenBuffers(1, &m_Buffer);
@@ -145,13 +145,13 @@ UiRenderer::UiRenderer() {
     glBindVertexArray(0);
 }
 
-UiRenderer::~UiRenderer() {
+UIRenderer::~UIRenderer() {
     glDeleteTextures(static_cast<GLsizei>(m_PageTextures.size()), m_PageTextures.data());
     glDeleteBuffers(1, &m_Buffer);
     glDeleteVertexArrays(1, &m_Vao);
 }
 
-void UiRenderer::AddQuad(const UiQuad& quad, const glm::vec4& shape, const UIRect& rect, const glm::vec2& uvMin,
+void UIRenderer::AddQuad(const UIQuad& quad, const glm::vec4& shape, const UIRect& rect, const glm::vec2& uvMin,
                          const glm::vec2& uvMax, int page) {
     Batch* batch = m_Batches.empty() ? nullptr : &m_Batches.back();
     if (batch == nullptr || !SameClip(batch->Clip, quad.Clip) ||
@@ -174,7 +174,7 @@ void UiRenderer::AddQuad(const UiQuad& quad, const glm::vec4& shape, const UIRec
     batch->Count += 6;
 }
 
-void UiRenderer::AddText(const UiQuad& quad) {
+void UIRenderer::AddText(const UIQuad& quad) {
     if (m_Atlas == nullptr) {
         return;
     }
@@ -191,7 +191,7 @@ void UiRenderer::AddText(const UiQuad& quad) {
     }
 }
 
-void UiRenderer::SyncPages() {
+void UIRenderer::SyncPages() {
     if (m_Atlas == nullptr) {
         return;
     }
@@ -226,7 +226,7 @@ void UiRenderer::SyncPages() {
     }
 }
 
-int UiRenderer::Draw(const std::vector<UiQuad>& quads, const glm::ivec2& drawableSize) {
+int UIRenderer::Draw(const std::vector<UIQuad>& quads, const glm::ivec2& drawableSize) {
     if (quads.empty() || !Valid()) {
         return 0;
     }
@@ -235,8 +235,8 @@ int UiRenderer::Draw(const std::vector<UiQuad>& quads, const glm::ivec2& drawabl
     }
     m_Vertices.clear();
     m_Batches.clear();
-    for (const UiQuad& quad : quads) {
-        if (quad.Kind == UiQuadKind::Text) {
+    for (const UIQuad& quad : quads) {
+        if (quad.Kind == UIQuadKind::Text) {
             AddText(quad);
             continue;
         }

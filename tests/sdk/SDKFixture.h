@@ -49,7 +49,7 @@ private:
     ObjectId m_Next = 1;
 };
 
-class SdkTest : public ::testing::Test {
+class SDKTest : public ::testing::Test {
 protected:
     void SetUp() override {
         OrvSDKManager::Reset();

@@ -1,4 +1,4 @@
-#include "platform/render/UiDrawList.h"
+#include "platform/render/UIDrawList.h"
 
 #include <algorithm>
 #include <tuple>
@@ -16,7 +16,7 @@ constexpr float kKnobShare = 0.45f;
 const glm::vec4 kRingColor{1.0f, 1.0f, 1.0f, 0.35f};
 const glm::vec4 kKnobColor{1.0f, 1.0f, 1.0f, 0.8f};
 
-void AddNodeQuads(const UITreeNode& node, SpriteRecipes& recipes, std::vector<UiQuad>& out) {
+void AddNodeQuads(const UITreeNode& node, SpriteRecipes& recipes, std::vector<UIQuad>& out) {
     const GameObject& object = *node.Object;
     const UIRect& rect = node.Rect;
     const glm::vec2& childScale = node.ChildScale;
@@ -26,7 +26,7 @@ void AddNodeQuads(const UITreeNode& node, SpriteRecipes& recipes, std::vector<Ui
             continue;
         }
         const SpriteLook& look = recipes.Look(image->SpriteName());
-        UiQuad quad;
+        UIQuad quad;
         quad.Rect = rect;
         quad.Color = image->Color * look.Color;
         quad.Color.a *= alpha;
@@ -50,7 +50,7 @@ void AddNodeQuads(const UITreeNode& node, SpriteRecipes& recipes, std::vector<Ui
         if (!text->Enabled() || text->Value.empty()) {
             continue;
         }
-        UiQuad quad = UiQuad::MakeText(text->Value, rect, static_cast<float>(text->FontSize) * childScale.y,
+        UIQuad quad = UIQuad::MakeText(text->Value, rect, static_cast<float>(text->FontSize) * childScale.y,
                                        text->Color, text->Alignment);
         quad.Font = text->Font;
         quad.Color.a *= alpha;
@@ -68,8 +68,8 @@ void AddNodeQuads(const UITreeNode& node, SpriteRecipes& recipes, std::vector<Ui
         const glm::vec2 knob = centre + stick->Direction() * range;
         for (auto [at, radius, color] :
              {std::tuple{centre, range, kRingColor}, std::tuple{knob, range * kKnobShare, kKnobColor}}) {
-            UiQuad quad =
-                UiQuad::MakeShape(UIRect{at - glm::vec2(radius), at + glm::vec2(radius)}, color, SpriteShape::Circle);
+            UIQuad quad =
+                UIQuad::MakeShape(UIRect{at - glm::vec2(radius), at + glm::vec2(radius)}, color, SpriteShape::Circle);
             quad.Color.a *= alpha;
             quad.Clip = node.Clip;
             quad.SortingOrder = node.SortingOrder;
@@ -81,10 +81,10 @@ void AddNodeQuads(const UITreeNode& node, SpriteRecipes& recipes, std::vector<Ui
 
 }  // namespace
 
-UiQuad UiQuad::MakeText(std::string text, const UIRect& rect, float fontPixels, const glm::vec4& color,
+UIQuad UIQuad::MakeText(std::string text, const UIRect& rect, float fontPixels, const glm::vec4& color,
                         TextAnchor alignment) {
-    UiQuad quad;
-    quad.Kind = UiQuadKind::Text;
+    UIQuad quad;
+    quad.Kind = UIQuadKind::Text;
     quad.Rect = rect;
     quad.Color = color;
     quad.Text = std::move(text);
@@ -93,8 +93,8 @@ UiQuad UiQuad::MakeText(std::string text, const UIRect& rect, float fontPixels, 
     return quad;
 }
 
-UiQuad UiQuad::MakeShape(const UIRect& rect, const glm::vec4& color, SpriteShape shape, float cornerRadius) {
-    UiQuad quad;
+UIQuad UIQuad::MakeShape(const UIRect& rect, const glm::vec4& color, SpriteShape shape, float cornerRadius) {
+    UIQuad quad;
     quad.Rect = rect;
     quad.Color = color;
     quad.Shape = shape;
@@ -102,12 +102,12 @@ UiQuad UiQuad::MakeShape(const UIRect& rect, const glm::vec4& color, SpriteShape
     return quad;
 }
 
-std::vector<UiQuad> UiDrawListBuilder::Build(const std::vector<GameObject*>& roots, SpriteRecipes& recipes) {
+std::vector<UIQuad> UIDrawListBuilder::Build(const std::vector<GameObject*>& roots, SpriteRecipes& recipes) {
     return Build(UITreeWalk(roots), recipes);
 }
 
-std::vector<UiQuad> UiDrawListBuilder::Build(const UITreeWalk& walk, SpriteRecipes& recipes) {
-    std::vector<UiQuad> quads;
+std::vector<UIQuad> UIDrawListBuilder::Build(const UITreeWalk& walk, SpriteRecipes& recipes) {
+    std::vector<UIQuad> quads;
     for (const UITreeNode& node : walk.DrawOrder()) {
         if (node.Placed && node.Alpha > 0.0f) {
             AddNodeQuads(node, recipes, quads);

@@ -5,7 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/render/GlProgram.h"
-#include "platform/render/UiDrawList.h"
+#include "platform/render/UIDrawList.h"
 
 namespace platform {
 
@@ -14,19 +14,19 @@ class GlyphAtlas;
 // Draws UI quads over the frame: shapes and fills come out of the fragment shader, texts are glyph quads that read
 // the atlas pages; neighbouring quads that share a clip rectangle and a page go in one draw call, clipping is the
 // scissor test.
-class UiRenderer {
+class UIRenderer {
 public:
-    UiRenderer();
-    ~UiRenderer();
-    UiRenderer(const UiRenderer&) = delete;
-    UiRenderer& operator=(const UiRenderer&) = delete;
+    UIRenderer();
+    ~UIRenderer();
+    UIRenderer(const UIRenderer&) = delete;
+    UIRenderer& operator=(const UIRenderer&) = delete;
     bool Valid() const { return m_Program.Valid(); }
 
     // Texts need an atlas to draw; without one they are skipped. Not owned.
     void SetGlyphAtlas(GlyphAtlas* atlas) { m_Atlas = atlas; }
 
     // Returns the draw calls it issued.
-    int Draw(const std::vector<UiQuad>& quads, const glm::ivec2& drawableSize);
+    int Draw(const std::vector<UIQuad>& quads, const glm::ivec2& drawableSize);
 
 private:
     struct Vertex {
@@ -44,9 +44,9 @@ private:
         std::size_t First = 0;
         std::size_t Count = 0;
     };
-    void AddQuad(const UiQuad& quad, const glm::vec4& shape, const UIRect& rect, const glm::vec2& uvMin,
+    void AddQuad(const UIQuad& quad, const glm::vec4& shape, const UIRect& rect, const glm::vec2& uvMin,
                  const glm::vec2& uvMax, int page);
-    void AddText(const UiQuad& quad);
+    void AddText(const UIQuad& quad);
     void SyncPages();
 
     GlProgram m_Program;

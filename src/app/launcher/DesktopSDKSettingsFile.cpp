@@ -1,4 +1,4 @@
-#include "app/launcher/DesktopSdkSettingsFile.h"
+#include "app/launcher/DesktopSDKSettingsFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -11,11 +11,11 @@
 
 namespace arena {
 
-OrvSDK::DesktopSDKSettings DesktopSdkSettingsFile::For(bool headless, const std::filesystem::path& dataDirectory) {
+OrvSDK::DesktopSDKSettings DesktopSDKSettingsFile::For(bool headless, const std::filesystem::path& dataDirectory) {
     return headless ? OrvSDK::DesktopSDKSettings::Instant() : Read(dataDirectory);
 }
 
-OrvSDK::DesktopSDKSettings DesktopSdkSettingsFile::Read(const std::filesystem::path& dataDirectory) {
+OrvSDK::DesktopSDKSettings DesktopSDKSettingsFile::Read(const std::filesystem::path& dataDirectory) {
     const std::filesystem::path path = dataDirectory / FileName;
     if (auto problem = platform::RegularFile::Problem(path)) {
         platform::Log::Warning("Desktop SDK settings: {0}; the defaults are used.", *problem);

@@ -16,11 +16,11 @@ namespace platform {
 
 class GameObject;
 
-enum class UiQuadKind { Image, Text };
+enum class UIQuadKind { Image, Text };
 
 // One image or text of the UI as it lands on screen.
-struct UiQuad {
-    UiQuadKind Kind = UiQuadKind::Image;
+struct UIQuad {
+    UIQuadKind Kind = UIQuadKind::Image;
     UIRect Rect;
     glm::vec4 Color{1.0f};  // image colour x recipe colour, alpha x canvas groups
     SpriteShape Shape = SpriteShape::Rect;
@@ -40,9 +40,9 @@ struct UiQuad {
     TextAnchor Alignment = TextAnchor::MiddleCenter;
     float WrapWidth = 0.0f;  // 0: lines break only at '\n' [Units: pixels]
 
-    static UiQuad MakeText(std::string text, const UIRect& rect, float fontPixels, const glm::vec4& color,
+    static UIQuad MakeText(std::string text, const UIRect& rect, float fontPixels, const glm::vec4& color,
                            TextAnchor alignment = TextAnchor::MiddleCenter);
-    static UiQuad MakeShape(const UIRect& rect, const glm::vec4& color, SpriteShape shape, float cornerRadius = 0.0f);
+    static UIQuad MakeShape(const UIRect& rect, const glm::vec4& color, SpriteShape shape, float cornerRadius = 0.0f);
 };
 
 // The UI model flattened into drawing order, the order of UITreeWalk (which the pointer router hit-tests in
@@ -50,10 +50,10 @@ struct UiQuad {
 // fully transparent groups, world-space canvases and nodes clipped away entirely are left out.
 // A virtual joystick without a handle of its own in the layout is drawn as a ring where the finger went down and
 // a knob at the drag offset (a fixed stick also at rest, over its own rectangle).
-class UiDrawListBuilder {
+class UIDrawListBuilder {
 public:
-    static std::vector<UiQuad> Build(const std::vector<GameObject*>& roots, SpriteRecipes& recipes);
-    static std::vector<UiQuad> Build(const UITreeWalk& walk, SpriteRecipes& recipes);
+    static std::vector<UIQuad> Build(const std::vector<GameObject*>& roots, SpriteRecipes& recipes);
+    static std::vector<UIQuad> Build(const UITreeWalk& walk, SpriteRecipes& recipes);
 };
 
 }  // namespace platform

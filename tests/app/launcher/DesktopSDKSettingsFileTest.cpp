@@ -6,26 +6,26 @@
 
 #include <unistd.h>
 
-#include "app/launcher/DesktopSdkSettingsFile.h"
+#include "app/launcher/DesktopSDKSettingsFile.h"
 #include "platform/base/Log.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using arena::DesktopSdkSettingsFile;
+using arena::DesktopSDKSettingsFile;
 
-class DesktopSdkSettingsFileTest : public ::testing::Test {
+class DesktopSDKSettingsFileTest : public ::testing::Test {
 protected:
-    DesktopSdkSettingsFileTest() {
+    DesktopSDKSettingsFileTest() {
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
     }
-    ~DesktopSdkSettingsFileTest() override {
+    ~DesktopSDKSettingsFileTest() override {
         std::error_code ec;
         fs::remove_all(m_Dir, ec);
     }
     void Write(const std::string& text) {
-        std::ofstream out(m_Dir / DesktopSdkSettingsFile::FileName, std::ios::binary);
+        std::ofstream out(m_Dir / DesktopSDKSettingsFile::FileName, std::ios::binary);
         out << text;
     }
 
@@ -33,44 +33,44 @@ protected:
     fs::path m_Dir = fs::temp_directory_path() / ("arena-sdk-settings-" + std::to_string(::getpid()));
 };
 
-TEST_F(DesktopSdkSettingsFileTest, HeadlessAnswersAtOnceWhateverTheFileSays) {
+TEST_F(DesktopSDKSettingsFileTest, HeadlessAnswersAtOnceWhateverTheFileSays) {
     Write(R"({"VideoSeconds": 9})");
-    const OrvSDK::DesktopSDKSettings settings = DesktopSdkSettingsFile::For(true, m_Dir);
+    const OrvSDK::DesktopSDKSettings settings = DesktopSDKSettingsFile::For(true, m_Dir);
     EXPECT_EQ(settings.VideoSeconds, 0.0f);
     EXPECT_EQ(settings.AdLoadSeconds, 0.0f);
     EXPECT_EQ(settings.ResponseSeconds, 0.0f);
 }
 
-TEST_F(DesktopSdkSettingsFileTest, WindowedReadsTheFileOverTheDefaults) {
+TEST_F(DesktopSDKSettingsFileTest, WindowedReadsTheFileOverTheDefaults) {
     Write(R"({"VideoSeconds": 9, "ABChannelId": 2})");
-    const OrvSDK::DesktopSDKSettings settings = DesktopSdkSettingsFile::For(false, m_Dir);
+    const OrvSDK::DesktopSDKSettings settings = DesktopSDKSettingsFile::For(false, m_Dir);
     EXPECT_EQ(settings.VideoSeconds, 9.0f);
     EXPECT_EQ(settings.ABChannelId, 2);
     EXPECT_EQ(settings.AdLoadSeconds, OrvSDK::DesktopSDKSettings{}.AdLoadSeconds);
 }
 
-TEST_F(DesktopSdkSettingsFileTest, AMissingOrBrokenFileKeepsTheDefaults) {
+TEST_F(DesktopSDKSettingsFileTest, AMissingOrBrokenFileKeepsTheDefaults) {
     struct Case {
         const char* Text;  // nullptr: no file
         bool Warns;
     };
     for (const Case& c : {Case{nullptr, false}, Case{"{\"VideoSeconds\": ", true}, Case{"[1, 2]", true}, Case{"", true},
                           Case{"\xff\xfe", true}}) {
-        fs::remove(m_Dir / DesktopSdkSettingsFile::FileName);
+        fs::remove(m_Dir / DesktopSDKSettingsFile::FileName);
         if (c.Text != nullptr) {
             Write(c.Text);
         }
         m_Log.Clear();
-        const OrvSDK::DesktopSDKSettings settings = DesktopSdkSettingsFile::Read(m_Dir);
+        const OrvSDK::DesktopSDKSettings settings = DesktopSDKSettingsFile::Read(m_Dir);
         EXPECT_EQ(settings.VideoSeconds, OrvSDK::DesktopSDKSettings{}.VideoSeconds) << (c.Text ? c.Text : "none");
         EXPECT_EQ(m_Log.ContainsText("the defaults are used"), c.Warns) << (c.Text ? c.Text : "none");
     }
 }
 
-TEST_F(DesktopSdkSettingsFileTest, AFolderInPlaceOfTheFileKeepsTheDefaultsAndSaysSo) {
-    const fs::path path = m_Dir / DesktopSdkSettingsFile::FileName;
+TEST_F(DesktopSDKSettingsFileTest, AFolderInPlaceOfTheFileKeepsTheDefaultsAndSaysSo) {
+    const fs::path path = m_Dir / DesktopSDKSettingsFile::FileName;
     fs::create_directories(path / "inside");
-    const OrvSDK::DesktopSDKSettings settings = DesktopSdkSettingsFile::For(false, m_Dir);
+    const OrvSDK::DesktopSDKSettings settings = DesktopSDKSettingsFile::For(false, m_Dir);
     EXPECT_EQ(settings.VideoSeconds, OrvSDK::DesktopSDKSettings{}.VideoSeconds);
     EXPECT_TRUE(m_Log.Contains(platform::LogLevel::Warning,
                                "Desktop SDK settings: " + path.string() + " is a directory; the defaults are used."));

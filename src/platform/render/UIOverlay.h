@@ -14,19 +14,19 @@
 namespace platform {
 
 class GameObject;
-class UiRenderer;
+class UIRenderer;
 
 // The UI pass of the renderer: asks for the current root canvases each frame and draws them on top of the 3D
 // view, texts included, then the overlay panels on top of everything. Add it with
 // GlesRenderer::AddOverlayPass([&overlay](auto size) { return overlay.Draw(size); }).
-class UiOverlay {
+class UIOverlay {
 public:
     using RootsProvider = std::function<std::vector<GameObject*>()>;
 
-    UiOverlay(RootsProvider roots, std::string assetsDir);
-    ~UiOverlay();
-    UiOverlay(const UiOverlay&) = delete;
-    UiOverlay& operator=(const UiOverlay&) = delete;
+    UIOverlay(RootsProvider roots, std::string assetsDir);
+    ~UIOverlay();
+    UIOverlay(const UIOverlay&) = delete;
+    UIOverlay& operator=(const UIOverlay&) = delete;
 
     SpriteRecipes& Recipes() { return m_Recipes; }
     GlyphAtlas& Glyphs() { return m_Glyphs; }
@@ -41,7 +41,7 @@ private:
     SpriteRecipes m_Recipes;
     GlyphAtlas m_Glyphs;
     OverlayLayer m_Overlays;
-    std::unique_ptr<UiRenderer> m_Renderer;
+    std::unique_ptr<UIRenderer> m_Renderer;
 };
 
 }  // namespace platform

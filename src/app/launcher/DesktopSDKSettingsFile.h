@@ -9,7 +9,7 @@ namespace arena {
 // How the simulated SDK plug-in answers in this run. Headless runs answer at once so they replay exactly; a
 // windowed run reads an optional JSON object from the data folder over the defaults, so a developer can try a
 // slow network or an empty ad stock without rebuilding.
-class DesktopSdkSettingsFile {
+class DesktopSDKSettingsFile {
 public:
     static constexpr const char* FileName = "desktop_sdk.json";
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "analytics/ISocialSdk.h"
+#include "analytics/ISocialSDK.h"
 
 namespace arena {
 
 // Runs once at application start; the game asks nothing else of the social SDK.
-class SocialSdkInitializer {
+class SocialSDKInitializer {
 public:
-    static void Initialize(ISocialSdk& sdk);
+    static void Initialize(ISocialSDK& sdk);
 };
 
 }  // namespace arena
