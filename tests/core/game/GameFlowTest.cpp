@@ -141,27 +141,38 @@ public:
     void HideMask() override {}
 };
 
-TEST(GameFlow, ALevelRowWithoutItsFirstPlayerPutsTheSecondInAsCampOne) {
-    platform::LogCapture log;
-    FlowApp flow(FlowApp::OldUser(1, 0));
-    ASSERT_TRUE(flow.Start());
+// Replaces the Level table by the tutorial row and the given rows, then shuts the running match down. The running
+// mode still holds its row of the replaced table: with a mask that covers at once, the shutdown retires it before
+// a frame could let it read that row.
+bool ReplaceLevelsAndShutDown(const std::string& rows) {
     platform::DataTableManager& tables = *GameEntry::DataTable;
-    ASSERT_TRUE(tables.DestroyDataTable<arena::DRLevel>());
+    if (!tables.DestroyDataTable<arena::DRLevel>()) {
+        return false;
+    }
     const std::string text =
         "#\tId\tComment\tAssetName\tGameTime\tPlayerCamp1\tPlayerCamp2\tPlayerCamp3\tPlayerCamp4\tPlayerCamp5\t"
         "PlayerCamp6\tCrossbowRefreshLevel\tCrossbowId\tPropId\tFoodRefreshId\tStarRefreshCount\n"
-        "\t-1\tt\tLevel_Guide\t180\t1000\t1100\t0\t0\t0\t0\t2\t101\t0\t1\t30\n"
-        "\t0\tx\tLevel_Arena2A\t150\t0\t1000\t0\t0\t0\t0\t2\t101\t0\t2\t46\n"
-        "\t1\ty\tLevel_Arena3A\t180\t1000\t1001\t1001\t0\t0\t0\t2\t101\t0\t13\t54\n";
-    ASSERT_TRUE(arena::DataTableExtension::LoadDataTableFromText(tables, "Level", text).Ok);
-    ReportingPlayer::Shows.clear();
-    // The running mode still holds its row of the replaced table: with a mask that covers at once the shutdown
-    // retires it before a frame could let it read that row.
+        "\t-1\tt\tLevel_Guide\t180\t1000\t1100\t0\t0\t0\t0\t2\t101\t0\t1\t30\n" +
+        rows;
+    if (!arena::DataTableExtension::LoadDataTableFromText(tables, "Level", text).Ok) {
+        return false;
+    }
     arena::IUIMask* mask = GameEntry::UIMask;
     InstantMask instant;
     GameEntry::UIMask = &instant;
     Game::Instance().ShutdownGame();
     GameEntry::UIMask = mask;
+    return true;
+}
+
+TEST(GameFlow, ALevelRowWithoutItsFirstPlayerPutsTheSecondInAsCampOne) {
+    platform::LogCapture log;
+    FlowApp flow(FlowApp::OldUser(1, 0));
+    ASSERT_TRUE(flow.Start());
+    ReportingPlayer::Shows.clear();
+    ASSERT_TRUE(
+        ReplaceLevelsAndShutDown("\t0\tx\tLevel_Arena2A\t150\t0\t1000\t0\t0\t0\t0\t2\t101\t0\t2\t46\n"
+                                 "\t1\ty\tLevel_Arena3A\t180\t1000\t1001\t1001\t0\t0\t0\t2\t101\t0\t13\t54\n"));
     ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
     ASSERT_EQ(ReportingPlayer::Shows.size(), 1u);
     EXPECT_EQ(ReportingPlayer::Shows[0].Camp, CampType::Camp1);
@@ -173,20 +184,7 @@ TEST(GameFlow, ALevelNamingAMissingPlayerRowGoesBackToTheHome) {
     platform::LogCapture log;
     FlowApp flow(FlowApp::OldUser(1, 0));
     ASSERT_TRUE(flow.Start());
-    platform::DataTableManager& tables = *GameEntry::DataTable;
-    ASSERT_TRUE(tables.DestroyDataTable<arena::DRLevel>());
-    const std::string text =
-        "#\tId\tComment\tAssetName\tGameTime\tPlayerCamp1\tPlayerCamp2\tPlayerCamp3\tPlayerCamp4\tPlayerCamp5\t"
-        "PlayerCamp6\tCrossbowRefreshLevel\tCrossbowId\tPropId\tFoodRefreshId\tStarRefreshCount\n"
-        "\t-1\tt\tLevel_Guide\t180\t1000\t1100\t0\t0\t0\t0\t2\t101\t0\t1\t30\n"
-        "\t0\tx\tLevel_Arena2A\t150\t1000\t1999\t0\t0\t0\t0\t2\t101\t0\t2\t46\n";
-    ASSERT_TRUE(arena::DataTableExtension::LoadDataTableFromText(tables, "Level", text).Ok);
-    // A mask that covers at once, so the match that read the old table is gone before anything reads it again.
-    InstantMask instant;
-    arena::IUIMask* mask = GameEntry::UIMask;
-    GameEntry::UIMask = &instant;
-    Game::Instance().ShutdownGame();
-    GameEntry::UIMask = mask;
+    ASSERT_TRUE(ReplaceLevelsAndShutDown("\t0\tx\tLevel_Arena2A\t150\t1000\t1999\t0\t0\t0\t0\t2\t101\t0\t2\t46\n"));
     EXPECT_FALSE(flow.RunUntilState(static_cast<int>(GameState::Start), 10.0));
     EXPECT_EQ(Game::Instance().State, GameState::HomeLoad);
     EXPECT_EQ(Game::Instance().LoadFailure(), "level 0 names player row 1999, which does not exist");
