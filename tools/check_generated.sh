@@ -46,5 +46,6 @@ check() {
 
 check tools/gen_data_tables.py
 check tools/gen_content.py --game-components
+check tools/gen_ui.py
 
 exit $failed
