@@ -180,6 +180,22 @@ def kill_tips():
     return node("KillTipsUI", rect(FULL, size=(0, 0)), [{"type": "KillTipsUI"}], [notice, start, end])
 
 
+WAVE_MARKERS = 6
+
+
+def wave_markers():
+    """The championship's wave markers over the whole screen (they follow their spawn points from its centre); a
+    marker without a spawn point hides itself."""
+    def marker(index):
+        fill = image("FillMask", rect(FULL, size=(-16, -16)), "HUD/EnemyProduce", raycast=False)
+        fill["components"][0].update({"imageType": "filled", "fillMethod": "radial360", "fillAmount": 0})
+        ring = image_component("Normal/Common/Panel", raycast=False)
+        return node(f"EnemyProduce{index}", rect(size=(100, 100)), [ring, {"type": "EnemyProduceUIComponent"}],
+                    [fill], active=False)
+
+    return node("EnemyProduceUI", rect(FULL, size=(0, 0)), children=[marker(i) for i in range(WAVE_MARKERS)])
+
+
 def game_form():
     background = image("Background", rect(FULL, size=(0, 0)), "Normal/Common/Panel", raycast=False)
     normal = node("NormalGame", rect(FULL, size=(0, 0)), children=[timer("TimeBg"), rank_bar()])
@@ -189,7 +205,7 @@ def game_form():
     champ = node("ChampGame", rect(FULL, size=(0, 0)), children=[timer("ChampTimeBg")], active=False)
     arrow = text("Arrow", rect(FULL, size=(0, 0)), "<", 64, "middleCenter")
     home = button("BackHomeBtn", rect(((0, 1), (0, 1)), (0, 1), (20, -20), (110, 110)), children=[arrow])
-    return form_root("GameForm", 0, children=[background, normal, guide, champ, kill_tips(), home])
+    return form_root("GameForm", 0, children=[background, wave_markers(), normal, guide, champ, kill_tips(), home])
 
 
 def load_form():

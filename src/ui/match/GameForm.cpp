@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "actors/enemies/EnemyProduceUIComponent.h"
 #include "core/GameSetting.h"
 #include "core/GuideTipsEvent.h"
 #include "core/StartGameEvent.h"
@@ -68,6 +69,7 @@ void FinishWhenDebug(GameFinish finish) {
 void GameForm::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
     platform::Transform& root = GetTransform();
+    _enemyProduceUIComponents = root.GetGameObject().GetComponentsInChildren<EnemyProduceUIComponent>(true);
     _backHomeBtn = ButtonOn(FindNode(root, "BackHomeBtn"));
     if (_backHomeBtn != nullptr) {
         _backHomeBtn->AddClickListen([this] { BackHomeBtnClick(); });
@@ -98,6 +100,7 @@ void GameForm::FindParts() {
 
 void GameForm::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
+    OpenWaveMarkers();
     StopGuideListening();
     m_GuideSubscription =
         GameEntry::Event->Subscribe<GuideTipsEvent>([this](const void*, GuideTipsEvent& e) { OnGuideTips(e); }, this);
@@ -118,6 +121,16 @@ void GameForm::OnOpen(const std::any& userData) {
     }
     ApplySections();
     GameEntry::Event->FireNow(this, StartGameEvent::Create());
+}
+
+void GameForm::OpenWaveMarkers() {
+    for (std::size_t i = 0; i < _enemyProduceUIComponents.size(); ++i) {
+        _enemyProduceUIComponents[i]->Init(static_cast<int>(i));
+        _enemyProduceUIComponents[i]->GetGameObject().SetActive(true);
+    }
+    for (EnemyProduceUIComponent* marker : _enemyProduceUIComponents) {
+        marker->OnOpen();
+    }
 }
 
 void GameForm::ApplySections() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ui/frontend/UGuiForm.h"
 
@@ -12,14 +13,15 @@ class Transform;
 namespace arena {
 
 class CommonButton;
+class EnemyProduceUIComponent;
 class GuideTipsEvent;
 class KillTipsUI;
 class RankUI;
 class TimerUI;
 
 // The screen over a running match: the remaining time, the rank bar, the knock-out notice, the tutorial's
-// instruction line and the button home. Opening it announces the start (towers raise their bars, the local player
-// takes the camera).
+// instruction line, the championship's wave markers and the button home. Opening it announces the start (towers raise
+// their bars, the local player takes the camera).
 class GameForm : public UGuiForm {
 public:
     static constexpr float GuidePulseScale = 0.8f;
@@ -34,6 +36,7 @@ public:
 
 private:
     void FindParts();
+    void OpenWaveMarkers();
     void ApplySections();
     void OnGuideTips(const GuideTipsEvent& e);
     void StopGuideListening();
@@ -50,6 +53,7 @@ private:
     platform::Text* _guideTipsLable = nullptr;
     CommonButton* _nextLevelPlugBtn = nullptr;
     CommonButton* _champLevelCompletePlugBtn = nullptr;
+    std::vector<EnemyProduceUIComponent*> _enemyProduceUIComponents;
     std::uint64_t m_GuideSubscription = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/enemies/EnemyProduceManager.h"
+#include "actors/enemies/EnemyProduceUIComponent.h"
 #include "actors/players/AIPlayerEntity.h"
 #include "actors/players/MyPlayerEntity.h"
 #include "actors/players/NameHelper.h"
@@ -237,7 +239,19 @@ TEST_P(GameFormSectionsTest, ShowTheSectionsOfTheGameType) {
     if (c.Kind != 0) {
         EXPECT_EQ(Active(*form, "NormalGame"), c.Normal);
     }
+    // The wave markers follow the spawn points, one each, in order; the rest hide.
+    const std::vector<EnemyProduceUIComponent*> markers =
+        form->GetGameObject().GetComponentsInChildren<EnemyProduceUIComponent>(true);
+    ASSERT_FALSE(markers.empty());
+    int following = 0;
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        EnemyProduceComppnent* point = EnemyProduceManager::Instance().GetFllowEnemyComponent(static_cast<int>(i));
+        EXPECT_EQ(markers[i]->GetGameObject().ActiveSelf(), point != nullptr) << i;
+        EXPECT_EQ(markers[i]->ProduceComp(), point) << i;
+        following += point != nullptr ? 1 : 0;
+    }
     if (c.Champ) {
+        EXPECT_GT(following, 0);
         world.Run(1.0);
         const platform::Text& label = TextOf(*form, "ChampGame/ChampTimeBg/TimeLable");
         EXPECT_TRUE(ShowsRemainingTime(label)) << label.GetText();
