@@ -12,8 +12,10 @@
 #include "actors/players/PlayerRankManager.h"
 #include "actors/players/RefreshPlayerRankEvent.h"
 #include "core/GameKillEvent.h"
+#include "core/GameSetting.h"
 #include "core/GuideTipsEvent.h"
 #include "core/TimeManager.h"
+#include "core/game/Game.h"
 #include "entity/MathUtility.h"
 #include "entity/PlayerEntityData.h"
 #include "entry/GameEntry.h"
@@ -263,6 +265,37 @@ INSTANTIATE_TEST_SUITE_P(GameTypes, GameFormSectionsTest,
                                            SectionCase{"Level", 1, true, false, true},
                                            SectionCase{"Championship", 2, false, true, false}),
                          [](const ::testing::TestParamInfo<SectionCase>& info) { return info.param.Name; });
+
+TEST_F(GameFormMatchTest, TheButtonHomeClosesTheScreenAndLeavesTheMatch) {
+    ASSERT_TRUE(m_World.PressButton("BackHomeBtn"));
+    EXPECT_TRUE(m_World.RunUntil(
+        [&] { return OpenGameForm(m_World) == nullptr && m_World.State() != GameState::Start; }, "the match is left"));
+}
+
+// The clock's background finishes a level as won and the championship's button as tied, in the debug model only.
+TEST(GameFormDebugTest, TheShortcutButtonsFinishTheMatchOnlyInTheDebugModel) {
+    struct Case {
+        bool Debug;
+        bool Champ;
+        const char* Button;
+        GameFinish Expected;
+    };
+    const Case cases[] = {
+        {false, false, "TimeBg", GameFinish::None},
+        {true, false, "TimeBg", GameFinish::Success},
+        {false, true, "ChampTimeBg", GameFinish::None},
+        {true, true, "ChampTimeBg", GameFinish::Tied},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        ASSERT_TRUE(c.Champ ? world.StartChampionship(1) : world.StartLevel(kThreeCampLevel));
+        GameFinish finished = GameFinish::None;
+        Game::Instance().GameFinished.Add([&finished](GameFinish finish) { finished = finish; });
+        GameSetting::Instance().SetIsDebug(c.Debug);
+        ASSERT_TRUE(world.PressButton(c.Button));
+        EXPECT_EQ(finished, c.Expected) << c.Button << (c.Debug ? " in the debug model" : "");
+    }
+}
 
 TEST(GameFormCloseTest, AClosedFormNoLongerListens) {
     TestWorld world;
