@@ -183,7 +183,7 @@ void GameForm::OnClose(bool isShutdown, const std::any& userData) {
     if (_killTipsUI != nullptr) {
         _killTipsUI->OnClose();
     }
-    if (_guideTipsLable != nullptr && GameEntry::Tween != nullptr) {
+    if (_guideTipsLable != nullptr) {
         GameEntry::Tween->Pause(&_guideTipsLable->GetTransform());
     }
     StopGuideListening();
@@ -191,7 +191,7 @@ void GameForm::OnClose(bool isShutdown, const std::any& userData) {
 }
 
 void GameForm::StopGuideListening() {
-    if (GameEntry::Event != nullptr && m_GuideSubscription != 0) {
+    if (m_GuideSubscription != 0) {
         GameEntry::Event->Unsubscribe(GuideTipsEvent::EventId(), m_GuideSubscription);
     }
     m_GuideSubscription = 0;

@@ -50,7 +50,7 @@ void KillTipsUI::OnOpen() {
 }
 
 void KillTipsUI::OnClose() {
-    if (GameEntry::Event != nullptr && m_Subscription != 0) {
+    if (m_Subscription != 0) {
         GameEntry::Event->Unsubscribe(GameKillEvent::EventId(), m_Subscription);
     }
     m_Subscription = 0;

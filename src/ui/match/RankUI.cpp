@@ -96,7 +96,7 @@ void RankUI::OnClose() {
 }
 
 void RankUI::StopListening() {
-    if (GameEntry::Event != nullptr && m_Subscription != 0) {
+    if (m_Subscription != 0) {
         GameEntry::Event->Unsubscribe(RefreshPlayerRankEvent::EventId(), m_Subscription);
     }
     m_Subscription = 0;
