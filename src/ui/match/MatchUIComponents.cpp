@@ -2,12 +2,28 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/match/GameForm.h"
+#include "ui/match/KillTipsUI.h"
+#include "ui/match/RankItem.h"
+#include "ui/match/RankUI.h"
+#include "ui/match/TimerUI.h"
 
 namespace arena {
 
 void RegisterMatchUIComponents(platform::ComponentRegistry& registry) {
     if (!registry.Has("GameForm")) {
         registry.Register<GameForm>("GameForm");
+    }
+    if (!registry.Has("TimerUI")) {
+        registry.Register<TimerUI>("TimerUI");
+    }
+    if (!registry.Has("RankUI")) {
+        registry.Register<RankUI>("RankUI");
+    }
+    if (!registry.Has("RankItem")) {
+        registry.Register<RankItem>("RankItem");
+    }
+    if (!registry.Has("KillTipsUI")) {
+        registry.Register<KillTipsUI>("KillTipsUI");
     }
 }
 

@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace arena {
 
-// The in-match forms that layouts name by type; names already taken are left alone.
+// The in-match forms and widgets that layouts name by type; names already taken are left alone.
 void RegisterMatchUIComponents(platform::ComponentRegistry& registry);
 
 }  // namespace arena

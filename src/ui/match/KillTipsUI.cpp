@@ -1,0 +1,96 @@
+#include "ui/match/KillTipsUI.h"
+
+#include <memory>
+
+#include "actors/players/NameHelper.h"
+#include "actors/players/PlayerEntity.h"
+#include "core/GameKillEvent.h"
+#include "entity/PlayerEntityData.h"
+#include "entry/GameEntry.h"
+#include "platform/base/Log.h"
+#include "platform/event/EventPool.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTween.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/match/HUDNodes.h"
+
+namespace arena {
+
+namespace {
+
+platform::RectTransform* RectOf(platform::Transform& root, const char* name) {
+    platform::Transform* child = HUDNodes::Find(root, name);
+    if (child == nullptr) {
+        platform::Log::Error("Kill notice has no child '{0}'.", name);
+        return nullptr;
+    }
+    return child->GetGameObject().GetComponent<platform::RectTransform>();
+}
+
+}  // namespace
+
+void KillTipsUI::FindParts() {
+    _cachedTransfrom = &GetTransform();
+    _killTipsNode = RectOf(*_cachedTransfrom, "KillTips");
+    _start = RectOf(*_cachedTransfrom, "Start");
+    _end = RectOf(*_cachedTransfrom, "End");
+    _defeatedPlayer = HUDNodes::FindText(*_cachedTransfrom, "PlayerName");
+}
+
+void KillTipsUI::OnOpen() {
+    OnClose();
+    FindParts();
+    if (_killTipsNode != nullptr) {
+        _killTipsNode->GetGameObject().SetActive(false);
+    }
+    m_Subscription =
+        GameEntry::Event->Subscribe<GameKillEvent>([this](const void*, GameKillEvent& e) { OnGameKill(e); }, this);
+}
+
+void KillTipsUI::OnClose() {
+    if (m_Subscription != 0) {
+        GameEntry::Event->Unsubscribe(GameKillEvent::EventId(), m_Subscription);
+    }
+    m_Subscription = 0;
+    if (_moveAnimSequence != nullptr) {
+        _moveAnimSequence->Kill();
+        _moveAnimSequence.reset();
+    }
+}
+
+void KillTipsUI::OnGameKill(const GameKillEvent& e) {
+    if (e.SlainOwner == nullptr || _killTipsNode == nullptr || _start == nullptr || _end == nullptr) {
+        return;
+    }
+    if (_defeatedPlayer != nullptr) {
+        _defeatedPlayer->SetText(e.SlainOwner->Data != nullptr ? e.SlainOwner->Data->Name() : std::string());
+        _defeatedPlayer->Color = NameHelper::GetNameColor(e.SlainOwner->GetCampType());
+    }
+    _killTipsNode->AnchorMin = _start->AnchorMin;
+    _killTipsNode->AnchorMax = _start->AnchorMax;
+    _killTipsNode->AnchoredPosition = _start->AnchoredPosition;
+    _killTipsNode->GetGameObject().SetActive(true);
+    if (_moveAnimSequence == nullptr) {
+        BuildSequence();
+    } else {
+        _moveAnimSequence->Restart();
+    }
+}
+
+void KillTipsUI::BuildSequence() {
+    platform::RectTransform* node = _killTipsNode;
+    using Vec2Tween = platform::ValueTween<glm::vec2>;
+    auto move = std::make_shared<Vec2Tween>([node] { return node->AnchoredPosition; },
+                                            [node](const glm::vec2& value) { node->AnchoredPosition = value; },
+                                            _end->AnchoredPosition, MoveTime);
+    move->From(_start->AnchoredPosition);
+    _moveAnimSequence = GameEntry::Tween->CreateSequence(this);
+    _moveAnimSequence->Append(move);
+    _moveAnimSequence->AppendInterval(StayTime);
+    _moveAnimSequence->AppendCallback([node] { node->GetGameObject().SetActive(false); });
+    _moveAnimSequence->SetAutoKill(false);
+}
+
+}  // namespace arena
