@@ -11,6 +11,9 @@ namespace arena {
 
 namespace {
 
+// The load priority every game form opens with.
+constexpr int kFormPriority = 50;
+
 const DRUIForm* FormRow(UIFormId id) {
     const platform::DataTable<DRUIForm>* table = GameEntry::DataTable->GetDataTable<DRUIForm>();
     return table != nullptr ? table->GetDataRow(static_cast<int>(id)) : nullptr;
@@ -25,7 +28,9 @@ int GameForms::OpenUIForm(UIFormId id, std::any userData) {
         platform::Log::Error("Can not load UI form '{0}' from data table.", formId);
         return 0;
     }
-    if (!row->AllowMultiInstance() && GameEntry::UI->IsLoadingUIForm(row->AssetName())) {
+    // A second opening of a form that is loading or open would stack a duplicate over it.
+    if (!row->AllowMultiInstance() &&
+        (GameEntry::UI->IsLoadingUIForm(row->AssetName()) || GameEntry::UI->HasUIForm(row->AssetName()))) {
         return 0;
     }
     if (!GameEntry::UI->HasUIGroup(row->UIGroupName())) {
@@ -33,7 +38,7 @@ int GameForms::OpenUIForm(UIFormId id, std::any userData) {
                                row->UIGroupName());
         return 0;
     }
-    return GameEntry::UI->OpenUIForm(row->AssetName(), row->UIGroupName(), 0, row->PauseCoveredUIForm(),
+    return GameEntry::UI->OpenUIForm(row->AssetName(), row->UIGroupName(), kFormPriority, row->PauseCoveredUIForm(),
                                      std::move(userData));
 }
 

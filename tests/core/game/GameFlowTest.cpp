@@ -10,6 +10,7 @@
 #include "core/IUIMask.h"
 #include "core/camera/Camerafollow.h"
 #include "core/game/Game.h"
+#include "core/game/GameForms.h"
 #include "core/game/LevelGame.h"
 #include "core/game/MatchManagers.h"
 #include "core/level/LevelReader.h"
@@ -64,6 +65,25 @@ TEST(GameFlow, FreshUserLoadsTheTutorialBehindTheHomeWithItsNavMeshAndPutsThePla
     EXPECT_EQ(ReportingPlayer::Shows[1].Camp, CampType::Camp2);
     EXPECT_EQ(flow.App().Entities().EntityCount(), 2);
     EXPECT_TRUE(log.ContainsText("初始化角色数量 2"));
+}
+
+// The flow asks for a form again when a chain overlaps; a form that is loading or already open must not stack a
+// second instance over itself.
+TEST(GameFlow, AFormThatIsLoadingOrOpenIsNotOpenedAgain) {
+    FlowApp flow;
+    ASSERT_TRUE(flow.Start());
+    ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
+    flow.App().App().RunFrame();
+    ASSERT_TRUE(arena::GameForms::HasUIForm(arena::UIFormId::GameForm));
+    EXPECT_EQ(arena::GameForms::OpenUIForm(arena::UIFormId::GameForm), 0);
+    flow.App().App().RunFrame();
+    EXPECT_EQ(flow.App().UI().GetUIForms("GameForm").size(), 1u);
+
+    arena::GameForms::CloseUIForm(arena::UIFormId::GameForm);
+    EXPECT_NE(arena::GameForms::OpenUIForm(arena::UIFormId::GameForm), 0);
+    EXPECT_EQ(arena::GameForms::OpenUIForm(arena::UIFormId::GameForm), 0);  // still loading
+    flow.App().App().RunFrame();
+    EXPECT_EQ(flow.App().UI().GetUIForms("GameForm").size(), 1u);
 }
 
 TEST(GameFlow, WithoutPlayerLogicsTheShowFailsLoggedAndTheMatchWaits) {
