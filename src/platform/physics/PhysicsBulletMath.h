@@ -42,4 +42,12 @@ inline btTransform ShapeOffset(const PhysicsShape& shape) {
     return btTransform(ToBt(shape.Orientation), ToBt(shape.Center));
 }
 
+// Puts a body at its owner's pose at once: the step interpolates from there, with no move to derive a velocity from.
+inline void PlaceBodyAt(btRigidBody& body, const glm::vec3& position, const glm::quat& rotation,
+                        const PhysicsShape& shape) {
+    const btTransform world = btTransform(ToBt(rotation), ToBt(position)) * ShapeOffset(shape);
+    body.setWorldTransform(world);
+    body.setInterpolationWorldTransform(world);
+}
+
 }  // namespace platform::physics_detail

@@ -389,9 +389,7 @@ bool PhysicsWorld::SetShape(ColliderId id, const PhysicsShape& shape) {
         r->Body->updateInertiaTensor();
     }
     if (pose) {
-        const btTransform world = btTransform(ToBt(pose->Rotation), ToBt(pose->Position)) * ShapeOffset(r->Desc.Shape);
-        r->Body->setWorldTransform(world);
-        r->Body->setInterpolationWorldTransform(world);
+        PlaceBodyAt(*r->Body, pose->Position, pose->Rotation, r->Desc.Shape);
     }
     if (wasInWorld) {
         Attach(*r);

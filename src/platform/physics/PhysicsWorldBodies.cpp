@@ -34,9 +34,7 @@ bool PhysicsWorld::SetBodyType(ColliderId id, BodyType type, float mass) {
     r->Body->clearForces();
     r->Body->setFlags(r->Body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     ApplyBodyType(*r);
-    const btTransform world = btTransform(ToBt(r->Desc.Rotation), ToBt(r->Desc.Position)) * ShapeOffset(r->Desc.Shape);
-    r->Body->setWorldTransform(world);
-    r->Body->setInterpolationWorldTransform(world);
+    PlaceBodyAt(*r->Body, r->Desc.Position, r->Desc.Rotation, r->Desc.Shape);
     if (wasInWorld) {
         Attach(*r);
     }
