@@ -1,0 +1,82 @@
+"""The match screen."""
+
+from ui_layouts.widgets import *  # noqa: F401,F403
+
+
+RANK_SLOTS = 6
+RANK_ROW = 84  # reference pixels from one rank slot to the next
+
+
+def rank_slot_rect(index):
+    return rect(TOP_STRETCH, (0.5, 1), (0, -index * RANK_ROW), (0, RANK_ROW - 8))
+
+
+def rank_bar():
+    """The rank bar down the left edge: empty slots under "RankPoint" (slot 0 on top) and, in a twin container over
+    the same rectangle, the items under "RankNode" that RankUI moves onto the slot of their rank."""
+    points = node("RankPoint", rect(FULL, size=(0, 0)),
+                  children=[node(f"Point{i}", rank_slot_rect(i)) for i in range(RANK_SLOTS)])
+
+    def item(index):
+        name = text("RankLable", rect(FULL, pos=(-30, 0), size=(-100, 0)), "", 36)
+        level = text("TowerLevelLable", rect(((1, 0), (1, 1)), (1, 0.5), (-16, 0), (70, 0)), "1", 40, "middleRight")
+        death = image("DeathImage", rect(LEFT_MIDDLE, pos=(-10, 0), size=(44, 44)), "HUD/DeathMark", raycast=False,
+                      active=False)
+        return panel(f"Item{index}", rank_slot_rect(index), "Normal/Common/Panel", [name, level, death],
+                     active=False, components=[{"type": "RankItem"}])
+
+    items = node("RankNode", rect(FULL, size=(0, 0)), children=[item(i) for i in range(RANK_SLOTS)])
+    return node("RankUI", rect(((0, 1), (0, 1)), (0, 1), (20, -150), (340, RANK_SLOTS * RANK_ROW)),
+                [{"type": "RankUI"}], [points, items])
+
+
+def timer(name):
+    """A clock at the top centre: its background is a button (the debug shortcut), TimerUI writes child "TimeLable"."""
+    time = text("TimeLable", rect(FULL, size=(0, 0)), "00:00", 64, "middleCenter")
+    out = button(name, rect(TOP_CENTRE, (0.5, 1), (0, -30), (280, 110)), "Normal/Common/Panel", children=[time])
+    out["components"].append({"type": "TimerUI"})
+    return out
+
+
+def kill_tips():
+    """The knock-out notice below the timer: "KillTips" slides from "Start" to "End" and hides again."""
+    notice = panel("KillTips", rect(TOP_CENTRE, (0.5, 1), (0, -160), (560, 90)), "Normal/Common/Panel", [
+        image("Icon", rect(LEFT_MIDDLE, pos=(50, 0), size=(56, 56)), "HUD/DeathMark", raycast=False),
+        text("PlayerName", rect(FULL, pos=(40, 0), size=(-120, 0)), "", 44, "middleCenter"),
+    ], active=False)
+    start = node("Start", rect(TOP_CENTRE, (0.5, 1), (0, -120), (10, 10)))
+    end = node("End", rect(TOP_CENTRE, (0.5, 1), (0, -160), (10, 10)))
+    return node("KillTipsUI", rect(FULL, size=(0, 0)), [{"type": "KillTipsUI"}], [notice, start, end])
+
+
+WAVE_MARKERS = 6
+
+
+def wave_markers():
+    """The championship's wave markers over the whole screen (they follow their spawn points from its centre); a
+    marker without a spawn point hides itself."""
+    def marker(index):
+        fill = image("FillMask", rect(FULL, size=(-16, -16)), "HUD/EnemyProduce", raycast=False)
+        fill["components"][0].update({"imageType": "filled", "fillMethod": "radial360", "fillAmount": 0})
+        ring = image_component("Normal/Common/Panel", raycast=False)
+        return node(f"EnemyProduce{index}", rect(size=(100, 100)), [ring, {"type": "EnemyProduceUIComponent"}],
+                    [fill], active=False)
+
+    return node("EnemyProduceUI", rect(FULL, size=(0, 0)), children=[marker(i) for i in range(WAVE_MARKERS)])
+
+
+def game_form():
+    background = image("Background", rect(FULL, size=(0, 0)), "Normal/Common/Panel", raycast=False)
+    normal = node("NormalGame", rect(FULL, size=(0, 0)), children=[timer("TimeBg"), rank_bar()])
+    guide_label = text("GuideTipsLable", rect(TOP_STRETCH, (0.5, 1), (0, -320), (-80, 120)), "", 56, "middleCenter",
+                       active=False)
+    guide = node("GuideGame", rect(FULL, size=(0, 0)), children=[guide_label])
+    champ = node("ChampGame", rect(FULL, size=(0, 0)), children=[timer("ChampTimeBg")], active=False)
+    arrow = text("Arrow", rect(FULL, size=(0, 0)), "<", 64, "middleCenter")
+    home = button("BackHomeBtn", rect(((0, 1), (0, 1)), (0, 1), (20, -20), (110, 110)), children=[arrow])
+    return form_root("GameForm", 0, children=[background, wave_markers(), normal, guide, champ, kill_tips(), home])
+
+
+FORMS = {
+    "GameForm": game_form,
+}
