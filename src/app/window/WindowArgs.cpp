@@ -28,14 +28,15 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* WindowArgs::Usage() {
-    return "window options: [--screenshot FILE [--after SECONDS]] [--fullscreen] [--size WxH] [--frame-stats]\n";
+    return "window options: [--screenshot FILE [--after SECONDS] [--when-form NAME]] [--fullscreen] [--size WxH]\n"
+           "                [--frame-stats]\n";
 }
 
 bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--screenshot" || arg == "--after" || arg == "--size") {
+        if (arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--when-form") {
             if (!hasValue) {
                 error = platform::Format("Option '{0}' needs a value.", arg);
                 return false;
@@ -47,6 +48,12 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
                     return false;
                 }
                 out.Screenshot = value;
+            } else if (arg == "--when-form") {
+                if (value.empty()) {
+                    error = "Option '--when-form' needs a form name.";
+                    return false;
+                }
+                out.WhenForm = value;
             } else if (arg == "--after") {
                 char* end = nullptr;
                 const double seconds = std::strtod(value.c_str(), &end);
@@ -66,6 +73,10 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
         } else {
             out.Rest.push_back(arg);
         }
+    }
+    if (!out.WhenForm.empty() && out.Screenshot.empty()) {
+        error = "Option '--when-form' goes with '--screenshot'.";
+        return false;
     }
     return true;
 }

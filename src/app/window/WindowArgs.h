@@ -10,6 +10,9 @@ struct WindowArgs {
     // Write a PNG of the window after After seconds of game time, then quit.
     std::string Screenshot;
     double After = 0.0;  // [Units: s] [Limit: >= 0]
+    // With a form's layout name, After counts from the moment that form is open (a result form, say, which the
+    // autoplay reaches only when a match ends).
+    std::string WhenForm;
     bool Fullscreen = false;
     // Print start-up time, frames per second, CPU time and draw calls per frame when the window closes.
     bool FrameStats = false;
@@ -18,8 +21,8 @@ struct WindowArgs {
     int Height = 960;
     std::vector<std::string> Rest;
 
-    // `--screenshot FILE`, `--after SECONDS`, `--fullscreen`, `--size WxH`. False with a message naming the bad
-    // argument.
+    // `--screenshot FILE`, `--after SECONDS`, `--when-form NAME`, `--fullscreen`, `--size WxH`. False with a message
+    // naming the bad argument.
     static bool Parse(const std::vector<std::string>& args, WindowArgs& out, std::string& error);
     static const char* Usage();
 };

@@ -46,6 +46,28 @@ int RunHeadlessAutoplay(std::vector<std::string> args, std::ostream& out, std::o
     return ArenaMain(args, out, err);
 }
 
+// Frames a screenshot waits for its form before it gives up: twenty minutes at the fixed step.
+constexpr int FormPatienceFrames = 20 * 60 * 60;
+
+// Runs frames until the named form is open; 0 at once without a name, 1 (with a message) when it never opens.
+int WaitForForm(ArenaApp& app, const std::string& form) {
+    if (form.empty()) {
+        return 0;
+    }
+    for (int frame = 0; frame < FormPatienceFrames && !app.App().StopRequested(); ++frame) {
+        if (app.UI().HasUIForm(form)) {
+            return 0;
+        }
+        app.App().RunFrame();
+    }
+    if (app.App().StopRequested()) {
+        return app.App().ExitCode();
+    }
+    Log::Error("arena: the form '{0}' did not open within {1} frames; the screenshot shows what is there.", form,
+               FormPatienceFrames);
+    return 1;
+}
+
 }  // namespace
 
 int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -145,7 +167,10 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "arena: " << *bad << '\n';
         status = 2;
     } else if (!window.Screenshot.empty()) {
-        status = app.App().RunFor(window.After);
+        status = WaitForForm(app, window.WhenForm);
+        if (status == 0) {
+            status = app.App().RunFor(window.After);
+        }
         renderer.RequestScreenshot(window.Screenshot);
         app.App().RunFrame();
         if (renderer.ScreenshotPending() || !renderer.LastScreenshotOk()) {

@@ -28,4 +28,22 @@ TEST(WindowMainOptions, ScreenshotWithoutAWindowIsRefusedNotIgnored) {
     }
 }
 
+TEST(WindowMainOptions, BadScreenshotFormOptionsAreRefused) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::string FirstLine;
+    };
+    const std::vector<Case> cases = {
+        {{"--when-form", "SuccessForm"}, "arena: Option '--when-form' goes with '--screenshot'."},
+        {{"--screenshot", "shot.png", "--when-form", ""}, "arena: Option '--when-form' needs a form name."},
+        {{"--screenshot", "shot.png", "--when-form"}, "arena: Option '--when-form' needs a value."},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(arena::WindowMain(c.Args, out, err), 2) << c.FirstLine;
+        EXPECT_EQ(err.str().substr(0, err.str().find('\n')), c.FirstLine);
+    }
+}
+
 }  // namespace
