@@ -66,7 +66,14 @@ void LevelRewardForm::OnOpen(const std::any& userData) {
     for (CardNode* card : _carNodes) {
         card->GetGameObject().SetActive(true);
     }
-    if (!rewards.HasLevelReward()) {
+    m_CloseOnUpdate = !rewards.HasLevelReward();
+}
+
+void LevelRewardForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    // Not from OnOpen: the resume that follows an opening would cancel the fade-out.
+    if (m_CloseOnUpdate) {
+        m_CloseOnUpdate = false;
         Close();
     }
 }

@@ -27,6 +27,7 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     void SkipButtonClick();
     const std::vector<CardNode*>& Cards() const { return _carNodes; }
@@ -41,6 +42,7 @@ private:
     GameResultAction _argsData;
     std::function<void()> _callFun;
     std::vector<CardNode*> _carNodes;
+    bool m_CloseOnUpdate = false;
     std::uint64_t m_ClickSubscription = 0;
     std::uint64_t m_CompleteSubscription = 0;
 };

@@ -68,8 +68,8 @@ void RewardForm::OnOpen(const std::any& userData) {
     }
     _buttonClick = false;
     _rewardType = RewardType::None;
-    if (Data.DataId == -1) {
-        NextButtonClick();
+    m_NextOnUpdate = Data.DataId == -1;
+    if (m_NextOnUpdate) {
         return;
     }
     _rewardType = LevelRewardManager::GetRewardTypeById(Data.DataId);
@@ -94,6 +94,16 @@ void RewardForm::OnOpen(const std::any& userData) {
                 node, [node] { return node->LocalScale(); },
                 [node](const glm::vec3& scale) { node->SetLocalScale(scale); }, glm::vec3(1.0f), GrowTime)
             ->OnComplete([this] { SetActive(_nextBtn != nullptr ? &_nextBtn->GetTransform() : nullptr, true); });
+    }
+}
+
+void RewardForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    // Not from OnOpen: the form manager resumes a form it has just opened, and the fade-in of that resume would
+    // cancel a close begun there.
+    if (m_NextOnUpdate) {
+        m_NextOnUpdate = false;
+        NextButtonClick();
     }
 }
 

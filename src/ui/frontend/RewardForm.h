@@ -27,6 +27,7 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     void NextButtonClick();
     RewardType GetRewardType() const { return _rewardType; }
@@ -41,6 +42,7 @@ private:
     platform::Transform* _rewardNode = nullptr;
     platform::Transform* _goldNode = nullptr;
     bool _buttonClick = false;
+    bool m_NextOnUpdate = false;
 };
 
 }  // namespace arena
