@@ -47,5 +47,6 @@ check() {
 check tools/gen_data_tables.py
 check tools/gen_content.py --game-components
 check tools/gen_ui.py
+check tools/gen_reward_sprites.py
 
 exit $failed

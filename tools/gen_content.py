@@ -1030,12 +1030,10 @@ def gen_effects():
 
 
 def gen_front_end():
-    prefab("CoinUI", node("CoinUI", children=[
-        part("Coin", "cylinder", (0.6, 0.08, 0.6), GOLD, rot=(90, 0, 0), children=[
-            part("Rim", "cylinder", (0.66, 0.06, 0.66), "#e0a800"),
-            part("Face", "cylinder", (0.44, 0.1, 0.44), "#ffe066")]),
-        part("Mark", "box", (0.14, 0.28, 0.04), "#e0a800", pos=(0, 0, 0.06)),
-        part("Glint", "sphere", (0.1, 0.1, 0.03), WHITE, pos=(-0.14, 0.14, 0.06))]))
+    # The flying coin crosses the interface: a UI node, placed by its rect under the form that shows it.
+    coin = node("CoinUI", comps=[{"type": "Image", "sprite": "Normal/CoinUI/Coin", "raycastTarget": False}])
+    coin["rect"] = {"sizeDelta": [64, 64]}
+    prefab("CoinUI", coin)
     prefab("Attention", node("Attention", children=[
         part("Panel", "box", (4, 1.6, 0.05), "#1d3557dd", children=[
             part("Frame", "box", (4.16, 1.76, 0.04), GOLD, pos=(0, 0, 0.02)),

@@ -33,6 +33,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/frontend/FrontendComponents.h"
+#include "ui/frontend/LevelRewardManager.h"
 #include "ui/match/HUDComponent.h"
 
 namespace arena {
@@ -134,10 +135,6 @@ const std::vector<UnbuiltEntry>& UnbuiltEntries() {
         {{"MatchManagers::LoadGameTheme", "the theme manager"}, [](MatchManagers& m) { m.LoadGameTheme = [](int) {}; }},
         {{"MatchManagers::LoadGameThemeData", "the theme manager"},
          [](MatchManagers& m) { m.LoadGameThemeData = [] {}; }},
-        {{"MatchManagers::HasLevelReward", "the level reward manager"},
-         [](MatchManagers& m) { m.HasLevelReward = [] { return false; }; }},
-        {{"MatchManagers clear of LevelRewardManager", "the level reward manager"},
-         [](MatchManagers& m) { m.RegisterClear(Clear::LevelRewardManager, [] {}); }},
         {{"MatchManagers::RefreshPlayerSkinInfo", "the skin progress manager"},
          [](MatchManagers& m) { m.RefreshPlayerSkinInfo = [] { return false; }; }},
         {{"MatchManagers::AddRealProgress", "the skin progress manager"},
@@ -324,6 +321,8 @@ void GameComposition::ConnectMatchCalls() {
     managers.RegisterClear(Clear::ReviveManager, [] { ReviveManager::Instance().ClearAllCached(); });
     managers.RegisterClear(Clear::ADManager, [] { ADManager::Instance().ClearAllCached(); });
     managers.RegisterClear(Clear::DataManager, [] { DataManager::Instance().ClearAllCached(); });
+    managers.RegisterClear(Clear::LevelRewardManager, [] { LevelRewardManager::Instance().ClearAllCached(); });
+    managers.HasLevelReward = [] { return LevelRewardManager::Instance().HasLevelReward(); };
     // The match actors connected their own calls when they were registered (BuildWorld). A world without them
     // (a flow fixture with stand-in players) gets calls that do nothing: no food, sites or rivals to reach.
     if (!m_Options.MatchActors) {

@@ -6,11 +6,16 @@
 #include "platform/entity/EntityLogicRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/frontend/AttentionEntity.h"
+#include "ui/frontend/CardNode.h"
+#include "ui/frontend/CoinUIEntity.h"
 #include "ui/frontend/CommonButton.h"
+#include "ui/frontend/GetRewardForm.h"
 #include "ui/frontend/KivCanvasScaler.h"
 #include "ui/frontend/KivRadioButtonGroup.h"
 #include "ui/frontend/KivRadioButtonItem.h"
+#include "ui/frontend/LevelRewardForm.h"
 #include "ui/frontend/LoadForm.h"
+#include "ui/frontend/RewardForm.h"
 #include "ui/frontend/SettingUI.h"
 #include "ui/frontend/UIMaskComponent.h"
 
@@ -24,11 +29,18 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<UIMaskComponent>("UIMaskComponent");
     uiRegistry.Register<SettingUI>("SettingUI");
     uiRegistry.Register<LoadForm>("LoadForm");
+    uiRegistry.Register<LevelRewardForm>("LevelRewardForm");
+    uiRegistry.Register<CardNode>("CardNode");
+    uiRegistry.Register<RewardForm>("RewardForm");
+    uiRegistry.Register<GetRewardForm>("GetRewardForm");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {
     if (!registry.Has(EntityLogicTypes::AttentionEntity)) {
         registry.Register<AttentionEntity>(std::string(EntityLogicTypes::AttentionEntity));
+    }
+    if (!registry.Has(CoinUIEntity::LogicTypeName)) {
+        registry.Register<CoinUIEntity>(std::string(CoinUIEntity::LogicTypeName));
     }
 }
 
