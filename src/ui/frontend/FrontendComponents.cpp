@@ -7,11 +7,17 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/frontend/AttentionEntity.h"
 #include "ui/frontend/CommonButton.h"
+#include "ui/frontend/FailForm.h"
 #include "ui/frontend/KivCanvasScaler.h"
 #include "ui/frontend/KivRadioButtonGroup.h"
 #include "ui/frontend/KivRadioButtonItem.h"
 #include "ui/frontend/LoadForm.h"
+#include "ui/frontend/OtherRankItem.h"
+#include "ui/frontend/ReviveForm.h"
 #include "ui/frontend/SettingUI.h"
+#include "ui/frontend/TiedForm.h"
+#include "ui/frontend/TiedRankItem.h"
+#include "ui/frontend/TopthreeItem.h"
 #include "ui/frontend/UIMaskComponent.h"
 
 namespace arena {
@@ -24,6 +30,12 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<UIMaskComponent>("UIMaskComponent");
     uiRegistry.Register<SettingUI>("SettingUI");
     uiRegistry.Register<LoadForm>("LoadForm");
+    uiRegistry.Register<FailForm>("FailForm");
+    uiRegistry.Register<TiedForm>("TiedForm");
+    uiRegistry.Register<TiedRankItem>("TiedRankItem");
+    uiRegistry.Register<TopthreeItem>("TopthreeItem");
+    uiRegistry.Register<OtherRankItem>("OtherRankItem");
+    uiRegistry.Register<ReviveForm>("ReviveForm");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {
