@@ -116,8 +116,7 @@ void ReviveForm::OnReviveButtonClick() {
 
 void ReviveForm::OnVideoClosed(std::uint64_t opening, const ADResult& result) {
     if (!IsCurrent(opening)) {
-        platform::Log::Info("Revive video closed with code {0} after its offer ended; nothing to answer.",
-                            result.Code);
+        platform::Log::Info("Revive video closed with code {0} after its offer ended; nothing to answer.", result.Code);
         return;
     }
     if (result.Code == 0) {
