@@ -38,7 +38,7 @@ def tie_row(index):
     highlight = image("Mask", rect(FULL, size=(16, 16)), "Normal/Result/Highlight", raycast=False, active=False)
     place = image("Place", rect(LEFT_MIDDLE, pos=(60, 0), size=(84, 84)),
                   f"Normal/Result/Place{index + 1}" if top else "Normal/Result/PlaceOther", raycast=False)
-    name = text("PlayerName", rect(FULL, pos=(10, 0), size=(-360, 0)), "", 52)
+    name = text("PlayerName", rect(FULL, pos=(-10, 0), size=(-400, 0)), "", 52)
     tower = image("TowerIcon", rect(((1, 0.5), (1, 0.5)), (1, 0.5), (-130, 0), (72, 72)), "Tower/T1",
                   raycast=False)
     level = text("TowerLevel", rect(((1, 0), (1, 1)), (1, 0.5), (-30, 0), (90, 0)), "0", 60, "middleRight")
