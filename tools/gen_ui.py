@@ -12,22 +12,25 @@ plus one line in that module's FORMS; widgets several forms share live in tools/
 """
 
 import argparse
+import importlib
 import json
 import os
+import pkgutil
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from ui_layouts import frontend, match, rewards  # noqa: E402
+import ui_layouts  # noqa: E402
+from ui_layouts import widgets  # noqa: E402
 
-# Every module's FORMS: layout name (the file under assets/UI) -> the function building its root. A new group of
-# forms is a module under ui_layouts and one entry here.
+# Every module under ui_layouts but the shared widgets holds a group of forms in its FORMS: layout name (the file
+# under assets/UI) -> the function building its root. A new group of forms is a new module there; nothing to list.
 MODULES = [
-    match,
-    frontend,
-    rewards,
+    importlib.import_module(f"ui_layouts.{info.name}")
+    for info in sorted(pkgutil.iter_modules(ui_layouts.__path__), key=lambda info: info.name)
+    if info.name != widgets.__name__.split(".")[-1]
 ]
 
 

@@ -69,6 +69,7 @@ void ADManager::ClearAllCached() {
     IsTime35 = false;
     AdIntervalAdd = 0;
     adAddOnceTime = 0.0f;
+    m_BackHomeInterAsked = false;
     // An in-match interstitial still waiting must not show after the match.
     GameEntry::Scheduler->StopAll(this);
     ReadInterval();
@@ -154,6 +155,10 @@ void ADManager::BackHomeBtnInsert() {
 }
 
 void ADManager::BackHomeAdInter(GameFinish gameFinish) {
+    if (m_BackHomeInterAsked) {
+        return;
+    }
+    m_BackHomeInterAsked = true;
     GANewDesignEvent::Instance().GameFinshInsertShow(gameFinish);
     ADResultCallbacks callbacks(
         [gameFinish](const ADResult& r) {

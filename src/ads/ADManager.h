@@ -34,8 +34,9 @@ public:
     void ShowGameInter();
     // The match screen's home button.
     void ShowGameHomeBtnClickInter();
-    // A finished match is left.
+    // A finished match is left. Once per match end: the mode's finish and the result form's button may both ask.
     void BackHomeAdInter(GameFinish gameFinish);
+    bool BackHomeInterAsked() const { return m_BackHomeInterAsked; }
     void ReduceShowInterCount(int count) override;
     void SetIsTime35(bool value) override { IsTime35 = value; }
 
@@ -46,6 +47,8 @@ private:
     void Tick();
     void ShowInterAd();
     void BackHomeBtnInsert();
+
+    bool m_BackHomeInterAsked = false;
 };
 
 }  // namespace arena

@@ -202,10 +202,28 @@ TEST_F(ADManagerWorld, LeavingAFinishedMatchReportsByResult) {
     Helper->interstitialCallbacks.onShowCallback(ADResult(0, "", -1));
     EXPECT_EQ(Logs.Count("GA NewDesignEvent   :FailInsertComplete3"), 1);
 
+    // The next match's end.
+    manager.ClearAllCached();
     manager.BackHomeAdInter(GameFinish::Success);
     Helper->interstitialCallbacks.onShowCallback(ADResult(2, "", -1));
     EXPECT_EQ(Logs.Count("GA NewDesignEvent   :SuccessInsertShow3"), 1);
     EXPECT_EQ(Logs.Count("GA NewDesignEvent   :SuccessInsertComplete3"), 0);
+}
+
+// The level mode's finish asks when a level reward is pending, and the result form's button asks again.
+TEST_F(ADManagerWorld, OneMatchEndShowsAtMostOneBackHomeInterstitial) {
+    ADManager& manager = StartWithChannel(0);
+    manager.BackHomeAdInter(GameFinish::Fail);
+    manager.BackHomeAdInter(GameFinish::Fail);
+    manager.BackHomeAdInter(GameFinish::Tied);
+    EXPECT_EQ(Logs.Count("BackHome Inter"), 1);
+    EXPECT_EQ(Logs.Count("GA NewDesignEvent   :FailInsertShow3"), 1);
+    EXPECT_TRUE(manager.BackHomeInterAsked());
+
+    manager.ClearAllCached();
+    EXPECT_FALSE(manager.BackHomeInterAsked());
+    manager.BackHomeAdInter(GameFinish::Fail);
+    EXPECT_EQ(Logs.Count("BackHome Inter"), 2);
 }
 
 TEST_F(ADManagerWorld, ClearAllCachedZeroesTheMatchAndRereadsTheInterval) {

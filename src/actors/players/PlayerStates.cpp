@@ -171,6 +171,8 @@ void PlayerFail::OnReviveEvent(GameReviveEvent& e) {
         }
         return;
     }
+    // The offer is answered: a late "true" must not bring back a player whose match has ended.
+    Unsubscribe();
     PlayerServices::FinishGame(GameFinish::Fail);
     FinishCamera(owner);
     PlayerServices::SetGameSpeed(1.0f);

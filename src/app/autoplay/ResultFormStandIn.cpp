@@ -8,20 +8,53 @@
 #include "core/ReviveManager.h"
 #include "entry/GameEntry.h"
 #include "platform/event/EventPool.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIForm.h"
 #include "platform/ui/UIManager.h"
 
 namespace arena {
 
 ResultFormStandIn::ResultFormStandIn(platform::UIManager& ui) : m_UI(ui) {
     m_FailureId = m_UI.OpenUIFormFailure.Add([this](const platform::OpenUIFormFailureArgs& e) { OnOpenFailure(e); });
+    m_SuccessId = m_UI.OpenUIFormSuccess.Add([this](const platform::OpenUIFormSuccessArgs& e) { OnOpenSuccess(e); });
 }
 
 ResultFormStandIn::~ResultFormStandIn() {
     m_UI.OpenUIFormFailure.Remove(m_FailureId);
+    m_UI.OpenUIFormSuccess.Remove(m_SuccessId);
+}
+
+void ResultFormStandIn::OnOpenSuccess(const platform::OpenUIFormSuccessArgs& e) {
+    const std::string& name = e.Form.UIFormAssetName();
+    if (name == "ReviveForm") {
+        m_LastForm = name;
+        m_PendingPress = "ReviveBtn";
+    } else if (name == "FailForm" || name == "TiedForm") {
+        m_LastForm = name;
+        m_MatchOver = true;
+    }
+}
+
+bool ResultFormStandIn::Press(const std::string& name) {
+    platform::Transform* node = m_UI.Root().GetTransform().Find(name);
+    if (node == nullptr || !node->GetGameObject().ActiveInHierarchy()) {
+        return false;
+    }
+    const auto* rect = node->GetGameObject().GetComponent<platform::RectTransform>();
+    if (rect == nullptr) {
+        return false;
+    }
+    const glm::vec2 at = rect->WorldRect().Center();
+    m_UI.Router().PointerDown(0, at);
+    m_UI.Router().PointerUp(0, at);
+    return true;
 }
 
 void ResultFormStandIn::Reset() {
     m_Pending = nullptr;
+    m_PendingPress.clear();
     m_MatchOver = false;
     m_LastForm.clear();
 }
@@ -50,6 +83,11 @@ void ResultFormStandIn::OnOpenFailure(const platform::OpenUIFormFailureArgs& e) 
 }
 
 void ResultFormStandIn::Update() {
+    if (!m_PendingPress.empty()) {
+        const std::string name = std::move(m_PendingPress);
+        m_PendingPress.clear();
+        Press(name);
+    }
     if (!m_Pending) {
         return;
     }

@@ -9,14 +9,20 @@
 #include "ui/frontend/CardNode.h"
 #include "ui/frontend/CoinUIEntity.h"
 #include "ui/frontend/CommonButton.h"
+#include "ui/frontend/FailForm.h"
 #include "ui/frontend/GetRewardForm.h"
 #include "ui/frontend/KivCanvasScaler.h"
 #include "ui/frontend/KivRadioButtonGroup.h"
 #include "ui/frontend/KivRadioButtonItem.h"
 #include "ui/frontend/LevelRewardForm.h"
 #include "ui/frontend/LoadForm.h"
+#include "ui/frontend/OtherRankItem.h"
+#include "ui/frontend/ReviveForm.h"
 #include "ui/frontend/RewardForm.h"
 #include "ui/frontend/SettingUI.h"
+#include "ui/frontend/TiedForm.h"
+#include "ui/frontend/TiedRankItem.h"
+#include "ui/frontend/TopthreeItem.h"
 #include "ui/frontend/UIMaskComponent.h"
 
 namespace arena {
@@ -33,6 +39,12 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<CardNode>("CardNode");
     uiRegistry.Register<RewardForm>("RewardForm");
     uiRegistry.Register<GetRewardForm>("GetRewardForm");
+    uiRegistry.Register<FailForm>("FailForm");
+    uiRegistry.Register<TiedForm>("TiedForm");
+    uiRegistry.Register<TiedRankItem>("TiedRankItem");
+    uiRegistry.Register<TopthreeItem>("TopthreeItem");
+    uiRegistry.Register<OtherRankItem>("OtherRankItem");
+    uiRegistry.Register<ReviveForm>("ReviveForm");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {

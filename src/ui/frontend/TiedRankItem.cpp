@@ -1,0 +1,45 @@
+#include "ui/frontend/TiedRankItem.h"
+
+#include "actors/players/NameHelper.h"
+#include "actors/players/PlayerEntity.h"
+#include "entity/PlayerEntityData.h"
+#include "platform/base/Format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+#include "ui/frontend/FormParts.h"
+
+namespace arena {
+
+void TiedRankItem::FindParts() {
+    if (m_Found) {
+        return;
+    }
+    m_Found = true;
+    platform::Transform& self = GetTransform();
+    platform::Transform* mask = FormParts::Find(self, "TiedRankItem", "Mask");
+    _maskImage = mask != nullptr ? &mask->GetGameObject() : nullptr;
+    _playerName = FormParts::FindText(self, "TiedRankItem", "PlayerName");
+    _towerLable = FormParts::FindText(self, "TiedRankItem", "TowerLevel");
+}
+
+void TiedRankItem::SetPlayer(const PlayerEntity& player) {
+    FindParts();
+    GetTransform().SetLocalScale(glm::vec3(1.0f));
+    GetGameObject().SetActive(true);
+    if (_maskImage != nullptr) {
+        _maskImage->SetActive(player.IsMyPlayer());
+    }
+    if (_playerName != nullptr) {
+        _playerName->SetText(player.Data != nullptr ? player.Data->Name() : std::string());
+        _playerName->Color = NameHelper::GetNameColor(player.GetCampType());
+    }
+    if (_towerLable != nullptr) {
+        _towerLable->SetText(platform::Format("{0}", player.MaxTowerLevelHas));
+    }
+}
+
+void TiedRankItem::Hide() {
+    GetGameObject().SetActive(false);
+}
+
+}  // namespace arena
