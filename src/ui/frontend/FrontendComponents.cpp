@@ -11,6 +11,9 @@
 #include "ui/frontend/KivRadioButtonGroup.h"
 #include "ui/frontend/KivRadioButtonItem.h"
 #include "ui/frontend/LoadForm.h"
+#include "ui/frontend/MyRankCell.h"
+#include "ui/frontend/RankCell.h"
+#include "ui/frontend/RankForm.h"
 #include "ui/frontend/SettingUI.h"
 #include "ui/frontend/UIMaskComponent.h"
 
@@ -24,6 +27,9 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<UIMaskComponent>("UIMaskComponent");
     uiRegistry.Register<SettingUI>("SettingUI");
     uiRegistry.Register<LoadForm>("LoadForm");
+    uiRegistry.Register<RankForm>("RankForm");
+    uiRegistry.Register<RankCell>("RankCell");
+    uiRegistry.Register<MyRankCell>("MyRankCell");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {
