@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/settings/Localization.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UILayoutBuilder.h"
@@ -90,7 +91,14 @@ void RankForm::FindParts() {
 
 platform::GameObject& RankForm::MakeCell(platform::Transform& content) {
     platform::UILayoutBuilder builder(GameEntry::UI->Loader());
-    return *builder.Build(*m_CellLayout, content);
+    if (platform::GameObject* cell = builder.Build(*m_CellLayout, content)) {
+        return *cell;
+    }
+    // An empty row keeps the list's count right; GetCellView skips a row without a RankCell.
+    platform::Log::Error("Rank form could not build a row from '{0}'.", m_CellTemplate);
+    platform::GameObject& empty = content.GetGameObject().CreateChild("Cell");
+    empty.AddComponent<platform::RectTransform>();
+    return empty;
 }
 
 float RankForm::GetCellViewSize(int) const {
@@ -128,6 +136,7 @@ void RankForm::OnOpen(const std::any& userData) {
         _skipBtn->GetGameObject().SetActive(false);
     }
     _onCompelete = false;
+    m_Leaving = false;
     _showGameInter = !LevelHasReward(WonLevelId(userData));
 
     UserComponent& user = *GameEntry::User;
@@ -211,9 +220,11 @@ void RankForm::OnScrollEnd() {
 
 void RankForm::SkipBtnClick() {
     UISound::Play(ButtonSoundId);
-    if (!_onCompelete) {
+    // Once: the match is shut down a single time however often the button is hit.
+    if (!_onCompelete || m_Leaving) {
         return;
     }
+    m_Leaving = true;
     const bool showInter = _showGameInter;
     Close(true);
     if (showInter) {

@@ -76,6 +76,7 @@ private:
     std::string m_CellTemplate = "RankCell";
     std::shared_ptr<const platform::UILayoutAsset> m_CellLayout;
     std::uint64_t m_ClimbStep = 0;
+    bool m_Leaving = false;
 };
 
 }  // namespace arena

@@ -201,6 +201,8 @@ TEST(RankFormTest, LeavingAsksForTheInterstitialOnlyAfterALevelWithoutReward) {
         ASSERT_TRUE(world.PressButton("SkipBtn"));
         EXPECT_FALSE(form->Visible()) << "the form closes at once";
         EXPECT_EQ(world.Log().Count(kInterstitialLine) - before, c.Interstitials);
+        form->SkipBtnClick();  // a second hit in the same moment leaves nothing twice
+        EXPECT_EQ(world.Log().Count(kInterstitialLine) - before, c.Interstitials);
         EXPECT_GE(SoundsRequested("UI_Click"), buttonSounds + 1);
         // The match shuts down and the next level loads behind the home.
         ASSERT_TRUE(world.RunUntil([&world] { return world.State() == GameState::Loaded; }, "the next level loads"));
