@@ -375,8 +375,11 @@ std::vector<RankCellData> UserComponent::GetRankList() {
     }
     const std::vector<IUserTables::NicknameRow> names = m_Tables->SortRandomNickname();
     const int count = static_cast<int>(names.size());
-    cells.reserve(names.size());
-    for (int i = 0; i < count; ++i) {
+    // Places start at 1: for a player near the top, the rows that would stand above first place are left out, so
+    // the places stay unique and consecutive and the player's row keeps its own rank.
+    const int first = std::clamp(count - 2 - rank, 0, count);
+    cells.reserve(static_cast<std::size_t>(count - first));
+    for (int i = first; i < count; ++i) {
         const int k = count - 3 - i;
         RankCellData cell;
         cell.Nickname = NameByCountry(names[static_cast<std::size_t>(i)]);

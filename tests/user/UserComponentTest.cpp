@@ -328,3 +328,31 @@ TEST_F(UserFixture, EveryChangeSavesAndFiresTheEvent) {
         EXPECT_EQ(TakeChangedEvents(), 1) << name;
     }
 }
+
+// Places never go below first: near the top the rows that would stand above it are left out, so every place is
+// unique and consecutive and the player keeps its own row, third from the bottom.
+TEST_F(UserFixture, RankListStartsAtFirstPlaceForAPlayerNearTheTop) {
+    for (int i = 0; i < 50; ++i) {
+        const std::string n = std::to_string(i);
+        m_Tables.Names.push_back({"en" + n, "cn" + n, "pu" + n, "sby" + n, "yn" + n, "ti" + n});
+    }
+    m_User->Init();
+    struct Case {
+        int Rank;
+        int Rows;
+    };
+    for (const Case& c : {Case{99995, 50}, Case{48, 50}, Case{47, 49}, Case{20, 22}, Case{6, 8}, Case{3, 8}}) {
+        m_User->SetRankIndex(c.Rank);
+        const int rank = m_User->GetRankIndex();
+        const auto cells = m_User->GetRankList();
+        ASSERT_EQ(static_cast<int>(cells.size()), c.Rows) << c.Rank;
+        const auto& player = cells[cells.size() - 3];
+        EXPECT_EQ(player.RankIndex, rank) << c.Rank;
+        EXPECT_EQ(player.Score, m_User->GetRankScore()) << c.Rank;
+        EXPECT_GE(cells.front().RankIndex, 1) << c.Rank;
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            EXPECT_EQ(cells[i].RankIndex, cells[i - 1].RankIndex + 1) << c.Rank << " row " << i;
+            EXPECT_LT(cells[i].Score, cells[i - 1].Score) << c.Rank << " row " << i;
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include "core/GameSetting.h"
 #include "core/IDebugKeys.h"
 #include "core/LoadPlayerEvent.h"
+#include "core/RankFormArgs.h"
 #include "core/TimeManager.h"
 #include "core/camera/Camerafollow.h"
 #include "core/game/Game.h"
@@ -219,7 +220,8 @@ void LevelGame::OpenLevelRewardForm() {
 }
 
 void LevelGame::OpenRankForm() {
-    GameForms::OpenUIForm(UIFormId::RankForm);
+    // The form may finish opening after the advance below; it needs the level that was just won.
+    GameForms::OpenUIForm(UIFormId::RankForm, RankFormArgs{GameEntry::User->GetUILevelId()});
     GameEntry::User->AddLogicLevelId();
     GameEntry::User->Save();
 }

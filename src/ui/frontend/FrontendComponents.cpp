@@ -16,7 +16,10 @@
 #include "ui/frontend/KivRadioButtonItem.h"
 #include "ui/frontend/LevelRewardForm.h"
 #include "ui/frontend/LoadForm.h"
+#include "ui/frontend/MyRankCell.h"
 #include "ui/frontend/OtherRankItem.h"
+#include "ui/frontend/RankCell.h"
+#include "ui/frontend/RankForm.h"
 #include "ui/frontend/ReviveForm.h"
 #include "ui/frontend/RewardForm.h"
 #include "ui/frontend/SettingUI.h"
@@ -45,6 +48,9 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<TopthreeItem>("TopthreeItem");
     uiRegistry.Register<OtherRankItem>("OtherRankItem");
     uiRegistry.Register<ReviveForm>("ReviveForm");
+    uiRegistry.Register<RankForm>("RankForm");
+    uiRegistry.Register<RankCell>("RankCell");
+    uiRegistry.Register<MyRankCell>("MyRankCell");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {
