@@ -23,7 +23,7 @@ TEST_F(OrvHomeViewTest, OptionalButtonsFollowTheChannelAndTheAgeLevel) {
         Bridge.Results["getUnderAgeLimitLevelStatic"] = JavaValue{c.AgeLevel};
         Logs.Clear();
         OrvHomeView view;
-        view.OnEnable();
+        view.Refresh();
         EXPECT_EQ(view.IsMoreGameBtnVisible(), c.MoreGames);
         EXPECT_EQ(view.IsAgeTipBtnVisible(), c.AgeTip);
         EXPECT_TRUE(Logs.ContainsText(std::string("渠道:") + c.Channel));
@@ -47,7 +47,7 @@ TEST_F(OrvHomeViewTest, ButtonsCallTheirPlugInMethods) {
 TEST_F(OrvHomeViewTest, WithoutTheSDKObjectNothingIsCalledOrShown) {
     OrvSDKManager::Reset();
     OrvHomeView view;
-    view.OnEnable();
+    view.Refresh();
     view.OnPrivacyBtnClick();
     view.OnUserAgreeBtnClick();
     view.OnMoreGameBtnClick();

@@ -34,6 +34,7 @@
 #include "platform/ui/Text.h"
 #include "ui/frontend/FrontendComponents.h"
 #include "ui/match/HUDComponent.h"
+#include "ui/shop/ThemeManager.h"
 
 namespace arena {
 
@@ -131,9 +132,6 @@ struct UnbuiltEntry {
 
 const std::vector<UnbuiltEntry>& UnbuiltEntries() {
     static const std::vector<UnbuiltEntry> entries = {
-        {{"MatchManagers::LoadGameTheme", "the theme manager"}, [](MatchManagers& m) { m.LoadGameTheme = [](int) {}; }},
-        {{"MatchManagers::LoadGameThemeData", "the theme manager"},
-         [](MatchManagers& m) { m.LoadGameThemeData = [] {}; }},
         {{"MatchManagers::HasLevelReward", "the level reward manager"},
          [](MatchManagers& m) { m.HasLevelReward = [] { return false; }; }},
         {{"MatchManagers clear of LevelRewardManager", "the level reward manager"},
@@ -324,6 +322,8 @@ void GameComposition::ConnectMatchCalls() {
     managers.RegisterClear(Clear::ReviveManager, [] { ReviveManager::Instance().ClearAllCached(); });
     managers.RegisterClear(Clear::ADManager, [] { ADManager::Instance().ClearAllCached(); });
     managers.RegisterClear(Clear::DataManager, [] { DataManager::Instance().ClearAllCached(); });
+    managers.LoadGameTheme = [](int themeId) { ThemeManager::Instance().LoadGameTheme(themeId); };
+    managers.LoadGameThemeData = [] { ThemeManager::Instance().LoadGameThemeData(); };
     // The match actors connected their own calls when they were registered (BuildWorld). A world without them
     // (a flow fixture with stand-in players) gets calls that do nothing: no food, sites or rivals to reach.
     if (!m_Options.MatchActors) {

@@ -7,6 +7,9 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/frontend/AttentionEntity.h"
 #include "ui/frontend/CommonButton.h"
+#include "ui/frontend/GoldComponent.h"
+#include "ui/frontend/HomeBottomMenu.h"
+#include "ui/frontend/HomeForm.h"
 #include "ui/frontend/KivCanvasScaler.h"
 #include "ui/frontend/KivRadioButtonGroup.h"
 #include "ui/frontend/KivRadioButtonItem.h"
@@ -24,6 +27,9 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<UIMaskComponent>("UIMaskComponent");
     uiRegistry.Register<SettingUI>("SettingUI");
     uiRegistry.Register<LoadForm>("LoadForm");
+    uiRegistry.Register<GoldComponent>("GoldComponent");
+    uiRegistry.Register<HomeForm>("HomeForm");
+    uiRegistry.Register<HomeBottomMenu>("HomeBottomMenu");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {
