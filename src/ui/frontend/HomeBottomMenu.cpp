@@ -293,9 +293,8 @@ void HomeBottomMenu::ShowMapBattleButton() {
     if (platform::RectTransform* rect = BattleRect(); rect != nullptr && _mapButtonInited) {
         GameEntry::Tween->Kill(rect);
         GameEntry::Tween->To<glm::vec2>(
-            rect, [rect] { return rect->AnchoredPosition; },
-            [rect](const glm::vec2& p) { rect->AnchoredPosition = p; }, _mapBattleButtonEndPosition,
-            _buttonAnimationDuration);
+            rect, [rect] { return rect->AnchoredPosition; }, [rect](const glm::vec2& p) { rect->AnchoredPosition = p; },
+            _mapBattleButtonEndPosition, _buttonAnimationDuration);
     }
 }
 
@@ -316,9 +315,8 @@ void HomeBottomMenu::HideMapBattleButton() {
     GameEntry::Tween->Kill(rect);
     GameEntry::Tween
         ->To<glm::vec2>(
-            rect, [rect] { return rect->AnchoredPosition; },
-            [rect](const glm::vec2& p) { rect->AnchoredPosition = p; }, _mapBattleButtonStartPosition,
-            _buttonAnimationDuration)
+            rect, [rect] { return rect->AnchoredPosition; }, [rect](const glm::vec2& p) { rect->AnchoredPosition = p; },
+            _mapBattleButtonStartPosition, _buttonAnimationDuration)
         ->OnComplete(hide);
 }
 

@@ -36,9 +36,9 @@ public:
     static constexpr float SelectedIconScale = 1.2f;
     static constexpr int SelectedLabelSize = 26;
     static constexpr int LabelSize = 22;
-    static constexpr float TabMoveTime = 0.4f;        // [Units: s]
-    static constexpr float TabFadeInTime = 1.0f;      // [Units: s]
-    static constexpr float TabFadeOutTime = 0.1f;     // [Units: s]
+    static constexpr float TabMoveTime = 0.4f;     // [Units: s]
+    static constexpr float TabFadeInTime = 1.0f;   // [Units: s]
+    static constexpr float TabFadeOutTime = 0.1f;  // [Units: s]
 
     CommonButton* ShopButton = nullptr;
     CommonButton* MapButton = nullptr;

@@ -34,7 +34,7 @@ void ThemeManager::LoadGameThemeData() {
     }
     platform::RenderSettings& light = GameEntry::Scene->Lighting();
     light.Fog = true;
-    light.FogColor = glm::vec3(KivColorUtility::ColorTryParseHtmlString("#" + ThemeData->FogColor()));
+    light.FogColor = glm::vec3(KivColorUtility::ColorTryParseHtmlString(ThemeData->FogColor()));
     light.FogDensity = ThemeData->FogDensity();
     light.AmbientSkyColor = ThemeData->EvSkyColor();
     light.AmbientEquatorColor = ThemeData->EvEqColor();

@@ -17,7 +17,7 @@ public:
 
     // themeId -1: the theme of the level being loaded; another id: that row.
     void LoadGameTheme(int themeId);
-    // Fog and ambient light of the current theme onto the scenes.
+    // Fog and ambient light of the current theme onto the scenes (the fog colour is hex without "#").
     void LoadGameThemeData();
 };
 
