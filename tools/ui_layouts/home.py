@@ -66,11 +66,12 @@ def compliance_corner():
         return node(name, rect(TOP_CENTRE, (0.5, 1), (0, -index * 130), (120, 120)),
                     [image_component("Normal/Home/RoundButton"), {"type": "Button"}, *extra], [face])
 
+    # The two that always show come first, so no gap opens above them.
     buttons = [
-        entry("ageTipBtn", 0, "Home.AgeTip", [{"type": "AgeTipComponent"}]),
-        entry("moreGameBtn", 1, "Home.MoreGame"),
-        entry("privacyBtn", 2, "Home.Privacy"),
-        entry("userAgreeBtn", 3, "Home.UserAgree"),
+        entry("privacyBtn", 0, "Home.Privacy"),
+        entry("userAgreeBtn", 1, "Home.UserAgree"),
+        entry("ageTipBtn", 2, "Home.AgeTip", [{"type": "AgeTipComponent"}]),
+        entry("moreGameBtn", 3, "Home.MoreGame"),
     ]
     return node("OrvHomeView", rect(TOP_LEFT, (0, 1), (30, -170), (120, 520)), [{"type": "OrvHomeView"}], buttons)
 
