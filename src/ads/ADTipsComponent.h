@@ -7,22 +7,24 @@
 
 namespace platform {
 class GameObject;
-}
+class Image;
+class Text;
+}  // namespace platform
 
 namespace arena {
 
 class AdTipsEvent;
 
-// The on-screen countdown to the next timed interstitial. The fill and label are kept here for the image on
-// "FilledImage" and the text on "CountDownLable" to show.
+// The on-screen countdown to the next timed interstitial: "ADNode" appears with the first tick, the image on
+// "FilledImage" fills towards the share of the interval gone and "CountDownLable" shows the seconds left.
 class ADTipsComponent : public platform::Component {
 public:
     // Share of the fill the image moves towards each frame.
     static constexpr float FillFollow = 0.1f;
 
     platform::GameObject* ADNode = nullptr;
-    platform::GameObject* FilledImage = nullptr;
-    platform::GameObject* CountDownLable = nullptr;
+    platform::Image* FilledImage = nullptr;
+    platform::Text* CountDownLable = nullptr;
     float _curRadio = 1.0f;
 
     float FillAmount() const { return m_FillAmount; }
@@ -36,6 +38,8 @@ protected:
 
 private:
     platform::GameObject* FindChild(const char* name) const;
+    template <typename T>
+    T* FindOn(const char* name) const;
     void OnAdTips(const AdTipsEvent& e);
 
     float m_FillAmount = 1.0f;

@@ -2,10 +2,14 @@
 
 #include "platform/scene/Component.h"
 
+namespace platform {
+class Button;
+}
+
 namespace arena {
 
-// The age-notice button: shown only when the SDK reports an age limit, opens the SDK's age alert when clicked.
-// The UI button on the same object calls OnButtonClick.
+// The age-notice button: shown only when the SDK reports an age limit; a click on the button of the same object
+// logs the notice and opens the SDK's age alert.
 class AgeTipComponent : public platform::Component {
 public:
     bool ButtonShown() const { return m_ButtonShown; }

@@ -6,6 +6,9 @@
 #include "ads/AgeTipComponent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace arena::testing {
 namespace {
@@ -15,8 +18,8 @@ protected:
     platform::GameObject& MakeCountdown() {
         platform::GameObject& root = Scene.CreateGameObject("ADTips");
         platform::GameObject& node = root.CreateChild("ADNode");
-        node.CreateChild("FilledImage");
-        node.CreateChild("CountDownLable");
+        node.CreateChild("FilledImage").AddComponent<platform::Image>().FillAmount = 0.0f;
+        node.CreateChild("CountDownLable").AddComponent<platform::Text>();
         return root;
     }
 
@@ -34,16 +37,17 @@ TEST_F(TipsWorld, CountdownShowsOnTheFirstTickAndFollowsIt) {
     Events.Update();
     EXPECT_TRUE(tips.ADNode->ActiveSelf());
     EXPECT_EQ(tips.CountDownText(), "20");
+    EXPECT_EQ(tips.CountDownLable->GetText(), "20");
     EXPECT_FLOAT_EQ(tips._curRadio, 10.0f / 30.0f);
 
-    // Each frame the fill closes a tenth of the gap.
-    const float start = tips.FillAmount();
+    // Each frame the image's fill closes a tenth of the gap, from where the image stands.
     Scene.Update(1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(tips.FillAmount(), start + (tips._curRadio - start) * 0.1f);
+    EXPECT_FLOAT_EQ(tips.FilledImage->FillAmount, (10.0f / 30.0f) * 0.1f);
     for (int i = 0; i < 200; ++i) {
         Scene.Update(1.0f / 60.0f);
     }
-    EXPECT_NEAR(tips.FillAmount(), 1.0f / 3.0f, 1e-4);
+    EXPECT_NEAR(tips.FilledImage->FillAmount, 1.0f / 3.0f, 1e-4);
+    EXPECT_FLOAT_EQ(tips.FillAmount(), tips.FilledImage->FillAmount);
 }
 
 TEST_F(TipsWorld, DisabledCountdownStopsListening) {
@@ -73,16 +77,20 @@ TEST_F(TipsWorld, AgeTipShowsOnlyWithAnAgeLimit) {
     settings.UnderAgeLimitLevel = 0;
     OrvSDK::DesktopSDKPlugin& plugin = UseDesktopSDK(settings);
     platform::GameObject& hidden = Scene.CreateGameObject("AgeTipHidden");
+    hidden.AddComponent<platform::Button>();
     EXPECT_FALSE(hidden.AddComponent<AgeTipComponent>().ButtonShown());
+    EXPECT_FALSE(hidden.ActiveSelf());
 
     plugin.Settings().UnderAgeLimitLevel = 2;
     platform::GameObject& shown = Scene.CreateGameObject("AgeTip");
+    auto& button = shown.AddComponent<platform::Button>();
     AgeTipComponent& tip = shown.AddComponent<AgeTipComponent>();
     EXPECT_TRUE(tip.ButtonShown());
+    EXPECT_TRUE(shown.ActiveSelf());
     // Enabled twice: still one listener, one alert per click.
     shown.SetActive(false);
     shown.SetActive(true);
-    tip.OnButtonClick();
+    button.OnClick.Invoke();
     EXPECT_EQ(Logs.Count("适龄提示"), 1);
     int alerts = 0;
     for (const auto& call : plugin.Calls()) {

@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kLoadFormName = "LoadForm";
+// The battle button slides in over this long once the map tab is pressed (0.3 s), with a frame to spare.
+constexpr double kBattleSlideSeconds = 0.4;
 // What a test name may put into a folder name.
 std::string FolderSafe(std::string text) {
     for (char& c : text) {
@@ -211,11 +213,16 @@ bool TestWorld::StartChampionship(int champ, std::uint64_t seed) {
 }
 
 void TestWorld::PressBattle() {
-    if (FindUI("BattleBtn") != nullptr) {
-        PressButton("BattleBtn");
+    // The battle button shows over the map; on the base or tournament view the map tab brings it in first.
+    if (FindUI("MapBattleButton") == nullptr && FindUI("MapButton") != nullptr) {
+        PressButton("MapButton");
+        Run(kBattleSlideSeconds);
+    }
+    if (FindUI("MapBattleButton") != nullptr) {
+        PressButton("MapBattleButton");
         return;
     }
-    // No home form yet: what its button calls.
+    // No home form (the first levels and championships start by themselves): what its button calls.
     arena::Game::Instance().LoadPlayer();
 }
 

@@ -65,6 +65,18 @@ def wave_markers():
     return node("EnemyProduceUI", rect(FULL, size=(0, 0)), children=[marker(i) for i in range(WAVE_MARKERS)])
 
 
+def ad_tips():
+    """The countdown to the next timed interstitial in the top-right corner: "ADNode" shows from the first tick,
+    the ring in "FilledImage" fills as the interval runs and "CountDownLable" counts the seconds left."""
+    ring = image("FilledImage", rect(FULL, size=(-12, -12)), "Normal/Common/AdRing", raycast=False)
+    ring["components"][0].update({"imageType": "filled", "fillMethod": "radial360", "fillAmount": 0})
+    seconds = text("CountDownLable", rect(FULL, size=(0, 0)), "", 48, "middleCenter")
+    caption = text("Caption", rect(((0, 0), (1, 0)), (0.5, 1), (0, -4), (60, 44)), "AD", 34, "middleCenter")
+    ad_node = panel("ADNode", rect(FULL, size=(0, 0)), "Normal/Common/Panel", [ring, seconds, caption],
+                    active=False)
+    return node("ADTips", rect(TOP_RIGHT, (1, 1), (-30, -30), (130, 130)), [{"type": "ADTipsComponent"}], [ad_node])
+
+
 def game_form():
     background = image("Background", rect(FULL, size=(0, 0)), "Normal/Common/Panel", raycast=False)
     normal = node("NormalGame", rect(FULL, size=(0, 0)), children=[timer("TimeBg"), rank_bar()])
@@ -74,7 +86,8 @@ def game_form():
     champ = node("ChampGame", rect(FULL, size=(0, 0)), children=[timer("ChampTimeBg")], active=False)
     arrow = text("Arrow", rect(FULL, size=(0, 0)), "<", 64, "middleCenter")
     home = button("BackHomeBtn", rect(((0, 1), (0, 1)), (0, 1), (20, -20), (110, 110)), children=[arrow])
-    return form_root("GameForm", 0, children=[background, wave_markers(), normal, guide, champ, kill_tips(), home])
+    return form_root("GameForm", 0,
+                     children=[background, wave_markers(), normal, guide, champ, kill_tips(), ad_tips(), home])
 
 
 FORMS = {

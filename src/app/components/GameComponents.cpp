@@ -2,13 +2,17 @@
 
 #include "actors/builds/BuildRegistration.h"
 #include "actors/enemies/EnemyRegistration.h"
+#include "ads/ADTipsComponent.h"
+#include "ads/AgeTipComponent.h"
 #include "core/camera/Camerafollow.h"
 #include "core/level/GameViewPortComponent.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/nav/NavComponents.h"
 #include "platform/ui/UIComponents.h"
+#include "sdk/OrvHomeView.h"
 #include "ui/frontend/FrontendComponents.h"
 #include "ui/match/MatchUIComponents.h"
+#include "ui/shop/ShopComponents.h"
 
 namespace arena {
 
@@ -29,6 +33,12 @@ void RegisterGameComponents(platform::AssetLoader& loader) {
         return;
     }
     RegisterFrontendUIComponents(registry);
+    RegisterShopUIComponents(registry);
+    // The ad and SDK widgets of the screens: the countdown to the next interstitial, the age notice and the
+    // compliance corner.
+    registry.Register<ADTipsComponent>("ADTipsComponent");
+    registry.Register<AgeTipComponent>("AgeTipComponent");
+    registry.Register<OrvSDK::OrvHomeView>("OrvHomeView");
     registry.Register<Camerafollow>("Camerafollow");
     registry.Register<GameViewPortComponent>("GameViewPortComponent");
 }

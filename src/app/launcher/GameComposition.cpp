@@ -35,6 +35,7 @@
 #include "ui/frontend/FrontendComponents.h"
 #include "ui/frontend/LevelRewardManager.h"
 #include "ui/match/HUDComponent.h"
+#include "ui/shop/ThemeManager.h"
 
 namespace arena {
 
@@ -132,9 +133,6 @@ struct UnbuiltEntry {
 
 const std::vector<UnbuiltEntry>& UnbuiltEntries() {
     static const std::vector<UnbuiltEntry> entries = {
-        {{"MatchManagers::LoadGameTheme", "the theme manager"}, [](MatchManagers& m) { m.LoadGameTheme = [](int) {}; }},
-        {{"MatchManagers::LoadGameThemeData", "the theme manager"},
-         [](MatchManagers& m) { m.LoadGameThemeData = [] {}; }},
         {{"MatchManagers::RefreshPlayerSkinInfo", "the skin progress manager"},
          [](MatchManagers& m) { m.RefreshPlayerSkinInfo = [] { return false; }; }},
         {{"MatchManagers::AddRealProgress", "the skin progress manager"},
@@ -323,6 +321,8 @@ void GameComposition::ConnectMatchCalls() {
     managers.RegisterClear(Clear::DataManager, [] { DataManager::Instance().ClearAllCached(); });
     managers.RegisterClear(Clear::LevelRewardManager, [] { LevelRewardManager::Instance().ClearAllCached(); });
     managers.HasLevelReward = [] { return LevelRewardManager::Instance().HasLevelReward(); };
+    managers.LoadGameTheme = [](int themeId) { ThemeManager::Instance().LoadGameTheme(themeId); };
+    managers.LoadGameThemeData = [] { ThemeManager::Instance().LoadGameThemeData(); };
     // The match actors connected their own calls when they were registered (BuildWorld). A world without them
     // (a flow fixture with stand-in players) gets calls that do nothing: no food, sites or rivals to reach.
     if (!m_Options.MatchActors) {

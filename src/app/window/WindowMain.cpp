@@ -130,6 +130,7 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     Log::Info("Window {0}x{1} on {2}.", surface->DrawableSize().x, surface->DrawableSize().y, surface->RendererName());
     platform::GlesRenderer renderer(*surface, app.Scenes());
+    renderer.SetRenderSettings(&app.Scenes().Lighting());
     renderer.AddScene(app.Entities().InstanceScene());
     platform::UIOverlay ui([&app] { return std::vector<platform::GameObject*>{&app.UI().Root()}; },
                            options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/CallbackList.h"
+#include "platform/scene/RenderSettings.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -101,7 +102,12 @@ public:
     CallbackList<const UnloadSceneSuccessArgs&> UnloadSceneSuccess;
     CallbackList<const UnloadSceneFailureArgs&> UnloadSceneFailure;
 
+    // The light and fog every loaded scene is drawn with; the game's themes set it.
+    RenderSettings& Lighting() { return m_Lighting; }
+    const RenderSettings& Lighting() const { return m_Lighting; }
+
 private:
+    RenderSettings m_Lighting;
     struct Loading {
         std::string Name;
         std::any UserData;

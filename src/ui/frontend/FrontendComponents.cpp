@@ -11,6 +11,9 @@
 #include "ui/frontend/CommonButton.h"
 #include "ui/frontend/FailForm.h"
 #include "ui/frontend/GetRewardForm.h"
+#include "ui/frontend/GoldComponent.h"
+#include "ui/frontend/HomeBottomMenu.h"
+#include "ui/frontend/HomeForm.h"
 #include "ui/frontend/KivCanvasScaler.h"
 #include "ui/frontend/KivRadioButtonGroup.h"
 #include "ui/frontend/KivRadioButtonItem.h"
@@ -51,6 +54,9 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<RankForm>("RankForm");
     uiRegistry.Register<RankCell>("RankCell");
     uiRegistry.Register<MyRankCell>("MyRankCell");
+    uiRegistry.Register<GoldComponent>("GoldComponent");
+    uiRegistry.Register<HomeForm>("HomeForm");
+    uiRegistry.Register<HomeBottomMenu>("HomeBottomMenu");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "actors/enemies/EnemyProduceUIComponent.h"
+#include "ads/ADManager.h"
+#include "ads/AdComponent.h"
+#include "analytics/ABTestHelper.h"
 #include "core/GameSetting.h"
 #include "core/GuideTipsEvent.h"
 #include "core/StartGameEvent.h"
@@ -121,6 +124,10 @@ void GameForm::OnOpen(const std::any& userData) {
     }
     ApplySections();
     GameEntry::Event->FireNow(this, StartGameEvent::Create());
+    // Without the all-time banner the match is played without one; it comes back when the screen closes.
+    if (!ABTestHelper::Instance().ABTest_GameBanner()) {
+        GameEntry::AD->HideBanner();
+    }
 }
 
 void GameForm::OpenWaveMarkers() {
@@ -187,6 +194,10 @@ void GameForm::OnClose(bool isShutdown, const std::any& userData) {
         GameEntry::Tween->Pause(&_guideTipsLable->GetTransform());
     }
     StopGuideListening();
+    // Not while the process tears the UI down: the ad component and the A/B helper are going too.
+    if (!isShutdown && !ABTestHelper::Instance().ABTest_GameBanner()) {
+        GameEntry::AD->ShowBanner(ADBannerPlace::Bottom, {}, "Game");
+    }
     UGuiForm::OnClose(isShutdown, userData);
 }
 
@@ -199,6 +210,7 @@ void GameForm::StopGuideListening() {
 
 void GameForm::BackHomeBtnClick() {
     Close();
+    ADManager::Instance().ShowGameHomeBtnClickInter();
     Game::Instance().ShutdownGame();
 }
 

@@ -1,0 +1,73 @@
+#include "ui/frontend/HomeForm.h"
+
+#include "core/game/Game.h"
+#include "entry/GameEntry.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+#include "ui/frontend/HomeBottomMenu.h"
+#include "ui/frontend/UIExtension.h"
+#include "user/UserComponent.h"
+
+namespace arena {
+
+namespace {
+
+platform::GameObject* FindPart(platform::Transform& root, const char* name) {
+    platform::Transform* child = root.Find(name);
+    if (child == nullptr) {
+        platform::Log::Error("Home form has no child '{0}'.", name);
+        return nullptr;
+    }
+    return &child->GetGameObject();
+}
+
+}  // namespace
+
+void HomeForm::OnInit(const std::any& userData) {
+    UGuiForm::OnInit(userData);
+    platform::Transform& root = GetTransform();
+    _castleComponent = FindPart(root, "Castle");
+    _tournamentComponent = FindPart(root, "Tournament");
+    _joinTournamentComponent = FindPart(root, "JoinTournament");
+    if (platform::Transform* strip = root.Find("ThemeUI")) {
+        _themeUI = &strip->GetGameObject();
+    }
+    m_BottomMenu = GetGameObject().GetComponentInChildren<HomeBottomMenu>(true);
+    if (m_BottomMenu == nullptr) {
+        platform::Log::Error("Home form has no bottom menu.");
+    }
+    if (platform::GameObject* level = FindPart(root, "LevelLable")) {
+        m_LevelLable = level->GetComponent<platform::Text>();
+    }
+}
+
+void HomeForm::OnOpen(const std::any& userData) {
+    UGuiForm::OnOpen(userData);
+    _clicked = false;
+    RefreshLevel();
+}
+
+void HomeForm::OnResume() {
+    UGuiForm::OnResume();
+    RefreshLevel();
+    if (m_BottomMenu != nullptr) {
+        m_BottomMenu->Resume();
+    }
+}
+
+void HomeForm::RefreshLevel() {
+    if (m_LevelLable != nullptr) {
+        UIExtension::SetLocalText(*m_LevelLable, "Home.Level", GameEntry::User->GetUILevelId());
+    }
+}
+
+void HomeForm::OnStartButtonClick() {
+    if (Game::Instance().State != GameState::Loaded || _clicked) {
+        return;
+    }
+    _clicked = true;
+    Game::Instance().LoadPlayer();
+}
+
+}  // namespace arena

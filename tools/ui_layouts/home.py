@@ -1,0 +1,121 @@
+"""The home between matches and the shop it opens."""
+
+from ui_layouts import frontend
+from ui_layouts.widgets import *  # noqa: F401,F403
+
+BOTTOM_CENTRE = ((0.5, 0), (0.5, 0))
+TOP_LEFT = ((0, 1), (0, 1))
+
+# The bottom menu is drawn at half the reference size and scaled up, so its tab heights (icon at 87, raised to 97
+# when selected) and label sizes (22, 26 selected) read as the menu's own units.
+MENU_SCALE = 2
+MENU_SIZE = (540, 110)
+TAB_WIDTH = 135
+
+
+def label(name, placement, key, font_size, alignment="middleCenter"):
+    return text(name, placement, key, font_size, alignment)
+
+
+def tab(name, index, key, icon):
+    """One tab of the bottom menu: "SelectedBackground" shows while it is the current tab, "ItemIcon" rises and
+    "ItemLabel" grows."""
+    x = -MENU_SIZE[0] / 2 + TAB_WIDTH * (index + 0.5)
+    selected = image("SelectedBackground", rect(FULL, size=(-8, 0)), "Normal/Home/TabSelected", raycast=False,
+                     active=False)
+    item_icon = image("ItemIcon", rect(BOTTOM_CENTRE, pos=(0, 87), size=(64, 64)), icon, raycast=False)
+    item_label = label("ItemLabel", rect(((0, 0), (1, 0)), (0.5, 0), (0, 6), (0, 34)), key, 22)
+    return node(name, rect(((0.5, 0), (0.5, 1)), (0.5, 0.5), (x, 0), (TAB_WIDTH, 0)),
+                [image_component("Normal/Home/Tab"), button_component()], [selected, item_icon, item_label])
+
+
+def bottom_menu():
+    tabs = [
+        tab("MapButton", 0, "Home.Map", "Normal/Home/IconMap"),
+        tab("BaseButton", 1, "Home.Base", "Normal/Home/IconBase"),
+        tab("TournamentButton", 2, "Home.Tournament", "Normal/Home/IconTournament"),
+        tab("ShopButton", 3, "Home.Shop", "Normal/Home/IconShop"),
+    ]
+    # The touch area over the map (its scroll and taps come with the level map) and the glow under the battle
+    # button are drawn by nothing yet.
+    touch = node("MapTouch", rect(FULL, size=(0, 0)))
+    cover = node("Cover", rect(FULL, size=(0, 0)))
+    out = node("HomeBottomMenu", rect(BOTTOM_CENTRE, (0.5, 0), (0, 0), MENU_SIZE),
+               [image_component("Normal/Home/MenuBar"), {"type": "HomeBottomMenu"}], [touch, cover] + tabs)
+    out["scale"] = [MENU_SCALE, MENU_SCALE, 1]
+    return out
+
+
+def battle_button():
+    caption = label("Label", rect(FULL, size=(0, 0)), "Home.Battle", 84)
+    return node("MapBattleButton", rect(BOTTOM_CENTRE, (0.5, 0.5), (0, 380), (560, 180)),
+                [image_component("Normal/Home/BattleButton"), button_component()], [caption])
+
+
+def level_banner():
+    level = label("LevelLable", rect(FULL, size=(0, 0)), "", 72)
+    return panel("LevelBanner", rect(TOP_CENTRE, (0.5, 1), (0, -170), (520, 130)), "Normal/Home/LevelBanner",
+                 [level])
+
+
+def compliance_corner():
+    """The SDK's corner under the gold counter: age notice (its own component), more games, privacy, user
+    agreement; the view shows the age notice and more games only where they apply."""
+    def entry(name, index, caption, extra=()):
+        face = label("Label", rect(FULL, size=(0, 0)), caption, 30)
+        return node(name, rect(TOP_CENTRE, (0.5, 1), (0, -index * 130), (120, 120)),
+                    [image_component("Normal/Home/RoundButton"), {"type": "Button"}, *extra], [face])
+
+    # The two that always show come first, so no gap opens above them.
+    buttons = [
+        entry("privacyBtn", 0, "Home.Privacy"),
+        entry("userAgreeBtn", 1, "Home.UserAgree"),
+        entry("ageTipBtn", 2, "Home.AgeTip", [{"type": "AgeTipComponent"}]),
+        entry("moreGameBtn", 3, "Home.MoreGame"),
+    ]
+    return node("OrvHomeView", rect(TOP_LEFT, (0, 1), (30, -170), (120, 520)), [{"type": "OrvHomeView"}], buttons)
+
+
+def placeholder_views():
+    """The castle view, the tournament view, the join panel and the theme strip that later views fill."""
+    title = label("Title", rect(TOP_STRETCH, (0.5, 1), (0, -30), (0, 100)), "Home.Tournament", 64)
+    tournament = panel("Tournament", rect(((0.5, 0.5), (0.5, 0.5)), size=(900, 900)), "Normal/Common/Panel",
+                       [title], active=False)
+    return [
+        node("Castle", rect(FULL, size=(0, 0)), active=False),
+        tournament,
+        node("JoinTournament", rect(FULL, size=(0, 0)), active=False),
+        node("ThemeNode", rect(TOP_CENTRE, (0.5, 1), (0, -320), (900, 120))),
+    ]
+
+
+def search_dialog():
+    caption = label("Label", rect(FULL, size=(0, 0)), "Home.Searching", 60)
+    return panel("SearchDialog", rect(size=(820, 260)), "Normal/Common/Panel", [caption], active=False)
+
+
+def home_form():
+    gold = gold_counter("GoldCounter", rect(TOP_LEFT, (0, 1), (30, -30), (340, 110)), "Normal/Common/Coin")
+    box = node("ButtonBox", rect(BOTTOM_CENTRE, (0.5, 0.5), (0, 380), (600, 220)))
+    children = placeholder_views() + [
+        level_banner(), gold, compliance_corner(), frontend.setting_panel(), box, battle_button(), bottom_menu(),
+        search_dialog(),
+    ]
+    return form_root("HomeForm", 0, children=children)
+
+
+def shop_form():
+    background = image("Bg", rect(FULL, size=(0, 0)), "Normal/Shop/Bg")
+    title = label("Title", rect(TOP_CENTRE, (0.5, 1), (0, -40), (600, 130)), "Home.Shop", 84)
+    gold = gold_counter("GoldCounter", rect(TOP_LEFT, (0, 1), (30, -40), (340, 110)), "Normal/Common/Coin")
+    close = close_button("CloseBtn", "Normal/Common/Close")
+    close["children"] = [label("Cross", rect(FULL, size=(0, 0)), "", 64)]
+    close["children"][0]["components"][0]["text"] = "X"
+    content = panel("Content", rect(((0.5, 0.5), (0.5, 0.5)), size=(960, 1300)), "Normal/Common/Panel")
+    return form_root("ShopForm", 0, children=[background, title, gold, content, close])
+
+
+FORMS = {
+    "HomeForm": home_form,
+    "ShopForm": shop_form,
+}
