@@ -2,6 +2,7 @@
 
 #include "actors/builds/BuildRegistration.h"
 #include "actors/enemies/EnemyRegistration.h"
+#include "actors/foods/FoodsModule.h"
 #include "core/camera/Camerafollow.h"
 #include "core/level/GameViewPortComponent.h"
 #include "platform/assets/AssetLoader.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents(platform::AssetLoader& loader) {
     // Each leaves names already taken alone.
     RegisterBuildComponents(registry);
     RegisterEnemyComponents(registry);
+    RegisterFoodsComponents(registry);
     RegisterMatchUIComponents(registry);
     if (registry.Has("Camerafollow")) {
         return;

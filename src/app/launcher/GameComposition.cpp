@@ -34,6 +34,7 @@
 #include "platform/ui/Text.h"
 #include "ui/frontend/FrontendComponents.h"
 #include "ui/match/HUDComponent.h"
+#include "ui/match/MatchUIComponents.h"
 
 namespace arena {
 
@@ -272,6 +273,7 @@ void GameComposition::BuildWorld() {
     RegisterFrontendEntityLogics(m_Entities.LogicRegistry());
     if (m_Options.MatchActors) {
         RegisterMatchActorLogics(m_Entities.LogicRegistry());
+        RegisterMatchUIEntityLogics(m_Entities.LogicRegistry());
         RegisterMatchActorManagers();
     }
     SetUpGameUI(m_UI);
