@@ -145,27 +145,14 @@ def text_mesh(text, size=1.0, colour=WHITE, font=32):
     return {"type": "TextMesh", "text": text, "characterSize": size, "fontSize": font, "color": colour}
 
 
-# The tutorial variants of the sites and the tutorial's food pile are not game types yet: until they are, the
-# sites carry their base component (without the variant's own fields) and the pile only its tag.
-GAME_COMPONENT_STAND_INS = {
-    "DinoBuildGuideComponent": "DinoBuildComponent",
-    "CannonBuildGuideComponent": "CannonBuildComponent",
-    "GuideFoodsComponent": None,
-}
-
-
 def game_component(node_dict, type_name, fields=None):
     """Marks a node as the holder of one of the game's scene components (see the module docstring)."""
     if "tag" not in node_dict:
         node_dict["tag"] = type_name
     if WITH_GAME_COMPONENTS:
-        written = type_name
-        if type_name in GAME_COMPONENT_STAND_INS:
-            written, fields = GAME_COMPONENT_STAND_INS[type_name], None
-        if written is not None:
-            entry = {"type": written}
-            entry.update(fields or {})
-            node_dict.setdefault("components", []).append(entry)
+        entry = {"type": type_name}
+        entry.update(fields or {})
+        node_dict.setdefault("components", []).append(entry)
     return node_dict
 
 

@@ -1,5 +1,7 @@
 """The match screen."""
 
+import math
+
 from ui_layouts.widgets import *  # noqa: F401,F403
 
 
@@ -77,12 +79,37 @@ def ad_tips():
     return node("ADTips", rect(TOP_RIGHT, (1, 1), (-30, -30), (130, 130)), [{"type": "ADTipsComponent"}], [ad_node])
 
 
+HAND_BOX = 200  # reference pixels the finger's figure of eight spans (HandGuideComponent's BgWidth, BgHeight)
+
+
+def hand_guide():
+    """The steering hint low in the middle, where a thumb rests: a finger tracing a figure of eight over its dotted
+    track. HandGuideComponent moves "handNode" and hides "TipsNode" after a few seconds. Nothing here takes the
+    pointer, so the stick under it still answers."""
+    dots = []
+    for k in range(16):
+        t = math.tau * k / 16
+        # The finger's own path: x turns once while y turns twice.
+        x, y = round(math.cos(t) * HAND_BOX / 2), round(math.sin(2 * t) * HAND_BOX / 2)
+        dots.append(image(f"Dot{k + 1}", rect(pos=(x, y), size=(18, 18)), "Guide/HandDot", raycast=False))
+    finger = image("Finger", rect(pos=(0, 40), size=(46, 110)), "Guide/HandFinger", raycast=False)
+    palm = image("Palm", rect(pos=(0, -30), size=(96, 96)), "Guide/HandPalm", raycast=False)
+    # The fingertip sits on the node's origin, so the tip is what traces the eight.
+    hand = node("handNode", rect(pivot=(0.5, 1), size=(96, 180)), children=[palm, finger])
+    bg = image("Bg", rect(size=(HAND_BOX + 120, HAND_BOX + 120)), "Guide/HandBg", raycast=False)
+    tips = node("TipsNode", rect(FULL, size=(0, 0)), children=[bg, node("Track", rect(FULL, size=(0, 0)),
+                                                                         children=dots), hand])
+    component = {"type": "HandGuideComponent", "BgWidth": HAND_BOX, "BgHeight": HAND_BOX}
+    return node("HandGuide", rect(((0.5, 0), (0.5, 0)), (0.5, 0), (0, 360), (HAND_BOX + 120, HAND_BOX + 120)),
+                [component], [tips])
+
+
 def game_form():
     background = image("Background", rect(FULL, size=(0, 0)), "Normal/Common/Panel", raycast=False)
     normal = node("NormalGame", rect(FULL, size=(0, 0)), children=[timer("TimeBg"), rank_bar()])
     guide_label = text("GuideTipsLable", rect(TOP_STRETCH, (0.5, 1), (0, -320), (-80, 120)), "", 56, "middleCenter",
                        active=False)
-    guide = node("GuideGame", rect(FULL, size=(0, 0)), children=[guide_label])
+    guide = node("GuideGame", rect(FULL, size=(0, 0)), children=[guide_label, hand_guide()])
     champ = node("ChampGame", rect(FULL, size=(0, 0)), children=[timer("ChampTimeBg")], active=False)
     arrow = text("Arrow", rect(FULL, size=(0, 0)), "<", 64, "middleCenter")
     home = button("BackHomeBtn", rect(((0, 1), (0, 1)), (0, 1), (20, -20), (110, 110)), children=[arrow])

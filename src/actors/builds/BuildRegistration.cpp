@@ -6,9 +6,11 @@
 #include "actors/builds/ArcherGroupManager.h"
 #include "actors/builds/BulletEntity.h"
 #include "actors/builds/CannonBuildComponent.h"
+#include "actors/builds/CannonBuildGuideComponent.h"
 #include "actors/builds/CannonBuildManager.h"
 #include "actors/builds/CrossbowEntity.h"
 #include "actors/builds/DinoBuildComponent.h"
+#include "actors/builds/DinoBuildGuideComponent.h"
 #include "actors/builds/DinoBuildManager.h"
 #include "actors/builds/DinoEntity.h"
 #include "actors/builds/IgnoreComponent.h"
@@ -42,6 +44,8 @@ void RegisterLogic(platform::EntityLogicRegistry& registry) {
 void RegisterBuildComponents(platform::ComponentRegistry& registry) {
     RegisterComponent<DinoBuildComponent>(registry);
     RegisterComponent<CannonBuildComponent>(registry);
+    RegisterComponent<DinoBuildGuideComponent>(registry);
+    RegisterComponent<CannonBuildGuideComponent>(registry);
     RegisterComponent<ArcherGroupManager>(registry);
     RegisterComponent<StarComponent>(registry);
     RegisterComponent<SourceTrigger>(registry);

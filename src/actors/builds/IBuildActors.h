@@ -34,6 +34,9 @@ public:
     virtual void CheckPlayerDeath(CampType camp) = 0;
     virtual void UpdateMaxTowerLevelHas(int level, CampType camp) = 0;
     virtual void RefreshPlayerRank() = 0;
+    // The first living player of the camp, nullptr when none; and the food it carries (0 when none).
+    virtual Entity* GetPlayerWithCamp(CampType camp) = 0;
+    virtual int GetPlayerFoodsCount(CampType camp) = 0;
 
     // Enemy soldiers strictly closer than range, any camp, in order of appearance.
     virtual bool HasRangeEnemy(const glm::vec3& position, float range, CampType camp) = 0;
@@ -62,6 +65,8 @@ public:
     void CheckPlayerDeath(CampType) override {}
     void UpdateMaxTowerLevelHas(int, CampType) override {}
     void RefreshPlayerRank() override {}
+    Entity* GetPlayerWithCamp(CampType) override { return nullptr; }
+    int GetPlayerFoodsCount(CampType) override { return 0; }
     bool HasRangeEnemy(const glm::vec3&, float, CampType) override { return false; }
     std::vector<Entity*> GetRangeEnemies(const glm::vec3&, float, CampType) override { return {}; }
     Entity* FoodAsEntity(FoodsEntity*) override { return nullptr; }

@@ -6,10 +6,12 @@
 #include "actors/foods/CollectEntity.h"
 #include "actors/foods/FoodsEntity.h"
 #include "actors/foods/FoodsManager.h"
+#include "actors/foods/GuideFoodsComponent.h"
 #include "actors/foods/PropEntity.h"
 #include "actors/foods/PropManager.h"
 #include "core/game/MatchManagers.h"
 #include "platform/entity/EntityLogicRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace arena {
 
@@ -29,6 +31,12 @@ void RegisterFoodsLogics(platform::EntityLogicRegistry& registry) {
     RegisterOnce<PropEntity>(registry);
     RegisterOnce<BuffEntity>(registry);
     RegisterOnce<CollectEntity>(registry);
+}
+
+void RegisterFoodsComponents(platform::ComponentRegistry& registry) {
+    if (!registry.Has(GuideFoodsComponent::TypeName)) {
+        registry.Register<GuideFoodsComponent>(GuideFoodsComponent::TypeName);
+    }
 }
 
 void RegisterFoodsMatchCalls() {

@@ -4,6 +4,10 @@
 
 #include "types/GameTypes.h"
 
+namespace platform {
+class Transform;
+}  // namespace platform
+
 namespace arena {
 
 class BuffManager;
@@ -27,6 +31,10 @@ public:
     // The pickup sensor registers itself here when it is shown.
     virtual void SetCollect(CollectEntity* collect) = 0;
     virtual glm::vec3 CarrierPosition() const = 0;
+    // The anchor of the carried stack.
+    virtual platform::Transform* GetHandNode() const = 0;
+    // Puts the food on top of the carried stack.
+    virtual void AddFoodsEntity(FoodsEntity* food) = 0;
 };
 
 }  // namespace arena

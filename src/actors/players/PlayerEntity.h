@@ -81,7 +81,7 @@ public:
     // Queries.
     bool FoodIsEmpty() const { return CachedFoods.empty(); }
     int FoodsCount() const { return static_cast<int>(CachedFoods.size()); }
-    platform::Transform* GetHandNode() const { return _handNode; }
+    platform::Transform* GetHandNode() const override { return _handNode; }
     bool BoolHpIsZero() const { return _hp == 0; }
     int GetHp() const { return _hp; }
     bool InCamera() const { return _inCamera; }
@@ -109,7 +109,7 @@ public:
     bool HasBuff(BuffType type) const;
 
     // Carried food.
-    void AddFoodsEntity(FoodsEntity* food);
+    void AddFoodsEntity(FoodsEntity* food) override;
     void RemoveFoodsEntity(int index);
     void TakeOutFood(bool start);
     void FallFoods(int count);

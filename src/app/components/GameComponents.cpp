@@ -2,6 +2,7 @@
 
 #include "actors/builds/BuildRegistration.h"
 #include "actors/enemies/EnemyRegistration.h"
+#include "actors/foods/FoodsModule.h"
 #include "ads/ADTipsComponent.h"
 #include "ads/AgeTipComponent.h"
 #include "core/camera/Camerafollow.h"
@@ -28,6 +29,7 @@ void RegisterGameComponents(platform::AssetLoader& loader) {
     // Each leaves names already taken alone.
     RegisterBuildComponents(registry);
     RegisterEnemyComponents(registry);
+    RegisterFoodsComponents(registry);
     RegisterMatchUIComponents(registry);
     if (registry.Has("Camerafollow")) {
         return;

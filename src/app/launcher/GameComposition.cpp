@@ -35,6 +35,7 @@
 #include "ui/frontend/FrontendComponents.h"
 #include "ui/frontend/LevelRewardManager.h"
 #include "ui/match/HUDComponent.h"
+#include "ui/match/MatchUIComponents.h"
 #include "ui/shop/ThemeManager.h"
 
 namespace arena {
@@ -267,6 +268,7 @@ void GameComposition::BuildWorld() {
     RegisterFrontendEntityLogics(m_Entities.LogicRegistry());
     if (m_Options.MatchActors) {
         RegisterMatchActorLogics(m_Entities.LogicRegistry());
+        RegisterMatchUIEntityLogics(m_Entities.LogicRegistry());
         RegisterMatchActorManagers();
     }
     SetUpGameUI(m_UI);

@@ -1,7 +1,12 @@
 #include "ui/match/MatchUIComponents.h"
 
+#include <string>
+
+#include "platform/entity/EntityLogicRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/match/GameForm.h"
+#include "ui/match/GuideEntity.h"
+#include "ui/match/HandGuideComponent.h"
 #include "ui/match/KillTipsUI.h"
 #include "ui/match/RankItem.h"
 #include "ui/match/RankUI.h"
@@ -24,6 +29,15 @@ void RegisterMatchUIComponents(platform::ComponentRegistry& registry) {
     }
     if (!registry.Has("KillTipsUI")) {
         registry.Register<KillTipsUI>("KillTipsUI");
+    }
+    if (!registry.Has(HandGuideComponent::TypeName)) {
+        registry.Register<HandGuideComponent>(HandGuideComponent::TypeName);
+    }
+}
+
+void RegisterMatchUIEntityLogics(platform::EntityLogicRegistry& registry) {
+    if (!registry.Has(GuideEntity::LogicTypeName)) {
+        registry.Register<GuideEntity>(std::string(GuideEntity::LogicTypeName));
     }
 }
 

@@ -68,6 +68,7 @@ public:
     std::vector<std::pair<Entity*, int>> Fired;
     std::vector<Entity*> Dropped;
     std::vector<std::pair<Entity*, int>> SortIndices;
+    int MyPlayerFoods = 0;
 
     std::vector<Entity*> InRange(const glm::vec3& p, float range, CampType camp) const {
         std::vector<Entity*> result;
@@ -93,6 +94,11 @@ public:
     void CheckPlayerDeath(CampType camp) override { DeathChecks.push_back(camp); }
     void UpdateMaxTowerLevelHas(int level, CampType camp) override { MaxLevels.emplace_back(level, camp); }
     void RefreshPlayerRank() override { ++RankRefreshes; }
+    Entity* GetPlayerWithCamp(CampType camp) override {
+        auto found = std::find_if(Players.begin(), Players.end(), [camp](const Target& t) { return t.camp == camp; });
+        return found != Players.end() ? found->entity : nullptr;
+    }
+    int GetPlayerFoodsCount(CampType camp) override { return camp == CampType::Camp1 ? MyPlayerFoods : 0; }
     bool HasRangeEnemy(const glm::vec3& p, float range, CampType camp) override {
         return !GetRangeEnemies(p, range, camp).empty();
     }

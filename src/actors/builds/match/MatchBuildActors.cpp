@@ -69,6 +69,14 @@ void MatchBuildActors::RefreshPlayerRank() {
     GameEntry::Event->Fire(nullptr, RefreshPlayerRankEvent::Create());
 }
 
+Entity* MatchBuildActors::GetPlayerWithCamp(CampType camp) {
+    return PlayerManager::Instance().GetPlayerWithCamp(camp);
+}
+
+int MatchBuildActors::GetPlayerFoodsCount(CampType camp) {
+    return PlayerManager::Instance().GetPlayerFoodsCount(camp);
+}
+
 bool MatchBuildActors::HasRangeEnemy(const glm::vec3& position, float range, CampType camp) {
     return EnemyProduceManager::Instance().GetRangetHasEnemy(position, range, camp);
 }

@@ -15,6 +15,8 @@ public:
     void CheckPlayerDeath(CampType camp) override;
     void UpdateMaxTowerLevelHas(int level, CampType camp) override;
     void RefreshPlayerRank() override;
+    Entity* GetPlayerWithCamp(CampType camp) override;
+    int GetPlayerFoodsCount(CampType camp) override;
     bool HasRangeEnemy(const glm::vec3& position, float range, CampType camp) override;
     std::vector<Entity*> GetRangeEnemies(const glm::vec3& position, float range, CampType camp) override;
     Entity* FoodAsEntity(FoodsEntity* food) override;
