@@ -16,8 +16,8 @@
 #include "entry/GameEntry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/settings/SettingsStore.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIManager.h"
+#include "platform/ui/UIPointerPress.h"
 #include "platform/ui/VirtualJoystick.h"
 #include "sdk/OrvSDKManager.h"
 #include "ui/frontend/LoadForm.h"
@@ -52,31 +52,6 @@ fs::path FreshDataDir() {
     }
     return fs::temp_directory_path() / ("arena-world-" + std::to_string(::getpid()) + "-" +
                                         std::to_string(counter.fetch_add(1)) + "-" + FolderSafe(test));
-}
-
-platform::GameObject* FindActive(platform::GameObject& object, std::string_view name) {
-    if (!object.ActiveInHierarchy()) {
-        return nullptr;
-    }
-    if (object.Name() == name) {
-        return &object;
-    }
-    for (platform::Transform* child : object.GetTransform().Children()) {
-        if (platform::GameObject* found = FindActive(child->GetGameObject(), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-bool IsSelfOrBelow(const platform::GameObject* hit, const platform::GameObject& target) {
-    for (const platform::Transform* t = hit != nullptr ? &hit->GetTransform() : nullptr; t != nullptr;
-         t = t->Parent()) {
-        if (&t->GetGameObject() == &target) {
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string StateName(GameState state) {
@@ -277,7 +252,7 @@ bool TestWorld::WaitForState(GameState state, double maxSeconds) {
 }
 
 platform::GameObject* TestWorld::FindUI(std::string_view name) {
-    return FindActive(m_App->UI().Root(), name);
+    return platform::UIPointerPress::FindActive(m_App->UI().Root(), name);
 }
 
 bool TestWorld::PressButton(std::string_view name) {
@@ -286,19 +261,17 @@ bool TestWorld::PressButton(std::string_view name) {
         ADD_FAILURE() << "no UI object '" << name << "' is shown";
         return false;
     }
-    const auto* rect = button->GetComponent<platform::RectTransform>();
-    if (rect == nullptr) {
+    glm::vec2 at{0.0f};
+    if (!platform::UIPointerPress::Centre(*button, at)) {
         ADD_FAILURE() << "UI object '" << name << "' has no rect to press";
         return false;
     }
     platform::PointerRouter& router = m_App->UI().Router();
-    const glm::vec2 at = rect->WorldRect().Center();
-    if (!IsSelfOrBelow(router.Raycast(at), *button)) {
+    if (!platform::UIPointerPress::IsOnTopAt(router, *button, at)) {
         ADD_FAILURE() << "another UI object lies over '" << name << "'";
         return false;
     }
-    router.PointerDown(0, at);
-    router.PointerUp(0, at);
+    platform::UIPointerPress::PressAt(router, at);
     Frame();
     return true;
 }

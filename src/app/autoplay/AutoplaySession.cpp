@@ -28,11 +28,13 @@ namespace {
 
 // The battle button is pressed after the level has waited this long for it. [Units: s]
 constexpr double BattleButtonWait = 1.0;
-// A finished match whose result flow has not moved on after this long is shut down. [Units: s]
-constexpr double ResultFlowPatience = 30.0;
+// A finished match whose result flow has not shut it down after this long is stuck; its forms have reported
+// what they waited for by then. [Units: s]
+constexpr double ResultFlowPatience = 120.0;
 // Loading the next match takes a few frames; this much game time means it is stuck. [Units: s]
 constexpr double LoadPatience = 60.0;
 constexpr const char* LoadFormName = "LoadForm";
+constexpr const char* HomeFormName = "HomeForm";
 
 GameState State() {
     return Game::Instance().State;
@@ -47,17 +49,20 @@ AutoplaySession::AutoplaySession(platform::Application& app, platform::EntityMan
       m_Out(out),
       m_UI(ui),
       m_Recorder(entities, app.GetEventPool()),
-      m_StandIn(ui),
-      m_Pilot(PilotProfile::Load(options.PilotProfile)) {
+      m_Pilot(PilotProfile::Load(options.PilotProfile)),
+      m_Forms(ui, options.Seed) {
     m_FinishedId = Game::Instance().GameFinished.Add([this](GameFinish finish) {
         Log::Info("Autoplay: FinishGame({0}) at {1:0.00} s of game time.", GameFinishName(finish), m_App.Time().Time);
         m_Recorder.Finish(finish, m_App.Time().Time);
     });
+    // The forced match goes back into the record before the next game is chosen from it.
+    m_ShuttingDownId = Game::Instance().ShuttingDown.Add([this] { ForceNextMatch(); });
 }
 
 AutoplaySession::~AutoplaySession() {
     if (Game::HasInstance()) {
         Game::Instance().GameFinished.Remove(m_FinishedId);
+        Game::Instance().ShuttingDown.Remove(m_ShuttingDownId);
     }
 }
 
@@ -130,8 +135,12 @@ void AutoplaySession::ForceLevel(platform::SettingsStore& settings, int level) {
 void AutoplaySession::Frame() {
     m_App.RunFrame();
     m_Recorder.Update(m_App.Time().Time);
-    m_StandIn.Update();
     m_Pilot.Update(m_App.Time().Delta);
+    m_Forms.Update(m_App.Time().Delta);
+}
+
+bool AutoplaySession::HomeShown() const {
+    return m_UI.HasUIForm(HomeFormName) || m_UI.IsLoadingUIForm(HomeFormName);
 }
 
 bool AutoplaySession::WaitForLoad() {
@@ -161,8 +170,7 @@ void AutoplaySession::ReportLoadFailure() const {
 
 bool AutoplaySession::PlayMatch(int match) {
     m_Recorder.Begin(match, m_Options.Seed);
-    m_StandIn.Reset();
-    m_ShutdownAsked = false;
+    m_Forms.BeginMatch(match);
     // Putting the players in opens the loading form, whoever asked for it (the mode itself or the button).
     bool playersCame = false;
     const auto loadOpened = m_UI.OpenUIFormSuccess.Add([&playersCame](const platform::OpenUIFormSuccessArgs& e) {
@@ -187,8 +195,8 @@ bool AutoplaySession::PlayMatch(int match) {
         }
         const GameState state = State();
         playersCame = playersCame || m_UI.IsLoadingUIForm(LoadFormName) || m_UI.HasUIForm(LoadFormName);
-        if (state == GameState::Loaded && !playersCame) {
-            // The home's battle button, when the level waits for it.
+        if (state == GameState::Loaded && !playersCame && !HomeShown()) {
+            // No home to press the battle on: what its button calls.
             loadedAt = loadedAt < 0.0 ? now : loadedAt;
             if (now - loadedAt >= BattleButtonWait) {
                 playersCame = true;
@@ -198,12 +206,13 @@ bool AutoplaySession::PlayMatch(int match) {
         if (m_Recorder.FinishCount() > 0) {
             finishedAt = finishedAt < 0.0 ? now : finishedAt;
             if (state != GameState::Finish) {
-                // The result flow shut the match down itself (tutorial, championship win).
+                // The result flow has shut the match down.
                 over = true;
                 break;
             }
-            if (m_StandIn.MatchOver() || now - finishedAt > ResultFlowPatience) {
-                over = true;
+            if (now - finishedAt > ResultFlowPatience) {
+                Log::Error("Autoplay: the result flow of match {0} did not end the match within {1} s.", match,
+                           ResultFlowPatience);
                 break;
             }
         }
@@ -232,12 +241,11 @@ void AutoplaySession::ForceNextMatch() {
 }
 
 void AutoplaySession::EndMatch(bool last) {
-    ForceNextMatch();
     if (last) {
         return;
     }
     if (State() == GameState::Finish || State() == GameState::Start || State() == GameState::Loaded) {
-        // What the result form's button does.
+        // A match that did not end by itself: what a result form's button does.
         Game::Instance().ShutdownGame();
     }
     // Through the mask and the tear-down, to the next mode's load.
@@ -257,8 +265,13 @@ int AutoplaySession::Run() {
         Log::Error("arena: {0}", *bad);
         return 2;
     }
+    return PlayMatches(1, m_Options.Matches);
+}
+
+int AutoplaySession::PlayMatches(int first, int count) {
     int status = 0;
-    for (int match = 1; match <= m_Options.Matches && !m_App.StopRequested(); ++match) {
+    const int last = first + count - 1;
+    for (int match = first; match <= last && !m_App.StopRequested(); ++match) {
         if (!WaitForLoad()) {
             return 1;
         }
@@ -269,7 +282,7 @@ int AutoplaySession::Run() {
             ReportLoadFailure();
             return 1;
         }
-        EndMatch(match == m_Options.Matches);
+        EndMatch(match == last);
     }
     return m_App.StopRequested() && m_App.ExitCode() != 0 ? m_App.ExitCode() : status;
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/autoplay/AutoplayPilot.h"
+#include "app/autoplay/FormPilot.h"
 #include "app/autoplay/MatchRecorder.h"
-#include "app/autoplay/ResultFormStandIn.h"
 #include "platform/scene/CallbackList.h"
 
 namespace platform {
@@ -35,8 +35,8 @@ struct AutoplayOptions {
 };
 
 // Plays matches unattended after start-up: presses the battle button when the home waits for it, pilots the
-// local player, answers the result forms, prints one JSON report per match, and shuts each match down so the
-// next one loads.
+// local player, answers the result forms through their buttons, prints one JSON report per match, and lets the
+// result flow shut each match down (saving what it saves) so the next one loads.
 class AutoplaySession {
 public:
     AutoplaySession(platform::Application& app, platform::EntityManager& entities, platform::UIManager& ui,
@@ -58,6 +58,9 @@ public:
 
     // Plays the matches; the process exit status (1 when a match could not be played to its end).
     int Run();
+    // Plays `count` matches numbered from `first` (the number picks the pilot's answers to the forms); the status
+    // as Run gives it. Run checks the forced rows first.
+    int PlayMatches(int first, int count);
 
     int MatchesPlayed() const { return m_Played; }
 
@@ -70,17 +73,18 @@ private:
     void Frame();
     void EndMatch(bool last);
     void ForceNextMatch();
+    bool HomeShown() const;
 
     platform::Application& m_App;
     AutoplayOptions m_Options;
     std::ostream& m_Out;
     platform::UIManager& m_UI;
     MatchRecorder m_Recorder;
-    ResultFormStandIn m_StandIn;
     AutoplayPilot m_Pilot;
+    FormPilot m_Forms;
     platform::CallbackList<>::HandlerId m_FinishedId = 0;
+    platform::CallbackList<>::HandlerId m_ShuttingDownId = 0;
     int m_Played = 0;
-    bool m_ShutdownAsked = false;
 };
 
 }  // namespace arena

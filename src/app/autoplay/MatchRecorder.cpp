@@ -77,7 +77,9 @@ void MatchRecorder::Begin(int match, unsigned long long seed) {
 }
 
 void MatchRecorder::OnShown(const void* logic) {
-    if (!m_Recording || logic == nullptr) {
+    // What the result screens take is no part of the match: without this the counts would grow with how long
+    // the forms stay open.
+    if (!m_Recording || logic == nullptr || m_FinishCount > 0) {
         return;
     }
     const auto* entity = static_cast<const platform::EntityLogic*>(logic);

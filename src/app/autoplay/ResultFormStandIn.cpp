@@ -3,98 +3,78 @@
 #include <any>
 #include <utility>
 
+#include "app/autoplay/FormPolicy.h"
 #include "core/GameResultAction.h"
 #include "core/GameReviveEvent.h"
 #include "core/ReviveManager.h"
+#include "core/game/Game.h"
 #include "entry/GameEntry.h"
+#include "platform/app/Scheduler.h"
 #include "platform/event/EventPool.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/PointerRouter.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UIForm.h"
 #include "platform/ui/UIManager.h"
+#include "user/UserComponent.h"
 
 namespace arena {
 
-ResultFormStandIn::ResultFormStandIn(platform::UIManager& ui) : m_UI(ui) {
+namespace {
+
+void Shutdown() {
+    if (Game::HasInstance()) {
+        Game::Instance().ShutdownGame();
+    }
+}
+
+// The next step of the result chain, or the end of the match when the form was opened without one.
+std::function<void()> NextStep(const std::any& userData) {
+    const auto* result = std::any_cast<GameResultAction>(&userData);
+    if (result != nullptr && result->action) {
+        return result->action;
+    }
+    return Shutdown;
+}
+
+}  // namespace
+
+ResultFormStandIn::ResultFormStandIn(platform::UIManager& ui, const FormPolicy& policy) : m_UI(ui), m_Policy(policy) {
     m_FailureId = m_UI.OpenUIFormFailure.Add([this](const platform::OpenUIFormFailureArgs& e) { OnOpenFailure(e); });
-    m_SuccessId = m_UI.OpenUIFormSuccess.Add([this](const platform::OpenUIFormSuccessArgs& e) { OnOpenSuccess(e); });
 }
 
 ResultFormStandIn::~ResultFormStandIn() {
     m_UI.OpenUIFormFailure.Remove(m_FailureId);
-    m_UI.OpenUIFormSuccess.Remove(m_SuccessId);
-}
-
-void ResultFormStandIn::OnOpenSuccess(const platform::OpenUIFormSuccessArgs& e) {
-    const std::string& name = e.Form.UIFormAssetName();
-    if (name == "ReviveForm") {
-        m_LastForm = name;
-        m_PendingPress = "ReviveBtn";
-    } else if (name == "FailForm" || name == "TiedForm") {
-        m_LastForm = name;
-        m_MatchOver = true;
+    if (GameEntry::Scheduler != nullptr) {
+        GameEntry::Scheduler->StopAll(this);
     }
 }
 
-bool ResultFormStandIn::Press(const std::string& name) {
-    platform::Transform* node = m_UI.Root().GetTransform().Find(name);
-    if (node == nullptr || !node->GetGameObject().ActiveInHierarchy()) {
-        return false;
-    }
-    const auto* rect = node->GetGameObject().GetComponent<platform::RectTransform>();
-    if (rect == nullptr) {
-        return false;
-    }
-    const glm::vec2 at = rect->WorldRect().Center();
-    m_UI.Router().PointerDown(0, at);
-    m_UI.Router().PointerUp(0, at);
-    return true;
-}
-
-void ResultFormStandIn::Reset() {
-    m_Pending = nullptr;
-    m_PendingPress.clear();
-    m_MatchOver = false;
-    m_LastForm.clear();
+void ResultFormStandIn::Answer(float seconds, std::function<void()> answer) {
+    GameEntry::Scheduler->Delay(this, seconds, std::move(answer));
 }
 
 void ResultFormStandIn::OnOpenFailure(const platform::OpenUIFormFailureArgs& e) {
     const std::string& name = e.UIFormAssetName;
     if (name == "ReviveForm") {
         m_LastForm = name;
-        m_Pending = [] {
-            ReviveManager::Instance().ReduceReviveCount();
-            GameEntry::Event->Fire(nullptr, GameReviveEvent::Create(true));
-        };
-    } else if (name == "SkinUnlockForm" || name == "SuccessForm" || name == "LevelRewardForm") {
+        ReviveManager::Instance().ReduceReviveCount();
+        const bool take = m_Policy.TakeRevive;
+        Answer(take ? 0.0f : ReviveLapseSeconds,
+               [take] { GameEntry::Event->Fire(nullptr, GameReviveEvent::Create(take)); });
+    } else if (name == "SuccessForm") {
         m_LastForm = name;
-        const auto* result = std::any_cast<GameResultAction>(&e.UserData);
-        std::function<void()> next = result != nullptr ? result->action : nullptr;
-        if (next) {
-            m_Pending = std::move(next);
-        } else {
-            m_MatchOver = true;
-        }
-    } else if (name == "RankForm" || name == "FailForm" || name == "TiedForm") {
+        GameEntry::User->AddGold(SuccessGold);
+        Answer(SuccessCloseSeconds, NextStep(e.UserData));
+    } else if (name == "SkinUnlockForm" || name == "LevelRewardForm") {
         m_LastForm = name;
-        m_MatchOver = true;
+        Answer(0.0f, NextStep(e.UserData));
+    } else if (name == "TiedForm") {
+        m_LastForm = name;
+        Answer(0.0f, [] {
+            GameEntry::User->AddGold(TiedGold);
+            Shutdown();
+        });
+    } else if (name == "RankForm" || name == "FailForm") {
+        m_LastForm = name;
+        Answer(0.0f, Shutdown);
     }
-}
-
-void ResultFormStandIn::Update() {
-    if (!m_PendingPress.empty()) {
-        const std::string name = std::move(m_PendingPress);
-        m_PendingPress.clear();
-        Press(name);
-    }
-    if (!m_Pending) {
-        return;
-    }
-    // Moved out first: the answer may open the next form, whose failure queues the next answer.
-    std::function<void()> pending = std::move(m_Pending);
-    m_Pending = nullptr;
-    pending();
 }
 
 }  // namespace arena

@@ -8,43 +8,43 @@
 namespace platform {
 class UIManager;
 struct OpenUIFormFailureArgs;
-struct OpenUIFormSuccessArgs;
 }  // namespace platform
 
 namespace arena {
 
-// Answers the match's result and revive forms as a player would. A form the game asked for but could not open
-// (its layout is not in the game yet) is answered in its place: the revive offer is taken (the form counts the
-// revive when it opens); the skin-unlock, success and level-reward forms are closed, which runs the next step of
-// the result chain they carry; the rank, fail and tie forms end the match. Of the forms that open, the revive
-// offer is taken by pressing its button through the UI's pointer path, and the fail and tie forms end the match.
+struct FormPolicy;
+
+// Answers the match's result and revive forms while their layouts are not in the game: a form the game asked for
+// but could not open gets, on a later frame, what its button would have done. The revive offer is taken or let
+// lapse as the pilot's policy says (the form counts the revive when it opens); the success and tie forms grant
+// their gold; the skin-unlock, success and level-reward forms run the next step of the result chain they carry;
+// the rank, fail and tie forms shut the match down.
 class ResultFormStandIn {
 public:
-    explicit ResultFormStandIn(platform::UIManager& ui);
+    // What the success and the tie form grant when their button is pressed.
+    static constexpr int SuccessGold = 100;
+    static constexpr int TiedGold = 100;
+    // The revive form's countdown, left alone, ends after this long. [Units: s]
+    static constexpr float ReviveLapseSeconds = 6.0f;
+    // The success form closes this long after its gold was collected. [Units: s]
+    static constexpr float SuccessCloseSeconds = 1.0f;
+
+    ResultFormStandIn(platform::UIManager& ui, const FormPolicy& policy);
     ~ResultFormStandIn();
     ResultFormStandIn(const ResultFormStandIn&) = delete;
     ResultFormStandIn& operator=(const ResultFormStandIn&) = delete;
 
-    // Runs the answers queued by the last frame's form requests.
-    void Update();
-    // A form that ends the match was reached since the last Reset.
-    bool MatchOver() const { return m_MatchOver; }
+    // The last form answered; empty before the first.
     const std::string& LastForm() const { return m_LastForm; }
-    void Reset();
 
 private:
     void OnOpenFailure(const platform::OpenUIFormFailureArgs& e);
-    void OnOpenSuccess(const platform::OpenUIFormSuccessArgs& e);
-    // Presses and releases the pointer on the centre of the shown UI object of that name; false when none is shown.
-    bool Press(const std::string& name);
+    // Runs the answer on a later frame: the failure is reported from inside the UI's update.
+    void Answer(float seconds, std::function<void()> answer);
 
     platform::UIManager& m_UI;
+    const FormPolicy& m_Policy;
     platform::CallbackList<>::HandlerId m_FailureId = 0;
-    platform::CallbackList<>::HandlerId m_SuccessId = 0;
-    // A shown button to press at the next Update, when the form is in place.
-    std::string m_PendingPress;
-    std::function<void()> m_Pending;
-    bool m_MatchOver = false;
     std::string m_LastForm;
 };
 

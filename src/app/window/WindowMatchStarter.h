@@ -9,11 +9,13 @@ class UIManager;
 namespace arena {
 
 class AutoplayPilot;
+class FormPilot;
 struct ArenaOptions;
 
 // What `--level`, `--champ` and `--autoplay` mean in a window: the chosen match is waiting when the home appears,
 // the battle is pressed for the player once the arena has loaded (as the home's button would be), and with
-// `--autoplay` the computer pilot steers the local player through the same joystick a finger uses.
+// `--autoplay` the computer pilot steers the local player through the same joystick a finger uses and presses the
+// forms' buttons (the home's battle button among them) through the same pointer path a finger uses.
 class WindowMatchStarter {
 public:
     WindowMatchStarter(const ArenaOptions& options, platform::UIManager& ui);
@@ -34,8 +36,11 @@ private:
     platform::UIManager& m_UI;
     bool m_PressBattle = false;
     std::unique_ptr<AutoplayPilot> m_Pilot;
+    std::unique_ptr<FormPilot> m_Forms;
     float m_LoadedFor = 0.0f;  // [Units: s]
     int m_Presses = 0;
+    int m_Matches = 0;  // matches started, numbering the form pilot's choices
+    bool m_WasLoaded = false;
 };
 
 }  // namespace arena

@@ -173,6 +173,7 @@ void Game::ShutdownGame() {
 
 void Game::FinishShutdown() {
     State = GameState::Shutdown;
+    ShuttingDown.Invoke();
     if (CurrentGame != nullptr) {
         CurrentGame->OnShutdown(true);
     }

@@ -29,6 +29,9 @@ public:
     ::arena::GuideStep GuideStep = ::arena::GuideStep::None;
     // Told of every FinishGame with its result, once the state is Finish and before the mode's result flow.
     platform::CallbackList<GameFinish> GameFinished;
+    // Told when the mask has closed over a shutdown, before the mode tears the match down and the next game
+    // loads: the last moment to change what the next game will be.
+    platform::CallbackList<> ShuttingDown;
     // Told when the mode cannot load its match (a level scene that does not load, a player row that does not
     // exist), once the game is back at the home.
     platform::CallbackList<const std::string&> LoadFailed;

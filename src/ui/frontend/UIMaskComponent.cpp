@@ -1,6 +1,7 @@
 #include "ui/frontend/UIMaskComponent.h"
 
 #include "entry/GameEntry.h"
+#include "platform/app/Scheduler.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
@@ -32,6 +33,7 @@ void UIMaskComponent::Awake() {
 }
 
 void UIMaskComponent::OnDestroy() {
+    CancelWaitLimit();
     if (m_Scenes != nullptr && m_SceneHandler != 0) {
         m_Scenes->LoadSceneSuccess.Remove(m_SceneHandler);
     }
@@ -69,11 +71,23 @@ void UIMaskComponent::Init() {
 }
 
 void UIMaskComponent::OnLoadSceneSuccess(const platform::LoadSceneSuccessArgs& /*e*/) {
+    RunPendingOpen();
+}
+
+void UIMaskComponent::RunPendingOpen() {
+    CancelWaitLimit();
     if (_fadeAction) {
         auto action = std::move(_fadeAction);
         _fadeAction = nullptr;
         action();
     }
+}
+
+void UIMaskComponent::CancelWaitLimit() {
+    if (m_WaitLimit != 0 && GameEntry::Scheduler != nullptr) {
+        GameEntry::Scheduler->Cancel(m_WaitLimit);
+    }
+    m_WaitLimit = 0;
 }
 
 void UIMaskComponent::MaskFadeIn(std::function<void()> callback) {
@@ -129,11 +143,23 @@ void UIMaskComponent::MaskFadeOut(std::function<void()> callback, bool waitScene
                 }
             });
     };
+    CancelWaitLimit();
     if (!waitSceneLoaded) {
-        auto action = std::move(_fadeAction);
-        _fadeAction = nullptr;
-        action();
+        RunPendingOpen();
+        return;
     }
+    m_WaitLimit = GameEntry::Scheduler->Delay(
+        this, SceneLoadWaitLimit,
+        [this] {
+            m_WaitLimit = 0;
+            if (_fadeAction) {
+                platform::Log::Warning(
+                    "UI mask: no scene finished loading within {0} s of the wait for one; the mask opens anyway.",
+                    SceneLoadWaitLimit);
+                RunPendingOpen();
+            }
+        },
+        true);
 }
 
 bool UIMaskComponent::ReadFields(platform::ComponentFields& fields) {

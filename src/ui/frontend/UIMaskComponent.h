@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/scene/CallbackList.h"
@@ -22,6 +23,9 @@ public:
     static constexpr float OpenDelay = 0.5f;  // [Units: s]
     static constexpr float FullScale = 10.0f;
     static constexpr float BaseSize = 150.0f;  // [Units: reference pixels]
+    // An opening that waits for a scene load opens anyway after this long: the load may have finished before
+    // the wait began, or never come, and the screen must not stay covered for good. [Units: s of real time]
+    static constexpr float SceneLoadWaitLimit = 10.0f;
 
     static UIMaskComponent* Instance() { return s_Instance; }
     // Builds the mask layout on top of the UI; nullptr when the layout does not load.
@@ -48,6 +52,8 @@ private:
     void SetScale(float scale);
     void SetMaskVisible(bool visible);
     void OnLoadSceneSuccess(const platform::LoadSceneSuccessArgs& e);
+    void RunPendingOpen();
+    void CancelWaitLimit();
 
     inline static UIMaskComponent* s_Instance = nullptr;
 
@@ -56,6 +62,7 @@ private:
     float m_Scale = FullScale;
     platform::SceneManager* m_Scenes = nullptr;
     std::uint64_t m_SceneHandler = 0;
+    std::uint64_t m_WaitLimit = 0;  // the scheduler step that ends a wait for a scene load
 };
 
 }  // namespace arena

@@ -11,6 +11,7 @@
 #include "data/DRSound.h"
 #include "data/DRUIForm.h"
 #include "entry/GameEntry.h"
+#include "platform/app/Scheduler.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/data/DataTableManager.h"
 #include "platform/entity/EntityManager.h"
@@ -114,6 +115,7 @@ public:
         arena::GameEntry::Entity = &entities;
         arena::GameEntry::Sound = &sound;
         arena::GameEntry::Setting = &settings;
+        arena::GameEntry::Scheduler = &scheduler;
         user = std::make_unique<arena::UserComponent>();
         arena::GameEntry::User = user.get();
     }
@@ -126,6 +128,7 @@ public:
     }
 
     void Frame(float dt = 1.0f / 60.0f) {
+        scheduler.Update(dt, dt);
         events.Update();
         scenes.Update(dt, dt);
         ui->Update(dt, dt);
@@ -152,6 +155,7 @@ public:
     platform::EntityManager entities;
     platform::SoundManager sound;
     platform::SettingsStore settings;
+    platform::Scheduler scheduler;
     EmptySceneSource sceneSource;
     std::unique_ptr<arena::UserComponent> user;
 };

@@ -6,6 +6,7 @@
 #include "FrontendWorld.h"
 #include "core/LoadPlayerEvent.h"
 #include "entity/AttentionEntityData.h"
+#include "platform/base/Log.h"
 #include "platform/scene/TextMesh.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -234,6 +235,44 @@ TEST_F(SharedPiecesTest, MaskOpeningWaitsForTheNextSceneLoad) {
     EXPECT_FALSE(mask->HasPendingOpen());
     world.Run(1.6f);
     EXPECT_EQ(opened, 2);
+}
+
+TEST_F(SharedPiecesTest, MaskWaitingForASceneLoadThatNeverComesOpensAfterItsLimit) {
+    // The load may have finished before the wait began (or never start): the screen must not stay covered.
+    const std::string warning =
+        "UI mask: no scene finished loading within 10 s of the wait for one; the mask opens anyway.";
+    struct Case {
+        const char* Name;
+        bool SceneLoads;
+    };
+    for (const Case& c : {Case{"no load comes", false}, Case{"a load comes in time", true}}) {
+        SCOPED_TRACE(c.Name);
+        platform::LogCapture log;
+        UIMaskComponent* mask = UIMaskComponent::Instance();
+        if (mask == nullptr) {
+            mask = UIMaskComponent::Create(*world.ui);
+            ASSERT_NE(mask, nullptr);
+            mask->Init();
+        }
+        int opened = 0;
+        mask->MaskFadeOut([&] { ++opened; }, true);
+        world.Run(UIMaskComponent::SceneLoadWaitLimit - 1.0f);
+        EXPECT_TRUE(mask->HasPendingOpen());
+        EXPECT_FLOAT_EQ(mask->MaskScale(), 0.0f);
+        if (c.SceneLoads) {
+            ASSERT_TRUE(world.scenes.LoadScene(std::string("Level_Mask") + (opened == 0 ? "A" : "B")));
+        }
+        // Past the limit, the delay and the opening itself.
+        world.Run(2.0f + UIMaskComponent::OpenDelay + mask->Duration);
+        EXPECT_FALSE(mask->HasPendingOpen());
+        EXPECT_EQ(opened, 1);
+        EXPECT_FLOAT_EQ(mask->MaskScale(), UIMaskComponent::FullScale);
+        EXPECT_EQ(log.Contains(platform::LogLevel::Warning, warning), !c.SceneLoads);
+        // A late load finds nothing waiting and opens nothing again.
+        ASSERT_TRUE(world.scenes.LoadScene(std::string("Level_Late") + (c.SceneLoads ? "B" : "A")));
+        world.Run(2.0f);
+        EXPECT_EQ(opened, 1);
+    }
 }
 
 TEST_F(SharedPiecesTest, LoadFormShowsNamesInCampColoursWhileOpen) {
