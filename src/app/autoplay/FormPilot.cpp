@@ -151,7 +151,15 @@ FormPilot::Target FormPilot::Decide(Visit& visit, platform::UIForm& form) {
         if (!m_BattleWanted || m_LoadedFor < BattleButtonWait) {
             return {};
         }
-        return Button(form, "MapBattleButton", true);
+        // The battle button shows over the map; the base and tournament views bring the map in through its tab.
+        Target battle = Button(form, "MapBattleButton", true);
+        if (battle.Object == nullptr) {
+            Target map = Button(form, "MapButton", true);
+            if (map.Object != nullptr) {
+                return map;
+            }
+        }
+        return battle;
     }
     if (name == "SuccessForm") {
         return videoOrPlain(m_Policy.SuccessVideo, "VideoBtn", "SuccessBtn");
