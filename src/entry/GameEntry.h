@@ -11,7 +11,7 @@ class EntityManager;
 class SceneManager;
 class UIManager;
 class SoundManager;
-class ResourceManager;
+class AssetLoader;
 class BaseComponent;
 class TweenManager;
 class INavQuery;
@@ -53,7 +53,8 @@ public:
     inline static platform::SceneManager* Scene = nullptr;
     inline static platform::UIManager* UI = nullptr;
     inline static platform::SoundManager* Sound = nullptr;
-    inline static platform::ResourceManager* Resource = nullptr;
+    // Prefabs, scenes, UI layouts, sprites and sounds from the asset root.
+    inline static platform::AssetLoader* Resource = nullptr;
     inline static platform::BaseComponent* Base = nullptr;
     inline static platform::TweenManager* Tween = nullptr;
     // Queries on the active level's navigation mesh (the application's NavSystem).
@@ -64,6 +65,7 @@ public:
     inline static HUDComponent* HUD = nullptr;
     inline static AdComponent* AD = nullptr;
     inline static NativeComponent* Native = nullptr;
+    // What the launch procedure knows before any table is loaded.
     inline static BuiltinDataComponent* BuiltinData = nullptr;
     inline static platform::Transform* HomePageTransform = nullptr;
 

@@ -113,6 +113,7 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFa
         }
     };
 
+    m_Composition.UseStartupData(m_Startup);
     m_Composed = m_Composition.Compose();
     if (!m_Composed) {
         // Nothing runs on a world with a hole in it; both shapes exit with the check's verdict.

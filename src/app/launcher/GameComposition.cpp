@@ -138,10 +138,6 @@ const std::vector<UnbuiltEntry>& UnbuiltEntries() {
          [](MatchManagers& m) { m.RefreshPlayerSkinInfo = [] { return false; }; }},
         {{"MatchManagers::AddRealProgress", "the skin progress manager"},
          [](MatchManagers& m) { m.AddRealProgress = [] { return false; }; }},
-        // Nothing reads these two yet: the launch procedure keeps its data in its start-up context and resources
-        // come through the asset loader.
-        {{"GameEntry::Resource", "the resource component"}, nullptr},
-        {{"GameEntry::BuiltinData", "the built-in start-up data component"}, nullptr},
     };
     return entries;
 }
@@ -199,6 +195,10 @@ GameComposition::~GameComposition() {
     Shutdown();
 }
 
+void GameComposition::UseStartupData(const StartupContext& startup) {
+    m_BuiltinData = std::make_unique<BuiltinDataComponent>(startup);
+}
+
 bool GameComposition::Compose() {
     ConnectFramework();
     BuildWorld();
@@ -241,6 +241,8 @@ void GameComposition::ConnectFramework() {
     GameEntry::Tuning = &m_Tuning;
     GameEntry::Localization = &m_Localization;
     GameEntry::Setting = m_Settings.get();
+    GameEntry::Resource = &m_Assets;
+    GameEntry::BuiltinData = m_BuiltinData.get();
 }
 
 void GameComposition::BuildWorld() {

@@ -8,6 +8,7 @@
 #include "app/launcher/DebugKeyState.h"
 #include "app/launcher/GameServices.h"
 #include "app/launcher/GameSoundSetup.h"
+#include "app/procedures/BuiltinDataComponent.h"
 #include "core/ConfigKeys.h"
 #include "core/GameSetting.h"
 #include "entity/ClipLibrary.h"
@@ -58,6 +59,8 @@ public:
     // each one is logged by name and nothing may run.
     bool Compose();
     bool Composed() const { return m_Composed; }
+    // The launch procedure's start-up data, reached as GameEntry::BuiltinData; given before Compose.
+    void UseStartupData(const StartupContext& startup);
 
     // Every required slot that is not connected, by name ("GameEntry::AD"), in declaration order.
     std::vector<std::string> MissingSlots() const;
@@ -124,6 +127,7 @@ private:
     platform::UIManager m_UI{m_Assets};
     platform::TweenManager m_Tweens;
     UserComponent m_User;
+    std::unique_ptr<BuiltinDataComponent> m_BuiltinData;
     std::unique_ptr<GameSetting> m_GameSetting;
     DebugKeyState m_DebugKeys;
     std::unique_ptr<platform::SoundManager> m_Sound;

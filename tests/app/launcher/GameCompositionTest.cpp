@@ -76,7 +76,7 @@ TEST_P(LeftOut, RefusesToStartAndNamesIt) {
 INSTANTIATE_TEST_SUITE_P(Slots, LeftOut,
                          ::testing::Values("GameEntry::Scheduler", "GameEntry::AD", "GameEntry::UIMask",
                                            "GameEntry::AdPacing", "GameEntry::HomePageTransform",
-                                           "MatchManagers::GetSameCampPlayerPos",
+                                           "GameEntry::BuiltinData", "MatchManagers::GetSameCampPlayerPos",
                                            "MatchManagers clear of FoodsManager"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;

@@ -67,8 +67,12 @@ struct ComposedWorld {
     arena::testing::TempSettings Data;
     platform::Application App;
     GameComposition Composition{App, Options(Data.Store.DataDirectory())};
+    StartupContext Startup;
 
-    ComposedWorld() { EXPECT_TRUE(Composition.Compose()); }
+    ComposedWorld() {
+        Composition.UseStartupData(Startup);
+        EXPECT_TRUE(Composition.Compose());
+    }
 };
 
 // The four procedures on one machine, driven frame by frame as the application does.
