@@ -20,13 +20,14 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from ui_layouts import frontend, match  # noqa: E402
+from ui_layouts import frontend, match, success  # noqa: E402
 
 # Every module's FORMS: layout name (the file under assets/UI) -> the function building its root. A new group of
 # forms is a module under ui_layouts and one entry here.
 MODULES = [
     match,
     frontend,
+    success,
 ]
 
 

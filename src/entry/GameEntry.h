@@ -32,6 +32,7 @@ class IDebugKeys;
 class IPlayerNames;
 class IUIMask;
 class IPlayerHud;
+class ISkinProgress;
 struct ConfigValues;
 
 // The one registry through which game code reaches the framework's components and the game's own.
@@ -76,6 +77,8 @@ public:
     inline static IUIMask* UIMask = nullptr;
     // The in-match HUD as the players use it (bars and off-screen arrows).
     inline static IPlayerHud* PlayerHud = nullptr;
+    // The skin being earned by winning levels, shown on the success form.
+    inline static ISkinProgress* SkinProgress = nullptr;
 
     static void Reset() {
         DataTable = nullptr;
@@ -106,6 +109,7 @@ public:
         PlayerNames = nullptr;
         UIMask = nullptr;
         PlayerHud = nullptr;
+        SkinProgress = nullptr;
     }
 };
 

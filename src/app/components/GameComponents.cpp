@@ -9,6 +9,7 @@
 #include "platform/ui/UIComponents.h"
 #include "ui/frontend/FrontendComponents.h"
 #include "ui/match/MatchUIComponents.h"
+#include "ui/shop/ShopComponents.h"
 
 namespace arena {
 
@@ -25,6 +26,7 @@ void RegisterGameComponents(platform::AssetLoader& loader) {
     RegisterBuildComponents(registry);
     RegisterEnemyComponents(registry);
     RegisterMatchUIComponents(registry);
+    RegisterShopUIComponents(registry);
     if (registry.Has("Camerafollow")) {
         return;
     }

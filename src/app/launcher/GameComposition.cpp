@@ -34,6 +34,8 @@
 #include "platform/ui/Text.h"
 #include "ui/frontend/FrontendComponents.h"
 #include "ui/match/HUDComponent.h"
+#include "ui/shop/ShopComponents.h"
+#include "ui/shop/SkinProgressManager.h"
 
 namespace arena {
 
@@ -103,6 +105,7 @@ std::vector<Slot> AllSlots() {
         EntrySlot("PlayerNames", GameEntry::PlayerNames),
         EntrySlot("UIMask", GameEntry::UIMask),
         EntrySlot("PlayerHud", GameEntry::PlayerHud),
+        EntrySlot("SkinProgress", GameEntry::SkinProgress),
     };
     MatchManagers& managers = MatchManagers::Instance();
     slots.push_back(CallSlot("FoodsInit", managers.FoodsInit));
@@ -138,10 +141,6 @@ const std::vector<UnbuiltEntry>& UnbuiltEntries() {
          [](MatchManagers& m) { m.HasLevelReward = [] { return false; }; }},
         {{"MatchManagers clear of LevelRewardManager", "the level reward manager"},
          [](MatchManagers& m) { m.RegisterClear(Clear::LevelRewardManager, [] {}); }},
-        {{"MatchManagers::RefreshPlayerSkinInfo", "the skin progress manager"},
-         [](MatchManagers& m) { m.RefreshPlayerSkinInfo = [] { return false; }; }},
-        {{"MatchManagers::AddRealProgress", "the skin progress manager"},
-         [](MatchManagers& m) { m.AddRealProgress = [] { return false; }; }},
         // Nothing reads these two yet: the launch procedure keeps its data in its start-up context and resources
         // come through the asset loader.
         {{"GameEntry::Resource", "the resource component"}, nullptr},
@@ -316,6 +315,7 @@ void GameComposition::ConnectGameManagers() {
     GameEntry::AbSettings = &ABTestHelper::Instance();
     GameEntry::PlayerNames = &NameHelper::Instance();
     GameEntry::GameFlow = &Game::Instance();
+    GameEntry::SkinProgress = &SkinProgressManager::Instance();
 }
 
 void GameComposition::ConnectMatchCalls() {
@@ -324,6 +324,7 @@ void GameComposition::ConnectMatchCalls() {
     managers.RegisterClear(Clear::ReviveManager, [] { ReviveManager::Instance().ClearAllCached(); });
     managers.RegisterClear(Clear::ADManager, [] { ADManager::Instance().ClearAllCached(); });
     managers.RegisterClear(Clear::DataManager, [] { DataManager::Instance().ClearAllCached(); });
+    ConnectSkinProgressCalls(managers);
     // The match actors connected their own calls when they were registered (BuildWorld). A world without them
     // (a flow fixture with stand-in players) gets calls that do nothing: no food, sites or rivals to reach.
     if (!m_Options.MatchActors) {

@@ -12,6 +12,8 @@
 #include "ui/frontend/KivRadioButtonItem.h"
 #include "ui/frontend/LoadForm.h"
 #include "ui/frontend/SettingUI.h"
+#include "ui/frontend/SuccessForm.h"
+#include "ui/frontend/TurntableUI.h"
 #include "ui/frontend/UIMaskComponent.h"
 
 namespace arena {
@@ -24,6 +26,8 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<UIMaskComponent>("UIMaskComponent");
     uiRegistry.Register<SettingUI>("SettingUI");
     uiRegistry.Register<LoadForm>("LoadForm");
+    uiRegistry.Register<SuccessForm>("SuccessForm");
+    uiRegistry.Register<TurntableUI>("TurntableUI");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {

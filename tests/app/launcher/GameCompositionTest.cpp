@@ -118,8 +118,6 @@ TEST_F(Composition, WhatIsNotBuiltYetIsLoggedOnceAsAnErrorAndAnswersTheDefault) 
     // The stand-ins give the flow the answers it has without the pieces.
     arena::MatchManagers& managers = arena::MatchManagers::Instance();
     EXPECT_FALSE(managers.HasLevelReward());
-    EXPECT_FALSE(managers.RefreshPlayerSkinInfo());
-    EXPECT_FALSE(managers.AddRealProgress());
     managers.LoadGameTheme(-1);
     managers.LoadGameThemeData();
 }
