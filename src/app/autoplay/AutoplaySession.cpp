@@ -48,6 +48,7 @@ AutoplaySession::AutoplaySession(platform::Application& app, platform::EntityMan
       m_UI(ui),
       m_Recorder(entities, app.GetEventPool()),
       m_StandIn(ui),
+      m_Presser(ui),
       m_Pilot(PilotProfile::Load(options.PilotProfile)) {
     m_FinishedId = Game::Instance().GameFinished.Add([this](GameFinish finish) {
         Log::Info("Autoplay: FinishGame({0}) at {1:0.00} s of game time.", GameFinishName(finish), m_App.Time().Time);
@@ -131,6 +132,7 @@ void AutoplaySession::Frame() {
     m_App.RunFrame();
     m_Recorder.Update(m_App.Time().Time);
     m_StandIn.Update();
+    m_Presser.Update();
     m_Pilot.Update(m_App.Time().Delta);
 }
 
@@ -162,6 +164,7 @@ void AutoplaySession::ReportLoadFailure() const {
 bool AutoplaySession::PlayMatch(int match) {
     m_Recorder.Begin(match, m_Options.Seed);
     m_StandIn.Reset();
+    m_Presser.Reset();
     m_ShutdownAsked = false;
     // Putting the players in opens the loading form, whoever asked for it (the mode itself or the button).
     bool playersCame = false;

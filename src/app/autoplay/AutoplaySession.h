@@ -7,6 +7,7 @@
 
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/MatchRecorder.h"
+#include "app/autoplay/ResultButtonPresser.h"
 #include "app/autoplay/ResultFormStandIn.h"
 #include "platform/scene/CallbackList.h"
 
@@ -77,6 +78,7 @@ private:
     platform::UIManager& m_UI;
     MatchRecorder m_Recorder;
     ResultFormStandIn m_StandIn;
+    ResultButtonPresser m_Presser;
     AutoplayPilot m_Pilot;
     platform::CallbackList<>::HandlerId m_FinishedId = 0;
     int m_Played = 0;
