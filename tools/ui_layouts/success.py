@@ -50,20 +50,21 @@ def turntable():
 
 def skin_progress():
     """The skin being earned and how far it has come: the picture over a filled bar with the percentage on it."""
+    backdrop = image("SkinBack", centred((0, 90), (280, 280)), "Normal/Success/SkinBack", raycast=False)
     picture = image("PlayerSkin", centred((0, 90), (240, 240)), "Normal/Shop/Player/0", raycast=False)
     back = image("ProgressBg", centred((0, -80), (560, 56)), "Normal/Success/ProgressBg", raycast=False)
     fill = image("Progress", centred((0, -80), (540, 40)), "Normal/Success/ProgressFill", raycast=False)
     fill["components"][0].update({"imageType": "filled", "fillMethod": "horizontal", "fillAmount": 0})
     label = text("ProgressLable", centred((0, -80), (540, 56)), "0%", 40, "middleCenter")
-    return node("SkinProgress", centred((0, 170), (600, 400)), children=[picture, back, fill, label])
+    return node("SkinProgress", centred((0, 170), (600, 400)), children=[backdrop, picture, back, fill, label])
 
 
 def success_form():
     title = text("Title", centred((0, 720), (1000, 160)), "Success.Title", 120, "middleCenter")
     level = text("LevelLable", centred((0, 590), (1000, 90)), "", 60, "middleCenter")
-    coin = image("Coin", centred((-190, 440), (130, 130)), "Normal/Success/Coin", raycast=False)
+    coin = image("Coin", centred((-230, 440), (130, 130)), "Normal/Success/Coin", raycast=False)
     amount = text("CoinLable", centred((80, 440), (420, 160)), "+100", 120, "middleLeft")
-    card = image("Card", centred((0, 40), (960, 1640)), "Normal/Common/Panel", raycast=False)
+    card = image("Card", centred((0, 40), (960, 1640)), "Normal/Success/Card", raycast=False)
     video_icon = image("Icon", rect(LEFT_MIDDLE, pos=(80, 0), size=(90, 90)), "Normal/Success/VideoIcon",
                        raycast=False)
     multiple = text("MultipleLable", rect(FULL, pos=(50, 0), size=(-160, 0)), "", 60, "middleCenter")
@@ -90,7 +91,8 @@ def skin_unlock_form():
     skip = button("SkipBtn", centred((0, -600), (380, 110)), "Normal/Common/Button")
     skip["children"] = [text("Label", rect(FULL, size=(0, 0)), "Common.Skip", 50, "middleCenter")]
     skip["active"] = False
-    content = node("Content", rect(size=(1080, 1920)), children=[rays, picture, title, level, get, skip])
+    card = image("Card", centred((0, 40), (960, 1640)), "Normal/Success/Card", raycast=False)
+    content = node("Content", rect(size=(1080, 1920)), children=[card, rays, picture, title, level, get, skip])
     return form_root("SkinUnlockForm", 0, children=[dim_background(), content])
 
 
