@@ -76,8 +76,8 @@ TEST_P(LeftOut, RefusesToStartAndNamesIt) {
 INSTANTIATE_TEST_SUITE_P(Slots, LeftOut,
                          ::testing::Values("GameEntry::Scheduler", "GameEntry::AD", "GameEntry::UIMask",
                                            "GameEntry::AdPacing", "GameEntry::HomePageTransform",
-                                           "MatchManagers::GetSameCampPlayerPos",
-                                           "MatchManagers clear of FoodsManager"),
+                                           "MatchManagers::GetSameCampPlayerPos", "GameEntry::SkinProgress",
+                                           "MatchManagers::AddRealProgress", "MatchManagers clear of FoodsManager"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace_if(

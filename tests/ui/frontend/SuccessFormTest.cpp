@@ -200,5 +200,32 @@ TEST_F(SuccessFormTest, AChampionshipWinHidesTheLevelTitleAndClosesIntoTheShutdo
     EXPECT_FALSE(GameEntry::User->Data().LastGameIsTournament);
 }
 
+TEST_F(SuccessFormTest, AChampionshipWinShowsTheSkinProgressAsTheLastLevelLeftIt) {
+    ASSERT_TRUE(world.StartLevel(0));
+    const int skin = ResultScreens::SetSkinProgress(40);
+    ResultScreens::SetProgressPerWin(skin, 19);
+    form = ResultScreens::WinAndWaitFor<SuccessForm>(world, UIFormId::SuccessForm);
+    ASSERT_NE(form, nullptr);
+    WaitForCollect();
+    ASSERT_TRUE(world.PressButton("SuccessBtn"));
+    ASSERT_TRUE(world.RunUntil([&] { return !FormOpen(); }, "the level's success form closes", 5.0));
+
+    // The next game is a championship.
+    GameEntry::User->SetLastGameIsTournament(true);
+    Game::Instance().ShutdownGame();
+    ASSERT_TRUE(world.RunUntil(
+        [] {
+            return Game::Instance().GameType == GameType::Championships && Game::Instance().State == GameState::Start;
+        },
+        "the championship starts", 30.0));
+    form = ResultScreens::WinAndWaitFor<SuccessForm>(world, UIFormId::SuccessForm);
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(world.FindUI("VideoBtn"), nullptr) << "the video is offered again after the last opening's grant";
+    EXPECT_EQ(TextOf("ProgressLable"), "59%");
+    world.Run(1.0);
+    EXPECT_EQ(TextOf("ProgressLable"), "59%") << "a championship adds no progress";
+    EXPECT_FLOAT_EQ(Part<platform::Image>("Progress")->FillAmount, 0.59f);
+}
+
 }  // namespace
 }  // namespace arena::testing
