@@ -32,6 +32,7 @@ class IDebugKeys;
 class IPlayerNames;
 class IUIMask;
 class IPlayerHud;
+class ISkinProgress;
 struct ConfigValues;
 
 // The one registry through which game code reaches the framework's components and the game's own.
@@ -78,6 +79,8 @@ public:
     inline static IUIMask* UIMask = nullptr;
     // The in-match HUD as the players use it (bars and off-screen arrows).
     inline static IPlayerHud* PlayerHud = nullptr;
+    // The skin being earned by winning levels, shown on the success form.
+    inline static ISkinProgress* SkinProgress = nullptr;
 
     static void Reset() {
         DataTable = nullptr;
@@ -108,6 +111,7 @@ public:
         PlayerNames = nullptr;
         UIMask = nullptr;
         PlayerHud = nullptr;
+        SkinProgress = nullptr;
     }
 };
 

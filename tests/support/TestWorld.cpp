@@ -319,6 +319,7 @@ std::vector<std::string> TestWorld::Leftovers() {
     check(GameEntry::DebugKeys != nullptr, "GameEntry::DebugKeys");
     check(GameEntry::PlayerNames != nullptr, "GameEntry::PlayerNames");
     check(GameEntry::UIMask != nullptr, "GameEntry::UIMask");
+    check(GameEntry::SkinProgress != nullptr, "GameEntry::SkinProgress");
     check(GameEntry::PlayerHud != nullptr, "GameEntry::PlayerHud");
     check(SingletonRegistry::LiveCount() != 0, "SingletonRegistry");
     check(arena::Game::HasInstance(), "Game");

@@ -31,6 +31,7 @@ void RegisterGameComponents(platform::AssetLoader& loader) {
     RegisterEnemyComponents(registry);
     RegisterFoodsComponents(registry);
     RegisterMatchUIComponents(registry);
+    RegisterShopUIComponents(registry);
     if (registry.Has("Camerafollow")) {
         return;
     }

@@ -37,6 +37,8 @@
 #include "ui/match/HUDComponent.h"
 #include "ui/match/MatchUIComponents.h"
 #include "ui/shop/ThemeManager.h"
+#include "ui/shop/ShopComponents.h"
+#include "ui/shop/SkinProgressManager.h"
 
 namespace arena {
 
@@ -106,6 +108,7 @@ std::vector<Slot> AllSlots() {
         EntrySlot("PlayerNames", GameEntry::PlayerNames),
         EntrySlot("UIMask", GameEntry::UIMask),
         EntrySlot("PlayerHud", GameEntry::PlayerHud),
+        EntrySlot("SkinProgress", GameEntry::SkinProgress),
     };
     MatchManagers& managers = MatchManagers::Instance();
     slots.push_back(CallSlot("FoodsInit", managers.FoodsInit));
@@ -134,10 +137,6 @@ struct UnbuiltEntry {
 
 const std::vector<UnbuiltEntry>& UnbuiltEntries() {
     static const std::vector<UnbuiltEntry> entries = {
-        {{"MatchManagers::RefreshPlayerSkinInfo", "the skin progress manager"},
-         [](MatchManagers& m) { m.RefreshPlayerSkinInfo = [] { return false; }; }},
-        {{"MatchManagers::AddRealProgress", "the skin progress manager"},
-         [](MatchManagers& m) { m.AddRealProgress = [] { return false; }; }},
     };
     return entries;
 }
@@ -315,6 +314,7 @@ void GameComposition::ConnectGameManagers() {
     GameEntry::AbSettings = &ABTestHelper::Instance();
     GameEntry::PlayerNames = &NameHelper::Instance();
     GameEntry::GameFlow = &Game::Instance();
+    GameEntry::SkinProgress = &SkinProgressManager::Instance();
 }
 
 void GameComposition::ConnectMatchCalls() {
@@ -327,6 +327,7 @@ void GameComposition::ConnectMatchCalls() {
     managers.HasLevelReward = [] { return LevelRewardManager::Instance().HasLevelReward(); };
     managers.LoadGameTheme = [](int themeId) { ThemeManager::Instance().LoadGameTheme(themeId); };
     managers.LoadGameThemeData = [] { ThemeManager::Instance().LoadGameThemeData(); };
+    ConnectSkinProgressCalls(managers);
     // The match actors connected their own calls when they were registered (BuildWorld). A world without them
     // (a flow fixture with stand-in players) gets calls that do nothing: no food, sites or rivals to reach.
     if (!m_Options.MatchActors) {

@@ -26,9 +26,11 @@
 #include "ui/frontend/ReviveForm.h"
 #include "ui/frontend/RewardForm.h"
 #include "ui/frontend/SettingUI.h"
+#include "ui/frontend/SuccessForm.h"
 #include "ui/frontend/TiedForm.h"
 #include "ui/frontend/TiedRankItem.h"
 #include "ui/frontend/TopthreeItem.h"
+#include "ui/frontend/TurntableUI.h"
 #include "ui/frontend/UIMaskComponent.h"
 
 namespace arena {
@@ -57,6 +59,8 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<GoldComponent>("GoldComponent");
     uiRegistry.Register<HomeForm>("HomeForm");
     uiRegistry.Register<HomeBottomMenu>("HomeBottomMenu");
+    uiRegistry.Register<SuccessForm>("SuccessForm");
+    uiRegistry.Register<TurntableUI>("TurntableUI");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {

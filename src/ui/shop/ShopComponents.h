@@ -2,11 +2,15 @@
 
 namespace platform {
 class ComponentRegistry;
-}
+}  // namespace platform
 
 namespace arena {
 
-// The shop's form and widgets, by the type names the layouts use.
+class MatchManagers;
+
+// The shop's forms and widgets, by the type names the layouts use. Names already registered are left as they are.
 void RegisterShopUIComponents(platform::ComponentRegistry& registry);
+// Points the result chain's skin calls at the skin progress manager.
+void ConnectSkinProgressCalls(MatchManagers& managers);
 
 }  // namespace arena

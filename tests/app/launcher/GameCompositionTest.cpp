@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, LeftOut,
                          ::testing::Values("GameEntry::Scheduler", "GameEntry::AD", "GameEntry::UIMask",
                                            "GameEntry::AdPacing", "GameEntry::HomePageTransform",
                                            "GameEntry::BuiltinData", "MatchManagers::GetSameCampPlayerPos",
+                                           "GameEntry::SkinProgress", "MatchManagers::AddRealProgress",
                                            "MatchManagers clear of FoodsManager"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
@@ -118,8 +119,6 @@ TEST_F(Composition, WhatIsNotBuiltYetIsLoggedOnceAsAnErrorAndAnswersTheDefault) 
     // The stand-ins give the flow the answers it has without the pieces.
     arena::MatchManagers& managers = arena::MatchManagers::Instance();
     EXPECT_FALSE(managers.HasLevelReward());
-    EXPECT_FALSE(managers.RefreshPlayerSkinInfo());
-    EXPECT_FALSE(managers.AddRealProgress());
     managers.LoadGameTheme(-1);
     managers.LoadGameThemeData();
 }

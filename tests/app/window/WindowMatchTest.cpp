@@ -31,6 +31,9 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/frontend/SuccessForm.h"
+#include "ui/frontend/TurntableUI.h"
+#include "ui/frontend/UIExtension.h"
 #include "ui/match/HPBarItem.h"
 #include "ui/match/HUDComponent.h"
 
@@ -319,6 +322,62 @@ TEST_F(WindowMatchTest, ADragOnTheStickMovesTheLocalPlayerThatWay) {
         EXPECT_GT(glm::dot(moved, c.worldAxis), 1.0f) << "moved (" << moved.x << ", " << moved.y << ")";
         EXPECT_LT(std::abs(glm::dot(moved, glm::vec2(c.worldAxis.y, -c.worldAxis.x))), 0.5f * glm::length(moved));
     }
+}
+
+// Ends the shared match: keep it last in the file.
+TEST_F(WindowMatchTest, TheSuccessFormDrawsItsMultiplierBandsInTheirColoursUnderThePointer) {
+    ArenaApp& app = *match->app;
+    Game::Instance().FinishGame(GameFinish::Success);
+    SuccessForm* form = nullptr;
+    for (int frame = 0; frame < 60 * 20 && form == nullptr; ++frame) {
+        app.App().RunFrame();
+        if (UIExtension::HasUIForm(app.UI(), UIFormId::SuccessForm)) {
+            form = dynamic_cast<SuccessForm*>(UIExtension::GetUIForm(app.UI(), UIFormId::SuccessForm));
+        }
+    }
+    ASSERT_NE(form, nullptr) << "the success form opens";
+    ASSERT_NE(form->Turntable(), nullptr);
+    form->Turntable()->StopTurntable();
+    form->Turntable()->SetCurValue(239.0f);
+    app.App().RunFor(0.5);  // past the fade-in
+    const platform::ImageBuffer image = match->Frame();
+
+    auto centreOf = [&](const char* name, int& x, int& y) {
+        platform::Transform* node = form->GetTransform().Find(name);
+        const auto* rect = node != nullptr ? node->GetGameObject().GetComponent<platform::RectTransform>() : nullptr;
+        if (rect == nullptr) {
+            return false;
+        }
+        const glm::vec2 c = rect->WorldRect().Center();
+        x = static_cast<int>(std::lround(c.x));
+        y = kHeight - 1 - static_cast<int>(std::lround(c.y));
+        return true;
+    };
+    struct Band {
+        const char* Node;
+        glm::u8vec4 Colour;
+    };
+    // The sprite recipes' colours: the x5 core and band, x4, x3 and x2, from the centre outwards.
+    const Band bands[] = {{"Band5Core", {0xff, 0x4d, 0x6d, 255}},
+                          {"Band17Left", {0xe6, 0x39, 0x46, 255}},
+                          {"Band35Left", {0xf7, 0x7f, 0x00, 255}},
+                          {"Band103Left", {0xfc, 0xbf, 0x49, 255}},
+                          {"Band172Left", {0x4c, 0xc9, 0xf0, 255}}};
+    for (const Band& band : bands) {
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(centreOf(band.Node, x, y)) << band.Node;
+        const glm::ivec4 got(image.At(x, y));
+        const glm::ivec4 want(band.Colour);
+        EXPECT_LE(std::abs(got.r - want.r) + std::abs(got.g - want.g) + std::abs(got.b - want.b), 6)
+            << band.Node << " at " << x << "," << y << " is " << got.r << "," << got.g << "," << got.b;
+    }
+    // The pointer stands at the right end, white over the x2 band there.
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(centreOf("Needle", x, y));
+    const glm::u8vec4 needle = image.At(x, y);
+    EXPECT_GT(std::min({needle.r, needle.g, needle.b}), 240) << x << "," << y;
 }
 
 }  // namespace
