@@ -36,9 +36,9 @@
 #include "ui/frontend/LevelRewardManager.h"
 #include "ui/match/HUDComponent.h"
 #include "ui/match/MatchUIComponents.h"
-#include "ui/shop/ThemeManager.h"
 #include "ui/shop/ShopComponents.h"
 #include "ui/shop/SkinProgressManager.h"
+#include "ui/shop/ThemeManager.h"
 
 namespace arena {
 
@@ -136,8 +136,7 @@ struct UnbuiltEntry {
 };
 
 const std::vector<UnbuiltEntry>& UnbuiltEntries() {
-    static const std::vector<UnbuiltEntry> entries = {
-    };
+    static const std::vector<UnbuiltEntry> entries = {};
     return entries;
 }
 

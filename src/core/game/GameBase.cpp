@@ -41,6 +41,9 @@ void GameBase::LoadGameTheme() {
 }
 
 void GameBase::OnShutdown(bool) {
+    // A result form the teardown closes must not take the next step of the chain it carries (a second rank form,
+    // a second level advance): from here on the mode's guarded steps do nothing.
+    *m_Alive = false;
     RemoveShowHandlers();
 }
 

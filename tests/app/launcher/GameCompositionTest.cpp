@@ -104,38 +104,21 @@ TEST_F(Composition, TheGamesOwnCompositionConnectsEveryRequiredSlot) {
     EXPECT_EQ(app.Run(), 0);
 }
 
-TEST_F(Composition, WhatIsNotBuiltYetIsLoggedOnceAsAnErrorAndAnswersTheDefault) {
-    ArenaApp app(Options(), m_Out);
-    ASSERT_FALSE(GameComposition::NotBuiltYet().empty());
-    for (const arena::UnbuiltPiece& piece : GameComposition::NotBuiltYet()) {
-        const std::string line =
-            std::string(piece.Slot) + " is not built yet (" + piece.BuiltBy + "); the game goes on without it.";
-        EXPECT_TRUE(m_Log.Contains(platform::LogLevel::Error, line)) << line;
-        EXPECT_EQ(m_Log.Count(line), 1) << line;
+// Every piece the flow calls is built: start-up names nothing as missing, and the complete-assets check passes. A
+// later piece that is not built yet goes into the composition's list and is named by both.
+TEST_F(Composition, NothingIsLeftNotBuiltAndTheCompleteAssetsCheckPasses) {
+    ASSERT_TRUE(GameComposition::NotBuiltYet().empty());
+    {
+        ArenaApp app(Options(), m_Out);
+        ASSERT_TRUE(app.RunStartup());
+        EXPECT_EQ(CountContaining("is not built yet"), 0);
     }
-    ASSERT_TRUE(app.RunStartup());
-    // The procedures that follow do not tell it again.
-    EXPECT_EQ(CountContaining("is not built yet"), static_cast<int>(GameComposition::NotBuiltYet().size()));
-    // The stand-ins give the flow the answers it has without the pieces.
-    arena::MatchManagers& managers = arena::MatchManagers::Instance();
-    EXPECT_FALSE(managers.HasLevelReward());
-    managers.LoadGameTheme(-1);
-    managers.LoadGameThemeData();
-}
-
-TEST_F(Composition, TheDataCheckListsWhatIsNotBuiltYetOnlyWhenAssetsMustBeComplete) {
     std::ostringstream complete;
     std::ostringstream err;
     const std::string assets = std::string(ARENA_SOURCE_DIR) + "/assets";
-    EXPECT_EQ(arena::ArenaMain({"check", "--assets", assets, "--assets-complete"}, complete, err), 1);
-    for (const arena::UnbuiltPiece& piece : GameComposition::NotBuiltYet()) {
-        const std::string line =
-            std::string("GameComposition:0: ") + piece.Slot + " (" + piece.BuiltBy + ") is not built yet\n";
-        EXPECT_NE(complete.str().find(line), std::string::npos) << line << complete.str();
-    }
-    std::ostringstream plain;
-    arena::ArenaMain({"check", "--assets", assets}, plain, err);
-    EXPECT_EQ(plain.str().find("is not built yet"), std::string::npos) << plain.str();
+    EXPECT_EQ(arena::ArenaMain({"check", "--assets", assets, "--assets-complete"}, complete, err), 0)
+        << complete.str() << err.str();
+    EXPECT_EQ(complete.str().find("is not built yet"), std::string::npos) << complete.str();
 }
 
 }  // namespace
