@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/autoplay/FormPolicy.h"
-#include "app/autoplay/ResultFormStandIn.h"
 
 namespace platform {
 class GameObject;
@@ -87,7 +86,6 @@ private:
     bool m_BattleWanted = true;
     int m_Presses = 0;
     std::vector<std::string> m_PressLog;
-    ResultFormStandIn m_StandIn{m_UI, m_Policy};  // answers the forms whose layout is missing
 };
 
 }  // namespace arena
