@@ -7,7 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "ui/frontend/CommonButton.h"
-#include "ui/frontend/FormParts.h"
+#include "ui/frontend/FormChildren.h"
 #include "ui/frontend/UISound.h"
 
 namespace arena {
@@ -15,11 +15,11 @@ namespace arena {
 void FailForm::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
     platform::Transform& root = GetTransform();
-    m_ReplayButton = FormParts::FindButton(root, "FailForm", "FailBtn");
+    m_ReplayButton = FormChildren::Button(root, "FailBtn");
     if (m_ReplayButton != nullptr) {
         m_ReplayButton->AddClickListen([this] { OnRePlayButtoClick(); });
     }
-    FailTime = FormParts::FindText(root, "FailForm", "FailTime");
+    FailTime = FormChildren::Get<platform::Text>(root, "FailTime");
 }
 
 void FailForm::OnOpen(const std::any& userData) {

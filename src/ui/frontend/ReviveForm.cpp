@@ -14,7 +14,7 @@
 #include "platform/settings/Localization.h"
 #include "platform/ui/Text.h"
 #include "ui/frontend/CommonButton.h"
-#include "ui/frontend/FormParts.h"
+#include "ui/frontend/FormChildren.h"
 #include "ui/frontend/UISound.h"
 
 namespace arena {
@@ -22,11 +22,11 @@ namespace arena {
 void ReviveForm::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
     platform::Transform& root = GetTransform();
-    _reviveBtn = FormParts::FindButton(root, "ReviveForm", "ReviveBtn");
+    _reviveBtn = FormChildren::Button(root, "ReviveBtn");
     if (_reviveBtn != nullptr) {
         _reviveBtn->AddClickListen([this] { OnReviveButtonClick(); });
     }
-    _timeLable = FormParts::FindText(root, "ReviveForm", "TimeLable");
+    _timeLable = FormChildren::Get<platform::Text>(root, "TimeLable");
 }
 
 void ReviveForm::OnOpen(const std::any& userData) {

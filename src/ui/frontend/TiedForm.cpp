@@ -8,8 +8,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/frontend/CommonButton.h"
-#include "ui/frontend/FormParts.h"
+#include "ui/frontend/FormChildren.h"
 #include "ui/frontend/TiedRankItem.h"
 #include "ui/frontend/UISound.h"
 #include "user/UserComponent.h"
@@ -18,7 +19,7 @@ namespace arena {
 
 void TiedForm::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
-    _replayButton = FormParts::FindButton(GetTransform(), "TiedForm", "FailBtn");
+    _replayButton = FormChildren::Button(GetTransform(), "FailBtn");
     if (_replayButton != nullptr) {
         _replayButton->AddClickListen([this] { OnRePlayButtoClick(); });
     }

@@ -6,7 +6,7 @@
 #include "platform/base/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
-#include "ui/frontend/FormParts.h"
+#include "ui/frontend/FormChildren.h"
 
 namespace arena {
 
@@ -16,10 +16,10 @@ void TiedRankItem::FindParts() {
     }
     m_Found = true;
     platform::Transform& self = GetTransform();
-    platform::Transform* mask = FormParts::Find(self, "TiedRankItem", "Mask");
+    platform::Transform* mask = FormChildren::Node(self, "Mask");
     _maskImage = mask != nullptr ? &mask->GetGameObject() : nullptr;
-    _playerName = FormParts::FindText(self, "TiedRankItem", "PlayerName");
-    _towerLable = FormParts::FindText(self, "TiedRankItem", "TowerLevel");
+    _playerName = FormChildren::Get<platform::Text>(self, "PlayerName");
+    _towerLable = FormChildren::Get<platform::Text>(self, "TowerLevel");
 }
 
 void TiedRankItem::SetPlayer(const PlayerEntity& player) {
