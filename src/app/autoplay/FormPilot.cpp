@@ -197,7 +197,8 @@ bool FormPilot::Act(Visit& visit, const Target& target) {
         visit.WaitingSince = m_Time;
         return false;
     }
-    const bool due = visit.LastPress < 0.0 || (target.Repeatable && m_Time - visit.LastPress >= RetryAfter);
+    const bool read = m_Time - visit.StepSince >= ReactionSeconds;
+    const bool due = read && (visit.LastPress < 0.0 || (target.Repeatable && m_Time - visit.LastPress >= RetryAfter));
     UIPointerPress::Check check = UIPointerPress::Check::Inactive;
     if (target.Object != nullptr && due) {
         check = UIPointerPress::CheckPressable(m_UI.Router(), *target.Object);

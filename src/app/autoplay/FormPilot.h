@@ -29,6 +29,9 @@ public:
     static constexpr double RetryAfter = 3.0;
     // The level waits this long behind the home before its battle button is pressed. [Units: s]
     static constexpr double BattleButtonWait = 1.0;
+    // A player reads a screen before pressing: nothing is pressed sooner than this after a form opens or moves on
+    // to its next step, so a watched autoplay shows each screen. [Units: s]
+    static constexpr double ReactionSeconds = 0.8;
 
     FormPilot(platform::UIManager& ui, std::uint64_t seed);
     FormPilot(const FormPilot&) = delete;

@@ -46,6 +46,9 @@ int RunHeadlessAutoplay(std::vector<std::string> args, std::ostream& out, std::o
     return ArenaMain(args, out, err);
 }
 
+// A screenshot draws this much game time before its frame, so whatever loads or fades in on drawing is there.
+constexpr double ScreenshotDrawnSeconds = 1.0;  // [Units: s]
+
 // Frames a screenshot waits for its form before it gives up: twenty minutes at the fixed step.
 constexpr int FormPatienceFrames = 20 * 60 * 60;
 
@@ -168,9 +171,17 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "arena: " << *bad << '\n';
         status = 2;
     } else if (!window.Screenshot.empty()) {
+        // Only the last moments are drawn: the frames before are never seen, and drawing each one would make a
+        // screenshot of a result screen take as long as the match. The game runs the same without a renderer.
+        app.App().SetRenderer(nullptr);
         status = WaitForForm(app, window.WhenForm);
+        const double drawn = std::min(window.After, ScreenshotDrawnSeconds);
         if (status == 0) {
-            status = app.App().RunFor(window.After);
+            status = app.App().RunFor(window.After - drawn);
+        }
+        app.App().SetRenderer(&renderer);
+        if (status == 0) {
+            status = app.App().RunFor(drawn);
         }
         renderer.RequestScreenshot(window.Screenshot);
         app.App().RunFrame();

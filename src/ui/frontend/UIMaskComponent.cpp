@@ -137,7 +137,9 @@ void UIMaskComponent::MaskFadeOut(std::function<void()> callback, bool waitScene
                 _maskTransform, [this] { return m_Scale; }, [this](const float& s) { SetScale(s); }, FullScale,
                 Duration)
             ->SetDelay(OpenDelay)
-            .OnComplete([callback] {
+            .OnComplete([this, callback] {
+                // Fully open, the iris's opaque corners would still frame a screen larger than its square.
+                SetMaskVisible(false);
                 if (callback) {
                     callback();
                 }

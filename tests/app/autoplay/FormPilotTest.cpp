@@ -180,10 +180,11 @@ TEST_F(FormPilotTest, LevelRewardOpensTheFreeCardThenOneVideoCardThenSkips) {
     }
     Child(root, "SkipBtn").SetActive(false);
     int& skipped = Count(*form, "SkipBtn", [&] { world.ui->CloseUIForm(*form); });
-    Run(1.0);
+    // Each press waits for the pilot to have read the screen.
+    Run(2.0 * FormPilot::ReactionSeconds + 0.2);
     EXPECT_EQ(opened, (std::vector<std::string>{"Card1 free", "Card2 video"}));
     EXPECT_EQ(skipped, 0) << "the video has its time first";
-    Run(FormPilot::VideoPatience);
+    Run(FormPilot::VideoPatience + FormPilot::ReactionSeconds);
     EXPECT_EQ(skipped, 1);
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_EQ(pilot.PressLog(), (std::vector<std::string>{"LevelRewardForm/CardNode", "LevelRewardForm/VideoBtn",
