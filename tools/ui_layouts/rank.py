@@ -12,9 +12,10 @@ LIST_TOP = -290     # from the panel's top edge
 
 def rank_row_parts(head_sprite):
     """Place, head picture and name of one row, left to right; the form looks the three up by name."""
-    place = text("RankText", rect(((0, 0), (0, 1)), (0, 0.5), (20, 0), (150, 0)), "#0", 40, "middleLeft")
-    head = image("HeadImage", rect(LEFT_MIDDLE, pos=(210, 0), size=(54, 54)), head_sprite, raycast=False)
-    name = text("NameText", rect(FULL, pos=(140, 0), size=(-300, 0)), "", 40, "middleLeft")
+    # Places run to seven digits ("#1000000"), so the place column is wide enough for them at this size.
+    place = text("RankText", rect(((0, 0), (0, 1)), (0, 0.5), (20, 0), (270, 0)), "#0", 40, "middleLeft")
+    head = image("HeadImage", rect(LEFT_MIDDLE, pos=(330, 0), size=(54, 54)), head_sprite, raycast=False)
+    name = text("NameText", rect(FULL, pos=(190, 0), size=(-400, 0)), "", 40, "middleLeft")
     return [place, head, name]
 
 
