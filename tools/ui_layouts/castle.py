@@ -19,24 +19,26 @@ def upgrade_button():
     price = _label("PriceLabel", rect(((0.5, 0), (0.5, 0.5)), (0, 0.5), (0, 0), (240, 60)), "0", 44, "middleLeft")
     inactive = image("InactiveBackground", rect(FULL, size=(0, 0)), "Normal/Castle/Inactive", raycast=False,
                      active=False)
-    return node("UpdateButton", rect(BOTTOM_CENTRE, (0.5, 0), (0, 36), (520, 150)),
+    return node("UpdateButton", rect(BOTTOM_CENTRE, (0.5, 0), (0, 30), (520, 150)),
                 [image_component("Normal/Castle/UpgradeButton"), button_component()], [inactive, coin, price, caption])
 
 
 def level_box():
     """"LevelBox": the castle level in a badge, the experience bar ("ProgressFill", "ExpLabel") and the upgrade."""
-    title = _label("Title", rect(TOP_STRETCH, (0.5, 1), (0, -24), (0, 70)), "Castle.Title", 52)
-    badge = panel("LevelBadge", rect(CENTRE_LEFT, (0, 0.5), (40, 70), (150, 150)), "Normal/Castle/LevelBadge", [
+    title = _label("Title", rect(FULL, size=(0, 0)), "Castle.Title", 48)
+    ribbon = panel("TitleRibbon", rect(TOP_CENTRE, (0.5, 0.5), (0, 0), (460, 90)), "Normal/Castle/Ribbon", [title])
+    badge = panel("LevelBadge", rect(CENTRE_LEFT, (0, 0.5), (40, 60), (150, 150)), "Normal/Castle/LevelBadge", [
         _label("LevelCaption", rect(TOP_STRETCH, (0.5, 1), (0, -18), (0, 40)), "Castle.Lv", 30),
         _label("LevelLabel", rect(FULL, pos=(0, -12), size=(0, -40)), "1", 64),
     ])
     fill = image("ProgressFill", rect(FULL, size=(-12, -12)), "Normal/Castle/BarFill", raycast=False)
     fill["components"][0].update({"imageType": "filled", "fillMethod": "horizontal", "fillAmount": 0})
     exp = _label("ExpLabel", rect(FULL, size=(0, 0)), "0/1500", 34)
-    bar = panel("ProgressBar", rect(CENTRE_LEFT, (0, 0.5), (220, 70), (560, 64)), "Normal/Castle/BarBg",
+    bar = panel("ProgressBar", rect(CENTRE_LEFT, (0, 0.5), (220, 60), (560, 64)), "Normal/Castle/BarBg",
                 [fill, exp])
-    return panel("LevelBox", rect(TOP_CENTRE, (0.5, 1), (0, -330), (860, 440)), "Normal/Castle/Panel",
-                 [title, badge, bar, upgrade_button()])
+    # Below the level banner and the theme strip, and above the castle the camera frames low on the screen.
+    return panel("LevelBox", rect(TOP_CENTRE, (0.5, 1), (0, -500), (860, 400)), "Normal/Castle/Panel",
+                 [badge, bar, upgrade_button(), ribbon])
 
 
 def castle_view():
