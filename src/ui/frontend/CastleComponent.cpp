@@ -323,7 +323,11 @@ void CastleComponent::PlayeUpdateAnimation(const DRCastle& row, float pause) {
                 group->Alpha = 1.0f;
             }
         }
-        Show(nullptr);
+        // A tab chosen while the home was away (a resume of the form picks one) keeps its view.
+        HomeBottomMenu* menu = BottomMenu();
+        if (menu == nullptr || menu->CurrentButton() == nullptr || menu->CurrentButton() == menu->BaseButton) {
+            Show(nullptr);
+        }
     });
 }
 

@@ -148,6 +148,26 @@ TEST(CastleTest, ExactlyThePriceRaisesTheCastleSavesItAndSinksWhatItReplaces) {
     EXPECT_NEAR(fill->FillAmount, 500.0f / 1500.0f, 1e-4f);
 }
 
+// The form resumed while the camera is out (another form closing over it) picks the map; the flight's end leaves
+// that view instead of sliding the castle panel in over it.
+TEST(CastleTest, AResumeDuringTheFlightKeepsTheViewItPicked) {
+    TestWorld world;
+    ASSERT_TRUE(StartAtHome(world, 3, 600));
+    ASSERT_TRUE(OpenBase(world));
+    HomeBottomMenu* menu = world.FindUI("HomeForm")->GetComponentInChildren<HomeBottomMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(world.PressButton("UpdateButton"));
+    world.Run(1.0);
+    menu->Resume();
+    EXPECT_TRUE(world.RunUntil([&] { return world.FindUI("HomeForm") != nullptr; }, "the home comes back",
+                               FlightTime(CastleComponent::UpgradePause)));
+    world.Run(0.5);
+    EXPECT_EQ(menu->CurrentButton(), menu->MapButton);
+    EXPECT_NE(world.FindUI("MapBattleButton"), nullptr);
+    EXPECT_EQ(world.FindUI("LevelBox"), nullptr);
+    EXPECT_EQ(GameEntry::User->Data().CastleLevel, 4);
+}
+
 // Short of the price, or at the top level with gold to spare, the button changes nothing.
 TEST(CastleTest, TheUpgradeDoesNothingWithoutEnoughGoldOrAtTheTopLevel) {
     struct Case {
