@@ -169,6 +169,13 @@ bool UserComponent::UseGold(int count) {
     return true;
 }
 
+// Castle.
+
+void UserComponent::SetCastleLevel(int level) {
+    m_Data.CastleLevel = level;
+    Save();
+}
+
 // Skins in use.
 
 void UserComponent::SetPlayerDefaultSkinId(int id) {

@@ -55,6 +55,9 @@ public:
     void AddGold(int count);
     bool UseGold(int count);
 
+    // Castle.
+    void SetCastleLevel(int level);
+
     // Skins in use.
     int GetPlayerUseSkinId() const { return m_Data.SkinID; }
     void SetPlayerDefaultSkinId(int id);

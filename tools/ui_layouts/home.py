@@ -1,6 +1,6 @@
 """The home between matches and the shop it opens."""
 
-from ui_layouts import frontend
+from ui_layouts import castle, frontend
 from ui_layouts.widgets import *  # noqa: F401,F403
 
 BOTTOM_CENTRE = ((0.5, 0), (0.5, 0))
@@ -77,12 +77,12 @@ def compliance_corner():
 
 
 def placeholder_views():
-    """The castle view, the tournament view, the join panel and the theme strip that later views fill."""
+    """The castle view, and the tournament view, the join panel and the theme strip that later views fill."""
     title = label("Title", rect(TOP_STRETCH, (0.5, 1), (0, -30), (0, 100)), "Home.Tournament", 64)
     tournament = panel("Tournament", rect(((0.5, 0.5), (0.5, 0.5)), size=(900, 900)), "Normal/Common/Panel",
                        [title], active=False)
     return [
-        node("Castle", rect(FULL, size=(0, 0)), active=False),
+        castle.castle_view(),
         tournament,
         node("JoinTournament", rect(FULL, size=(0, 0)), active=False),
         node("ThemeNode", rect(TOP_CENTRE, (0.5, 1), (0, -320), (900, 120))),
@@ -96,7 +96,7 @@ def search_dialog():
 
 def home_form():
     gold = gold_counter("GoldCounter", rect(TOP_LEFT, (0, 1), (30, -30), (340, 110)), "Normal/Common/Coin")
-    box = node("ButtonBox", rect(BOTTOM_CENTRE, (0.5, 0.5), (0, 380), (600, 220)))
+    box = node("ButtonBox", rect(BOTTOM_CENTRE, (0.5, 0.5), (0, 380), (600, 220)), children=castle.button_box_children())
     children = placeholder_views() + [
         level_banner(), gold, compliance_corner(), frontend.setting_panel(), box, battle_button(), bottom_menu(),
         search_dialog(),

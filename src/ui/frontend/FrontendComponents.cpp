@@ -7,6 +7,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/frontend/AttentionEntity.h"
 #include "ui/frontend/CardNode.h"
+#include "ui/frontend/CastleComponent.h"
+#include "ui/frontend/CastleEntity.h"
 #include "ui/frontend/CoinUIEntity.h"
 #include "ui/frontend/CommonButton.h"
 #include "ui/frontend/FailForm.h"
@@ -61,11 +63,15 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<HomeBottomMenu>("HomeBottomMenu");
     uiRegistry.Register<SuccessForm>("SuccessForm");
     uiRegistry.Register<TurntableUI>("TurntableUI");
+    uiRegistry.Register<CastleComponent>("CastleComponent");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {
     if (!registry.Has(EntityLogicTypes::AttentionEntity)) {
         registry.Register<AttentionEntity>(std::string(EntityLogicTypes::AttentionEntity));
+    }
+    if (!registry.Has(CastleEntity::LogicTypeName)) {
+        registry.Register<CastleEntity>(std::string(CastleEntity::LogicTypeName));
     }
     if (!registry.Has(CoinUIEntity::LogicTypeName)) {
         registry.Register<CoinUIEntity>(std::string(CoinUIEntity::LogicTypeName));

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/frontend/CastleComponent.h"
 #include "ui/frontend/CommonButton.h"
 #include "ui/frontend/HomeForm.h"
 #include "ui/frontend/UIExtension.h"
@@ -100,7 +101,12 @@ void HomeBottomMenu::Awake() {
     if (ShopButton != nullptr) {
         ShopButton->AddClickListen([this] { OnShopButtonClick(); });
     }
-    _castleComponent = Sibling("Castle");
+    if (platform::GameObject* castle = Sibling("Castle")) {
+        _castleComponent = castle->GetComponent<CastleComponent>();
+        if (_castleComponent == nullptr) {
+            platform::Log::Error("Home bottom menu: sibling 'Castle' has no castle view.");
+        }
+    }
     _tournamentComponent = Sibling("Tournament");
     _joinTournamentComponent = Sibling("JoinTournament");
     platform::GameObject* battle = Sibling("MapBattleButton");
@@ -177,6 +183,22 @@ void HomeBottomMenu::ShowView(platform::GameObject* view, bool show) {
     SetActive(view, show);
 }
 
+void HomeBottomMenu::CloseCastle(bool thenBattleButton) {
+    if (_castleComponent == nullptr) {
+        return;
+    }
+    if (thenBattleButton) {
+        // A tab pressed while the castle slides out decides: only the map wants the battle button back.
+        _castleComponent->Close([this] {
+            if (_currentButton == MapButton) {
+                ShowMapBattleButton();
+            }
+        });
+    } else {
+        _castleComponent->Close(nullptr);
+    }
+}
+
 void HomeBottomMenu::ShowThemeStrip(bool show) {
     SetActive(_themeNode, show);
 }
@@ -190,6 +212,9 @@ void HomeBottomMenu::PointCameraAtMap() {
 }
 
 void HomeBottomMenu::Resume() {
+    if (_castleComponent != nullptr) {
+        _castleComponent->ShowCastleEntity();
+    }
     UserComponent& user = *GameEntry::User;
     const int level = user.GetUILevelId();
     if (level == JoinTournamentLevel && !_joinTournamentOpened && user.GetJoinCampCount() == 0) {
@@ -198,7 +223,7 @@ void HomeBottomMenu::Resume() {
     }
     if (Game::Instance().OldGameType == GameType::Championships) {
         OnTournamentButtonClick(true);
-        ShowView(_castleComponent, false);
+        CloseCastle(false);
         HideMapBattleButton();
         return;
     }
@@ -220,7 +245,7 @@ void HomeBottomMenu::OnMapButtonClick() {
     SetActive(anchors.MapCameraNode(), true);
     PointCameraAtMap();
     SelectItem(MapButton);
-    ShowView(_castleComponent, false);
+    CloseCastle(true);
     ShowThemeStrip(true);
 }
 
@@ -232,7 +257,9 @@ void HomeBottomMenu::OnBaseButtonClick() {
         rig->SetTarget(anchors.DefaultTarget);
         rig->SetViewPort(anchors.DefaultViewPort);
     }
-    ShowView(_castleComponent, true);
+    if (_castleComponent != nullptr) {
+        _castleComponent->Show(nullptr);
+    }
     ShowView(_tournamentComponent, false);
     HideMapBattleButton();
     SelectItem(BaseButton);
@@ -244,7 +271,7 @@ void HomeBottomMenu::OnTournamentButtonClick(bool /*showAnimation*/) {
         cover->GetGameObject().SetActive(false);
     }
     ShowView(_tournamentComponent, true);
-    ShowView(_castleComponent, false);
+    CloseCastle(false);
     HideMapBattleButton();
     SelectItem(TournamentButton);
     ShowThemeStrip(false);

@@ -13,11 +13,13 @@ class Transform;
 
 namespace arena {
 
+class CastleComponent;
 class CommonButton;
 
 // The home's bottom menu: the map, base and tournament tabs, the shop, and the battle button that slides in over
-// the map and starts the next match. The castle view, the tournament view, the join panel and the theme strip
-// are nodes beside the menu that their own views fill; until then showing one shows its node.
+// the map and starts the next match. The castle view is a sibling with its own slide in and out; the tournament
+// view, the join panel and the theme strip are nodes beside the menu that their own views fill; until then
+// showing one shows its node.
 class HomeBottomMenu : public platform::Component {
 public:
     static constexpr int ButtonSoundId = 1001;
@@ -70,6 +72,7 @@ protected:
 private:
     platform::GameObject* Sibling(const char* name) const;
     void ShowView(platform::GameObject* view, bool show);
+    void CloseCastle(bool thenBattleButton);
     void ShowThemeStrip(bool show);
     void PointCameraAtMap();
     void StartPulse();
@@ -77,7 +80,7 @@ private:
 
     CommonButton* _currentButton = nullptr;
     platform::TweenPtr _mapBattleButtonSequence;
-    platform::GameObject* _castleComponent = nullptr;
+    CastleComponent* _castleComponent = nullptr;
     platform::GameObject* _tournamentComponent = nullptr;
     platform::GameObject* _joinTournamentComponent = nullptr;
     CommonButton* _mapBattleButton = nullptr;

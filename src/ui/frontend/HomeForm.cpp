@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "ui/frontend/CastleComponent.h"
 #include "ui/frontend/HomeBottomMenu.h"
 #include "ui/frontend/UIExtension.h"
 #include "user/UserComponent.h"
@@ -27,7 +28,14 @@ platform::GameObject* FindPart(platform::Transform& root, const char* name) {
 void HomeForm::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
     platform::Transform& root = GetTransform();
-    _castleComponent = FindPart(root, "Castle");
+    if (platform::GameObject* castle = FindPart(root, "Castle")) {
+        _castleComponent = castle->GetComponent<CastleComponent>();
+        if (_castleComponent == nullptr) {
+            platform::Log::Error("Home form child 'Castle' has no castle view.");
+        } else {
+            _castleComponent->Init();
+        }
+    }
     _tournamentComponent = FindPart(root, "Tournament");
     _joinTournamentComponent = FindPart(root, "JoinTournament");
     if (platform::Transform* strip = root.Find("ThemeUI")) {
@@ -54,6 +62,14 @@ void HomeForm::OnResume() {
     if (m_BottomMenu != nullptr) {
         m_BottomMenu->Resume();
     }
+}
+
+void HomeForm::OnClose(bool isShutdown, const std::any& userData) {
+    // A match that starts during a castle flight must not find the home brought back over it when the flight ends.
+    if (_castleComponent != nullptr) {
+        _castleComponent->StopFlight();
+    }
+    UGuiForm::OnClose(isShutdown, userData);
 }
 
 void HomeForm::RefreshLevel() {

@@ -9,6 +9,7 @@ class Text;
 
 namespace arena {
 
+class CastleComponent;
 class HomeBottomMenu;
 
 // The home between matches, laid over the 3D home page: the level to play next, the gold, the settings, the
@@ -19,18 +20,20 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnResume() override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
 
     // Starts the match once per opening, and only while the level waits behind the home.
     void OnStartButtonClick();
     bool Clicked() const { return _clicked; }
     HomeBottomMenu* BottomMenu() const { return m_BottomMenu; }
+    CastleComponent* Castle() const { return _castleComponent; }
 
 private:
     void RefreshLevel();
 
-    // The castle view, the tournament view and the join panel are empty nodes until their views exist; the
-    // theme strip may be absent.
-    platform::GameObject* _castleComponent = nullptr;
+    CastleComponent* _castleComponent = nullptr;
+    // The tournament view and the join panel are empty nodes until their views exist; the theme strip may be
+    // absent.
     platform::GameObject* _tournamentComponent = nullptr;
     platform::GameObject* _joinTournamentComponent = nullptr;
     platform::GameObject* _themeUI = nullptr;
