@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "ui/frontend/CommonButton.h"
 #include "ui/frontend/HomeForm.h"
+#include "ui/frontend/LevelMapComponent.h"
 #include "ui/frontend/UIExtension.h"
 #include "ui/frontend/UISound.h"
 #include "user/UserComponent.h"
@@ -115,7 +116,11 @@ void HomeBottomMenu::Awake() {
     if (GameEntry::HomePageTransform != nullptr) {
         if (platform::Transform* map = GameEntry::HomePageTransform->Find("LevelMap")) {
             map->GetGameObject().SetActive(true);
+            _levelMap = map->GetGameObject().GetComponent<LevelMapComponent>();
         }
+    }
+    if (_levelMap == nullptr) {
+        platform::Log::Error("The home page's 'LevelMap' has no LevelMapComponent; the map view shows no level.");
     }
 }
 
@@ -181,17 +186,18 @@ void HomeBottomMenu::ShowThemeStrip(bool show) {
     SetActive(_themeNode, show);
 }
 
-void HomeBottomMenu::PointCameraAtMap() {
-    // What the level map does when it resumes: look at the map from its camera node.
-    if (Camerafollow* rig = LevelReader::Instance().CameraFollower) {
-        rig->SetTarget(TransformDataManager::Instance().MapCameraNode());
-        rig->SetViewPort(ViewPort::MapView);
+void HomeBottomMenu::ResumeMap() {
+    if (_levelMap != nullptr) {
+        _levelMap->Resume(this);
     }
 }
 
 void HomeBottomMenu::Resume() {
     UserComponent& user = *GameEntry::User;
     const int level = user.GetUILevelId();
+    if (_levelMap != nullptr) {
+        _levelMap->RewardBoxGenerated = false;
+    }
     if (level == JoinTournamentLevel && !_joinTournamentOpened && user.GetJoinCampCount() == 0) {
         _joinTournamentOpened = true;
         ShowView(_joinTournamentComponent, true);
@@ -218,7 +224,7 @@ void HomeBottomMenu::OnMapButtonClick() {
     ShowMapBattleButton();
     SetActive(LevelMapTouchTransform, true);
     SetActive(anchors.MapCameraNode(), true);
-    PointCameraAtMap();
+    ResumeMap();
     SelectItem(MapButton);
     ShowView(_castleComponent, false);
     ShowThemeStrip(true);
@@ -290,6 +296,7 @@ void HomeBottomMenu::ShowMapBattleButton() {
     if (platform::Transform* cover = GetTransform().Find("Cover")) {
         cover->GetGameObject().SetActive(true);
     }
+    ResumeMap();
     if (platform::RectTransform* rect = BattleRect(); rect != nullptr && _mapButtonInited) {
         GameEntry::Tween->Kill(rect);
         GameEntry::Tween->To<glm::vec2>(

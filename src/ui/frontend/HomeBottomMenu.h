@@ -14,6 +14,7 @@ class Transform;
 namespace arena {
 
 class CommonButton;
+class LevelMapComponent;
 
 // The home's bottom menu: the map, base and tournament tabs, the shop, and the battle button that slides in over
 // the map and starts the next match. The castle view, the tournament view, the join panel and the theme strip
@@ -60,6 +61,7 @@ public:
 
     CommonButton* CurrentButton() const { return _currentButton; }
     CommonButton* MapBattleButton() const { return _mapBattleButton; }
+    LevelMapComponent* LevelMap() const { return _levelMap; }
 
 protected:
     void Awake() override;
@@ -71,7 +73,7 @@ private:
     platform::GameObject* Sibling(const char* name) const;
     void ShowView(platform::GameObject* view, bool show);
     void ShowThemeStrip(bool show);
-    void PointCameraAtMap();
+    void ResumeMap();
     void StartPulse();
     platform::RectTransform* BattleRect() const;
 
@@ -89,6 +91,7 @@ private:
     bool _joinTournamentOpened = false;
     bool _mapButtonInited = false;
     platform::Transform* _themeNode = nullptr;
+    LevelMapComponent* _levelMap = nullptr;
 };
 
 }  // namespace arena
