@@ -23,6 +23,7 @@
 #include "platform/tween/TweenManager.h"
 #include "ui/frontend/CameraScrollComponent.h"
 #include "ui/frontend/HomeBottomMenu.h"
+#include "ui/frontend/IslandNumber.h"
 #include "ui/frontend/MapNodeCopy.h"
 #include "ui/frontend/MapRewardBoxEntity.h"
 #include "user/UserComponent.h"
@@ -201,6 +202,9 @@ void LevelMapComponent::GrowRoad(int oldLevel) {
 }
 
 void LevelMapComponent::LabelIslands() {
+    for (int level = 1; level <= IslandCount(); ++level) {
+        IslandNumber::Show(*Island(level), level);
+    }
     for (int level = 2; level <= IslandCount(); ++level) {
         platform::Transform& island = *Island(level);
         platform::Transform* label = island.Find("LevelLabel");

@@ -56,6 +56,7 @@ void MapRewardBoxEntity::OnShow(const std::any& userData) {
         const float x = at.x < 0.0f ? at.x + SideOffset : at.x - SideOffset;
         own.SetLocalPosition(glm::vec3(x, Height, at.z));
     }
+    own.SetLocalScale(glm::vec3(BoxScale));
     if (platform::Transform* fx = own.Find("FX_Open")) {
         fx->GetGameObject().SetActive(false);
     }

@@ -19,8 +19,10 @@ class MapRewardEntityData;
 class MapRewardBoxEntity : public Entity {
 public:
     static constexpr std::string_view LogicTypeName = "MapRewardBoxEntity";
-    static constexpr float SideOffset = 4.5f;     // [Units: m] from the island's centre, towards the road's middle
-    static constexpr float Height = -0.55f;       // [Units: m]
+    static constexpr float SideOffset = 4.5f;  // [Units: m] from the island's centre, towards the road's middle
+    static constexpr float Height = -0.55f;
+    // The chest model is a hand's size beside a 7 m island; shown larger so it reads, and takes taps, on the map.
+    static constexpr float BoxScale = 2.0f;       // [Units: m]
     static constexpr float OpenDelay = 2.0f;      // [Units: s] from the tap to the reward form
     static constexpr float AutoOpenDelay = 2.0f;  // [Units: s] from the show, for the first box
     // The first box opens by itself when the player reaches this level, standing on the level before it.
