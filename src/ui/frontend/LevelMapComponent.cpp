@@ -107,12 +107,9 @@ void LevelMapComponent::Awake() {
 }
 
 void LevelMapComponent::OnDestroy() {
-    if (GameEntry::Tween == nullptr) {
-        return;
-    }
-    GameEntry::Tween->Kill(this);
-    for (int level = 1; level <= IslandCount(); ++level) {
-        GameEntry::Tween->Kill(Island(level));
+    // Every tween of the map (dots, arrivals, rings) is the map's own, so none outlives the islands it moves.
+    if (GameEntry::Tween != nullptr) {
+        GameEntry::Tween->Kill(this);
     }
 }
 
@@ -243,7 +240,6 @@ void LevelMapComponent::ColourIslands(int newLevel) {
             continue;
         }
         platform::Transform& island = *Island(level);
-        GameEntry::Tween->Kill(&island);
         SetHeight(island, IslandRestHeight);
         SetRing(island, false, 1.0f);
         if (level < newLevel) {
@@ -322,7 +318,7 @@ void LevelMapComponent::DrawPath(platform::Transform* from, platform::Transform*
         at->SetLocalScale(glm::vec3(0.0f));
         auto get = [at] { return at->LocalScale(); };
         auto set = [at](const glm::vec3& s) { at->SetLocalScale(s); };
-        platform::SequencePtr show = GameEntry::Tween->CreateSequence(at);
+        platform::SequencePtr show = GameEntry::Tween->CreateSequence(this);
         show->AppendInterval(step);
         show->Append(std::make_shared<platform::ValueTween<glm::vec3>>(get, set, glm::vec3(1.0f), DotGrowTime));
         show->Append(std::make_shared<platform::PunchTween>(get, set, glm::vec3(DotPunch), DotPunchTime,
@@ -355,7 +351,7 @@ void LevelMapComponent::PlayArrival(platform::Transform& island, int level) {
         const float f = at - static_cast<float>(k);
         SetHeight(*target, heights[k] + (heights[k + 1] - heights[k]) * f);
     };
-    platform::SequencePtr arrive = GameEntry::Tween->CreateSequence(target);
+    platform::SequencePtr arrive = GameEntry::Tween->CreateSequence(this);
     arrive->AppendInterval(ArrivalDelay);
     auto progress = std::make_shared<float>(0.0f);
     arrive->Append(std::make_shared<platform::ValueTween<float>>([progress] { return *progress; },
@@ -364,7 +360,7 @@ void LevelMapComponent::PlayArrival(platform::Transform& island, int level) {
                                                                      along(t);
                                                                  },
                                                                  1.0f, ArrivalRiseTime));
-    arrive->AppendCallback([target] {
+    arrive->AppendCallback([this, target] {
         platform::Transform* ring = target->Find("Cylinder3");
         if (ring == nullptr) {
             return;
@@ -372,7 +368,7 @@ void LevelMapComponent::PlayArrival(platform::Transform& island, int level) {
         ring->GetGameObject().SetActive(true);
         GameEntry::Tween
             ->To<glm::vec3>(
-                ring, [ring] { return ring->LocalScale(); }, [ring](const glm::vec3& s) { ring->SetLocalScale(s); },
+                this, [ring] { return ring->LocalScale(); }, [ring](const glm::vec3& s) { ring->SetLocalScale(s); },
                 glm::vec3(1.0f), RingShrinkTime)
             ->SetEase(platform::Ease::InOutSine);
     });
