@@ -152,6 +152,12 @@ TEST_F(LevelMap, GrowsColoursAndJoinsTheRoadUpToTheLevelToPlay) {
         EXPECT_EQ(last.Find("LevelLabel")->GetGameObject().GetComponent<platform::TextMesh>()->Text,
                   std::to_string(c.LastIslandLabel));
         EXPECT_FLOAT_EQ(last.LocalPosition().z, 18.0f * static_cast<float>(c.Islands - 1) - 3.0f);
+        for (int level = 28; level <= c.Islands; ++level) {
+            // The layout's islands are copied in turn: 28 looks like 1, 54 like 27, 55 like 1 again.
+            const platform::Transform& model = *map.Island((level - 1) % 27 + 1);
+            ASSERT_FLOAT_EQ(map.Island(level)->LocalPosition().x, model.LocalPosition().x) << "level " << level;
+            ASSERT_EQ(map.Island(level)->Find("LevelDigits")->GetGameObject().Tag(), std::to_string(level));
+        }
 
         // One path of seven dots into every level up to the one to play, each dot once.
         const std::vector<std::string> dots = DotNames();
