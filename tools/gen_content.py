@@ -1550,7 +1550,8 @@ def gen_home_scene():
                             comps=[mesh("cylinder", (7, 10, 7), "#f2d479", red)], children=[
             # Laid flat on the top; the map turns it to face the camera.
             node("LevelLabel", pos=(0, 5.05, 0), rot=(90, 0, 0), comps=[text_mesh(str(i + 1), 1.6, WHITE, 48)]),
-            part("Cylinder3", "cylinder", (8.4, 0.3, 8.4), "#ffffffcc", pos=(0, 1, 0), active=False),
+            # The ring marks the level to play: the first island's until the map moves it on.
+            part("Cylinder3", "cylinder", (8.4, 0.3, 8.4), "#ffffffcc", pos=(0, 1, 0), active=i == 0),
             part("Grass", "cylinder", (6.2, 0.1, 6.2), "#7ddc4f", pos=(0, 4.96, 0)),
             part("Palm", "cylinder", (0.35, 2.2, 0.35), WOOD, pos=(2.2, 6.1, -1.6), children=[
                 part("Fronds", "cone", (2.2, 0.8, 2.2), "#2dc653", pos=(0, 1.2, 0))]) if i % 3 == 1 else
@@ -1558,7 +1559,7 @@ def gen_home_scene():
         ]))
     clouds = [part(f"Puff{k + 1}", "sphere", (6 + k % 3, 2.5, 4), "#ffffffdd",
                    pos=(-14 + 7 * k, k % 2 * 1.5, (k % 3) * 4)) for k in range(5)]
-    level_map = node("LevelMap", children=[
+    level_map = game_component(node("LevelMap", children=[
         node("MapCameraNode", pos=(0, 0, 0)),
         node("Land", children=islands),
         node("Paths"),
@@ -1567,7 +1568,8 @@ def gen_home_scene():
         # Template the map clones for every path dot; kept switched off.
         part("PathDot", "cylinder", (0.7, 0.2, 0.7), WHITE, active=False),
         part("Sea", "plane", (240, 1, 2400), "#48cae4", pos=(0, -9, 1180)),
-    ])
+    ]), "LevelMapComponent", {"PositionCount": 8, "GreenMaterial": green, "YellowMaterial": yellow,
+                              "RedMaterial": red})
     castle_at = (140, 0, 0)
     # Level scenes load beside the home and sit round the origin; the home page keeps well clear of them.
     home = node("HomePage", pos=HOME_POSITION, children=[

@@ -15,6 +15,7 @@ class AssetLoader;
 class BaseComponent;
 class TweenManager;
 class INavQuery;
+class PhysicsSceneSync;
 class Transform;
 }  // namespace platform
 
@@ -60,6 +61,8 @@ public:
     inline static platform::TweenManager* Tween = nullptr;
     // Queries on the active level's navigation mesh (the application's NavSystem).
     inline static platform::INavQuery* Nav = nullptr;
+    // Ray casts against the colliders of every loaded scene (taps on 3D objects).
+    inline static platform::PhysicsSceneSync* Physics = nullptr;
 
     // The game's own components.
     inline static UserComponent* User = nullptr;
@@ -98,6 +101,7 @@ public:
         Base = nullptr;
         Tween = nullptr;
         Nav = nullptr;
+        Physics = nullptr;
         User = nullptr;
         HUD = nullptr;
         AD = nullptr;

@@ -307,6 +307,7 @@ std::vector<std::string> TestWorld::Leftovers() {
     check(GameEntry::Base != nullptr, "GameEntry::Base");
     check(GameEntry::Tween != nullptr, "GameEntry::Tween");
     check(GameEntry::Nav != nullptr, "GameEntry::Nav");
+    check(GameEntry::Physics != nullptr, "GameEntry::Physics");
     check(GameEntry::User != nullptr, "GameEntry::User");
     check(GameEntry::HUD != nullptr, "GameEntry::HUD");
     check(GameEntry::AD != nullptr, "GameEntry::AD");

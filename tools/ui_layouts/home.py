@@ -29,6 +29,29 @@ def tab(name, index, key, icon):
                 [image_component("Normal/Home/Tab"), button_component()], [selected, item_icon, item_label])
 
 
+# The map touch area rises from the top of the menu bar to below the corner buttons, and reaches far to both
+# sides so that a landscape window scrolls the map from anywhere across it. [Units: menu units, half reference]
+MAP_TOUCH_HEIGHT = 450
+MAP_TOUCH_WIDTH = 4000
+# Camera depth of the map at the bottom of the scroll (the map resets the top as the road grows). [Units: m]
+MAP_CAMERA_MIN = 10
+MAP_CAMERA_MAX = 155
+
+
+def map_touch():
+    """The invisible touch area over the 3D map: a vertical drag scrolls the map camera along the road, a tap on a
+    reward box opens it. "Content" is what the drag moves; the map sizes it to the road's length."""
+    content = node("Content", rect(TOP_STRETCH, (0.5, 1), (0, 0), (0, 0)))
+    components = [
+        {"type": "Image", "color": "#00000000"},
+        {"type": "ScrollRect", "vertical": True, "horizontal": False, "content": "Content"},
+        {"type": "CameraScrollComponent", "Min": MAP_CAMERA_MIN, "Max": MAP_CAMERA_MAX},
+        {"type": "ScreenRaycastComponent"},
+    ]
+    return node("MapTouch", rect(((0.5, 1), (0.5, 1)), (0.5, 0), (0, 0), (MAP_TOUCH_WIDTH, MAP_TOUCH_HEIGHT)),
+                components, [content], active=False)
+
+
 def bottom_menu():
     tabs = [
         tab("MapButton", 0, "Home.Map", "Normal/Home/IconMap"),
@@ -36,9 +59,8 @@ def bottom_menu():
         tab("TournamentButton", 2, "Home.Tournament", "Normal/Home/IconTournament"),
         tab("ShopButton", 3, "Home.Shop", "Normal/Home/IconShop"),
     ]
-    # The touch area over the map (its scroll and taps come with the level map) and the glow under the battle
-    # button are drawn by nothing yet.
-    touch = node("MapTouch", rect(FULL, size=(0, 0)))
+    # The glow under the battle button is drawn by nothing yet.
+    touch = map_touch()
     cover = node("Cover", rect(FULL, size=(0, 0)))
     out = node("HomeBottomMenu", rect(BOTTOM_CENTRE, (0.5, 0), (0, 0), MENU_SIZE),
                [image_component("Normal/Home/MenuBar"), {"type": "HomeBottomMenu"}], [touch, cover] + tabs)
@@ -97,8 +119,9 @@ def search_dialog():
 def home_form():
     gold = gold_counter("GoldCounter", rect(TOP_LEFT, (0, 1), (30, -30), (340, 110)), "Normal/Common/Coin")
     box = node("ButtonBox", rect(BOTTOM_CENTRE, (0.5, 0.5), (0, 380), (600, 220)), children=castle.button_box_children())
+    # The battle button comes after the menu, so the map's touch area under it never takes its press.
     children = placeholder_views() + [
-        level_banner(), gold, compliance_corner(), frontend.setting_panel(), box, battle_button(), bottom_menu(),
+        level_banner(), gold, compliance_corner(), frontend.setting_panel(), box, bottom_menu(), battle_button(),
         search_dialog(),
     ]
     return form_root("HomeForm", 0, children=children)

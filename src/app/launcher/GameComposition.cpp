@@ -95,6 +95,7 @@ std::vector<Slot> AllSlots() {
         EntrySlot("Base", GameEntry::Base),
         EntrySlot("Tween", GameEntry::Tween),
         EntrySlot("Nav", GameEntry::Nav),
+        EntrySlot("Physics", GameEntry::Physics),
         EntrySlot("User", GameEntry::User),
         EntrySlot("HUD", GameEntry::HUD),
         EntrySlot("AD", GameEntry::AD),
@@ -280,6 +281,7 @@ void GameComposition::BuildWorld() {
     GameEntry::Scene = &m_Scenes;
     GameEntry::Entity = &m_Entities;
     GameEntry::Nav = &m_Nav;
+    GameEntry::Physics = &m_PhysicsSync;
     GameEntry::UI = &m_UI;
     GameEntry::Tween = &m_Tweens;
     GameEntry::User = &m_User;

@@ -6,6 +6,7 @@
 #include "platform/entity/EntityLogicRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/frontend/AttentionEntity.h"
+#include "ui/frontend/CameraScrollComponent.h"
 #include "ui/frontend/CardNode.h"
 #include "ui/frontend/CastleComponent.h"
 #include "ui/frontend/CastleEntity.h"
@@ -19,14 +20,17 @@
 #include "ui/frontend/KivCanvasScaler.h"
 #include "ui/frontend/KivRadioButtonGroup.h"
 #include "ui/frontend/KivRadioButtonItem.h"
+#include "ui/frontend/LevelMapComponent.h"
 #include "ui/frontend/LevelRewardForm.h"
 #include "ui/frontend/LoadForm.h"
+#include "ui/frontend/MapRewardBoxEntity.h"
 #include "ui/frontend/MyRankCell.h"
 #include "ui/frontend/OtherRankItem.h"
 #include "ui/frontend/RankCell.h"
 #include "ui/frontend/RankForm.h"
 #include "ui/frontend/ReviveForm.h"
 #include "ui/frontend/RewardForm.h"
+#include "ui/frontend/ScreenRaycastComponent.h"
 #include "ui/frontend/SettingUI.h"
 #include "ui/frontend/SuccessForm.h"
 #include "ui/frontend/TiedForm.h"
@@ -64,6 +68,9 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<SuccessForm>("SuccessForm");
     uiRegistry.Register<TurntableUI>("TurntableUI");
     uiRegistry.Register<CastleComponent>("CastleComponent");
+    uiRegistry.Register<LevelMapComponent>("LevelMapComponent");
+    uiRegistry.Register<CameraScrollComponent>("CameraScrollComponent");
+    uiRegistry.Register<ScreenRaycastComponent>("ScreenRaycastComponent");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {
@@ -75,6 +82,9 @@ void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {
     }
     if (!registry.Has(CoinUIEntity::LogicTypeName)) {
         registry.Register<CoinUIEntity>(std::string(CoinUIEntity::LogicTypeName));
+    }
+    if (!registry.Has(MapRewardBoxEntity::LogicTypeName)) {
+        registry.Register<MapRewardBoxEntity>(std::string(MapRewardBoxEntity::LogicTypeName));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ui/frontend/CastleComponent.h"
 #include "ui/frontend/CommonButton.h"
 #include "ui/frontend/HomeForm.h"
+#include "ui/frontend/LevelMapComponent.h"
 #include "ui/frontend/UIExtension.h"
 #include "ui/frontend/UISound.h"
 #include "user/UserComponent.h"
@@ -121,7 +122,11 @@ void HomeBottomMenu::Awake() {
     if (GameEntry::HomePageTransform != nullptr) {
         if (platform::Transform* map = GameEntry::HomePageTransform->Find("LevelMap")) {
             map->GetGameObject().SetActive(true);
+            _levelMap = map->GetGameObject().GetComponent<LevelMapComponent>();
         }
+    }
+    if (_levelMap == nullptr) {
+        platform::Log::Error("The home page's 'LevelMap' has no LevelMapComponent; the map view shows no level.");
     }
 }
 
@@ -203,11 +208,9 @@ void HomeBottomMenu::ShowThemeStrip(bool show) {
     SetActive(_themeNode, show);
 }
 
-void HomeBottomMenu::PointCameraAtMap() {
-    // What the level map does when it resumes: look at the map from its camera node.
-    if (Camerafollow* rig = LevelReader::Instance().CameraFollower) {
-        rig->SetTarget(TransformDataManager::Instance().MapCameraNode());
-        rig->SetViewPort(ViewPort::MapView);
+void HomeBottomMenu::ResumeMap() {
+    if (_levelMap != nullptr) {
+        _levelMap->Resume(this);
     }
 }
 
@@ -217,6 +220,9 @@ void HomeBottomMenu::Resume() {
     }
     UserComponent& user = *GameEntry::User;
     const int level = user.GetUILevelId();
+    if (_levelMap != nullptr) {
+        _levelMap->RewardBoxGenerated = false;
+    }
     if (level == JoinTournamentLevel && !_joinTournamentOpened && user.GetJoinCampCount() == 0) {
         _joinTournamentOpened = true;
         ShowView(_joinTournamentComponent, true);
@@ -243,7 +249,7 @@ void HomeBottomMenu::OnMapButtonClick() {
     ShowMapBattleButton();
     SetActive(LevelMapTouchTransform, true);
     SetActive(anchors.MapCameraNode(), true);
-    PointCameraAtMap();
+    ResumeMap();
     SelectItem(MapButton);
     CloseCastle(true);
     ShowThemeStrip(true);
@@ -317,6 +323,7 @@ void HomeBottomMenu::ShowMapBattleButton() {
     if (platform::Transform* cover = GetTransform().Find("Cover")) {
         cover->GetGameObject().SetActive(true);
     }
+    ResumeMap();
     if (platform::RectTransform* rect = BattleRect(); rect != nullptr && _mapButtonInited) {
         GameEntry::Tween->Kill(rect);
         GameEntry::Tween->To<glm::vec2>(

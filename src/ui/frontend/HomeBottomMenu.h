@@ -15,6 +15,7 @@ namespace arena {
 
 class CastleComponent;
 class CommonButton;
+class LevelMapComponent;
 
 // The home's bottom menu: the map, base and tournament tabs, the shop, and the battle button that slides in over
 // the map and starts the next match. The castle view is a sibling with its own slide in and out; the tournament
@@ -62,6 +63,7 @@ public:
 
     CommonButton* CurrentButton() const { return _currentButton; }
     CommonButton* MapBattleButton() const { return _mapBattleButton; }
+    LevelMapComponent* LevelMap() const { return _levelMap; }
 
 protected:
     void Awake() override;
@@ -74,7 +76,7 @@ private:
     void ShowView(platform::GameObject* view, bool show);
     void CloseCastle(bool thenBattleButton);
     void ShowThemeStrip(bool show);
-    void PointCameraAtMap();
+    void ResumeMap();
     void StartPulse();
     platform::RectTransform* BattleRect() const;
 
@@ -92,6 +94,7 @@ private:
     bool _joinTournamentOpened = false;
     bool _mapButtonInited = false;
     platform::Transform* _themeNode = nullptr;
+    LevelMapComponent* _levelMap = nullptr;
 };
 
 }  // namespace arena
