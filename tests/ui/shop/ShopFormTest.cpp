@@ -458,6 +458,35 @@ TEST_F(ShopFormTest, WithoutAVideoBricksAreOnlyPreviewedOnTheStand) {
     EXPECT_EQ(Look(0, 2).Progress, "0/2");
 }
 
+// The player leaves while the last video plays: it still counts and the bricks are owned and worn, while the closed
+// shop shows nothing of it.
+TEST_F(ShopFormTest, AVideoThatEndsAfterTheShopClosedCountsButShowsNothing) {
+    UserSetting user = ShopUser();
+    user.BricksList.push_back({20003, UnlockType::VideoUnlock, UnlockStatue::Lock, 2, 1});
+    OpenShop(user);
+    ASSERT_TRUE(world.PressButton("BricksTab"));
+    world.Run(0.2);
+    ASSERT_EQ(Item(0, 2)->EntityId, 20003);
+    ASSERT_TRUE(PressSlot(0, 2));
+    ASSERT_NE(world.FindUI("CloseBtn"), nullptr);
+    shop->OnCloseClick();
+    world.Frame();
+    ASSERT_EQ(Form(), nullptr);
+    ASSERT_TRUE(WaitForVideo(
+        [&] {
+            const ItemSetting* entry = Entry(GameEntry::User->Data().BricksList, 20003);
+            return entry != nullptr && entry->UnlockProgress == 2;
+        },
+        "the video counts"));
+    world.Run(0.5);
+    EXPECT_TRUE(world.Shown<ShopBackgroundEntity>().empty());
+    EXPECT_TRUE(world.Shown<ShopBricksEntity>().empty());
+    const std::optional<UserSetting> saved = world.SavedUser();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(Entry(saved->BricksList, 20003)->UnlockStatue, UnlockStatue::Unlock);
+    EXPECT_EQ(saved->FoodsSkinID, 20003);
+}
+
 TEST_F(ShopFormTest, WhatIsWornByATapIsSavedAndSurvivesARestart) {
     UserSetting user = ShopUser();
     Own(user.PlayerSkinInfo, 10002);
