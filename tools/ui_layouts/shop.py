@@ -116,8 +116,11 @@ def shop_form():
                  item_tab("BricksTab", 2, "Shop.Bricks")])
     # Anchored to the bottom-right corner: nearly the full width of a portrait screen, the right-hand side of a
     # landscape one, and either way clear of the model in the middle.
+    # Where the helmet buttons are, the other tabs say how wearing works.
+    hint = label("TabHint", rect(BOTTOM_CENTRE, (0.5, 0), (0, 70), (960, 80)), "Shop.WearHint", 38)
+    hint["components"][0]["color"] = "#8a6a45"  # dark on the light board
     board = panel("Board", rect(((1, 0), (1, 0)), (1, 0), (-20, 24), PANEL), "Normal/Shop/Panel",
-                  [tabs, page_list(), button_group()])
+                  [tabs, page_list(), button_group(), hint])
     # Over everything while a helmet is drawn: no touch reaches the shop.
     cover = image("Cover", rect(FULL, size=(0, 0)), "Normal/Shop/Cover", active=False)
     return form_root("ShopForm", 0, children=[top, title, gold, stand, board, close, cover],

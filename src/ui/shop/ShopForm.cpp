@@ -128,6 +128,7 @@ void ShopForm::FindParts() {
         }
     }
     _cover = ObjectOf(FormChildren::Node(root, "Cover"));
+    m_TabHint = ObjectOf(FormChildren::Node(root, "TabHint"));
     m_GoldNode = FormChildren::Node(root, "GoldNode");
     m_PrevPage = FormChildren::Button(root, "PrevPage");
     m_NextPage = FormChildren::Button(root, "NextPage");
@@ -239,6 +240,9 @@ void ShopForm::OnTabChanged(int index) {
     m_CurrentTab = index;
     if (_buttonGroup != nullptr) {
         _buttonGroup->SetActive(index == kHelmetTab);
+    }
+    if (m_TabHint != nullptr) {
+        m_TabHint->SetActive(index != kHelmetTab);
     }
     currentData = dataSource[itemTypes[static_cast<std::size_t>(index)]];
     ReloadSelectedIds();

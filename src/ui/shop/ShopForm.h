@@ -125,6 +125,7 @@ private:
     CommonButton* _videoButton = nullptr;
     std::vector<platform::Text*> m_PriceLabels;
     platform::GameObject* _cover = nullptr;
+    platform::GameObject* m_TabHint = nullptr;  // in the helmet buttons' place on the other tabs
     platform::Transform* m_GoldNode = nullptr;
     CommonButton* m_PrevPage = nullptr;
     CommonButton* m_NextPage = nullptr;
