@@ -565,7 +565,8 @@ def gen_sound():
 def gen_uiform():
     forms = ["HomeForm", "GameForm", "SuccessForm", "FailForm", "TiedForm", "LoadForm", "SkinUnlockForm",
              "ReviveForm", "RankForm", "ShopForm", "GetRewardForm", "RewardForm", "LevelRewardForm"]
-    rows = [(100 + i, name, [name, "Default", False, False]) for i, name in enumerate(forms)]
+    # The shop covers the home while it is open; the home resumes (and brings its view back) when it closes.
+    rows = [(100 + i, name, [name, "Default", False, name == "ShopForm"]) for i, name in enumerate(forms)]
     write_table(TABLES, "UIForm", ["AssetName", "UIGroupName", "AllowMultiInstance", "PauseCoveredUIForm"], rows)
 
 

@@ -228,6 +228,11 @@ void UserComponent::UnlockHelmet(int id) {
     Save();
 }
 
+void UserComponent::AddShopRandomHelmetCount() {
+    Increment(m_Data.ShopRandomHelmetCount);
+    Save();
+}
+
 void UserComponent::InitBricks() {
     if (m_Data.BricksList.empty()) {
         m_Data.BricksList = {UserSetting::DefaultBricks()};

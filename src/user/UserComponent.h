@@ -75,6 +75,9 @@ public:
     void UnlockHelmet(int id);
     void InitBricks();
     bool UnlockBricks(int id, int currentProgress, int maxProgress);
+    // Random helmet purchases made in the shop; the next one costs the price of the step after it.
+    int ShopRandomHelmetCount() const { return m_Data.ShopRandomHelmetCount; }
+    void AddShopRandomHelmetCount();
 
     // Shop skins.
     const std::vector<ItemSetting>& PlayerSkinInfo() const { return m_Data.PlayerSkinInfo; }

@@ -1,4 +1,4 @@
-"""The home between matches and the shop it opens."""
+"""The home between matches."""
 
 from ui_layouts import castle, frontend
 from ui_layouts.widgets import *  # noqa: F401,F403
@@ -127,18 +127,6 @@ def home_form():
     return form_root("HomeForm", 0, children=children)
 
 
-def shop_form():
-    background = image("Bg", rect(FULL, size=(0, 0)), "Normal/Shop/Bg")
-    title = label("Title", rect(TOP_CENTRE, (0.5, 1), (0, -40), (600, 130)), "Home.Shop", 84)
-    gold = gold_counter("GoldCounter", rect(TOP_LEFT, (0, 1), (30, -40), (340, 110)), "Normal/Common/Coin")
-    close = close_button("CloseBtn", "Normal/Common/Close")
-    close["children"] = [label("Cross", rect(FULL, size=(0, 0)), "", 64)]
-    close["children"][0]["components"][0]["text"] = "X"
-    content = panel("Content", rect(((0.5, 0.5), (0.5, 0.5)), size=(960, 1300)), "Normal/Common/Panel")
-    return form_root("ShopForm", 0, children=[background, title, gold, content, close])
-
-
 FORMS = {
     "HomeForm": home_form,
-    "ShopForm": shop_form,
 }

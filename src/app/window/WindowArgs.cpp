@@ -28,7 +28,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* WindowArgs::Usage() {
-    return "window options: [--screenshot FILE [--after SECONDS] [--when-form NAME]] [--fullscreen] [--size WxH]\n"
+    return "window options: [--screenshot FILE [--after SECONDS] [--when-form NAME] [--press NAME]...] [--fullscreen] "
+           "[--size WxH]\n"
            "                [--frame-stats]\n";
 }
 
@@ -36,7 +37,7 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--when-form") {
+        if (arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--when-form" || arg == "--press") {
             if (!hasValue) {
                 error = platform::Format("Option '{0}' needs a value.", arg);
                 return false;
@@ -54,6 +55,12 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
                     return false;
                 }
                 out.WhenForm = value;
+            } else if (arg == "--press") {
+                if (value.empty()) {
+                    error = "Option '--press' needs the name of a UI object.";
+                    return false;
+                }
+                out.Presses.push_back(value);
             } else if (arg == "--after") {
                 char* end = nullptr;
                 const double seconds = std::strtod(value.c_str(), &end);
@@ -73,6 +80,10 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
         } else {
             out.Rest.push_back(arg);
         }
+    }
+    if (!out.Presses.empty() && out.Screenshot.empty()) {
+        error = "Option '--press' goes with '--screenshot'.";
+        return false;
     }
     if (!out.WhenForm.empty() && out.Screenshot.empty()) {
         error = "Option '--when-form' goes with '--screenshot'.";

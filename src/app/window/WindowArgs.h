@@ -13,6 +13,10 @@ struct WindowArgs {
     // With a form's layout name, After counts from the moment that form is open (a result form, say, which the
     // autoplay reaches only when a match ends).
     std::string WhenForm;
+    // UI objects pressed in turn once that form is open, PressGap seconds apart (a shop tab, say); After counts
+    // from the last press.
+    std::vector<std::string> Presses;
+    static constexpr double PressGap = 0.6;  // [Units: s]
     bool Fullscreen = false;
     // Print start-up time, frames per second, CPU time and draw calls per frame when the window closes.
     bool FrameStats = false;

@@ -23,6 +23,8 @@
 #include "platform/device/SdlWindow.h"
 #include "platform/render/GlesRenderer.h"
 #include "platform/render/UIOverlay.h"
+#include "platform/ui/UIManager.h"
+#include "platform/ui/UIPointerPress.h"
 
 namespace arena {
 
@@ -69,6 +71,25 @@ int WaitForForm(ArenaApp& app, const std::string& form) {
     Log::Error("arena: the form '{0}' did not open within {1} frames; the screenshot shows what is there.", form,
                FormPatienceFrames);
     return 1;
+}
+
+// Presses each named UI object through the pointer path, as a finger would; 1 when one is not shown.
+int PressInTurn(ArenaApp& app, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const int status = app.App().RunFor(WindowArgs::PressGap);
+        if (status != 0) {
+            return status;
+        }
+        platform::GameObject* object = platform::UIPointerPress::FindActive(app.UI().Root(), name);
+        glm::vec2 at{0.0f};
+        if (object == nullptr || !platform::UIPointerPress::Centre(*object, at)) {
+            Log::Error("arena: nothing named '{0}' is shown to press; the screenshot shows what is there.", name);
+            return 1;
+        }
+        platform::UIPointerPress::PressAt(app.UI().Router(), at);
+        app.App().RunFrame();
+    }
+    return 0;
 }
 
 }  // namespace
@@ -176,6 +197,9 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         app.App().SetRenderer(nullptr);
         status = WaitForForm(app, window.WhenForm);
         const double drawn = std::min(window.After, ScreenshotDrawnSeconds);
+        if (status == 0) {
+            status = PressInTurn(app, window.Presses);
+        }
         if (status == 0) {
             status = app.App().RunFor(window.After - drawn);
         }

@@ -1,8 +1,14 @@
 #include "ui/shop/ShopComponents.h"
 
 #include "core/game/MatchManagers.h"
+#include "platform/entity/EntityLogicRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "ui/shop/ShopBackgroundEntity.h"
+#include "ui/shop/ShopBricksEntity.h"
 #include "ui/shop/ShopForm.h"
+#include "ui/shop/ShopItemCellView.h"
+#include "ui/shop/ShopItemRowCellView.h"
+#include "ui/shop/ShopItemTypeRadioButton.h"
 #include "ui/shop/SkinProgressManager.h"
 #include "ui/shop/SkinUnlockForm.h"
 
@@ -14,6 +20,24 @@ void RegisterShopUIComponents(platform::ComponentRegistry& registry) {
     }
     if (!registry.Has("SkinUnlockForm")) {
         registry.Register<SkinUnlockForm>("SkinUnlockForm");
+    }
+    if (!registry.Has("ShopItemCellView")) {
+        registry.Register<ShopItemCellView>("ShopItemCellView");
+    }
+    if (!registry.Has("ShopItemRowCellView")) {
+        registry.Register<ShopItemRowCellView>("ShopItemRowCellView");
+    }
+    if (!registry.Has("ShopItemTypeRadioButton")) {
+        registry.Register<ShopItemTypeRadioButton>("ShopItemTypeRadioButton");
+    }
+}
+
+void RegisterShopEntityLogics(platform::EntityLogicRegistry& registry) {
+    if (!registry.Has(std::string(ShopBackgroundEntity::LogicTypeName))) {
+        registry.Register<ShopBackgroundEntity>(std::string(ShopBackgroundEntity::LogicTypeName));
+    }
+    if (!registry.Has(std::string(ShopBricksEntity::LogicTypeName))) {
+        registry.Register<ShopBricksEntity>(std::string(ShopBricksEntity::LogicTypeName));
     }
 }
 

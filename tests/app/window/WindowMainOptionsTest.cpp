@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/WindowArgs.h"
 #include "app/window/WindowMain.h"
 
 namespace {
@@ -37,6 +38,8 @@ TEST(WindowMainOptions, BadScreenshotFormOptionsAreRefused) {
         {{"--when-form", "SuccessForm"}, "arena: Option '--when-form' goes with '--screenshot'."},
         {{"--screenshot", "shot.png", "--when-form", ""}, "arena: Option '--when-form' needs a form name."},
         {{"--screenshot", "shot.png", "--when-form"}, "arena: Option '--when-form' needs a value."},
+        {{"--press", "ShopButton"}, "arena: Option '--press' goes with '--screenshot'."},
+        {{"--screenshot", "shot.png", "--press", ""}, "arena: Option '--press' needs the name of a UI object."},
     };
     for (const Case& c : cases) {
         std::ostringstream out;
@@ -44,6 +47,16 @@ TEST(WindowMainOptions, BadScreenshotFormOptionsAreRefused) {
         EXPECT_EQ(arena::WindowMain(c.Args, out, err), 2) << c.FirstLine;
         EXPECT_EQ(err.str().substr(0, err.str().find('\n')), c.FirstLine);
     }
+}
+
+TEST(WindowMainOptions, PressesAreKeptInTheirOrder) {
+    arena::WindowArgs args;
+    std::string error;
+    ASSERT_TRUE(arena::WindowArgs::Parse(
+        {"--screenshot", "shot.png", "--press", "ShopButton", "--level", "3", "--press", "HelmetTab"}, args, error))
+        << error;
+    EXPECT_EQ(args.Presses, (std::vector<std::string>{"ShopButton", "HelmetTab"}));
+    EXPECT_EQ(args.Rest, (std::vector<std::string>{"--level", "3"}));
 }
 
 }  // namespace
