@@ -1,6 +1,6 @@
 """The home between matches and the shop it opens."""
 
-from ui_layouts import frontend
+from ui_layouts import frontend, tournament
 from ui_layouts.widgets import *  # noqa: F401,F403
 
 BOTTOM_CENTRE = ((0.5, 0), (0.5, 0))
@@ -77,14 +77,10 @@ def compliance_corner():
 
 
 def placeholder_views():
-    """The castle view, the tournament view, the join panel and the theme strip that later views fill."""
-    title = label("Title", rect(TOP_STRETCH, (0.5, 1), (0, -30), (0, 100)), "Home.Tournament", 64)
-    tournament = panel("Tournament", rect(((0.5, 0.5), (0.5, 0.5)), size=(900, 900)), "Normal/Common/Panel",
-                       [title], active=False)
+    """The castle view, the tournament view and the theme strip (the invitation panel lies over everything, last)."""
     return [
         node("Castle", rect(FULL, size=(0, 0)), active=False),
-        tournament,
-        node("JoinTournament", rect(FULL, size=(0, 0)), active=False),
+        tournament.tournament_view(),
         node("ThemeNode", rect(TOP_CENTRE, (0.5, 1), (0, -320), (900, 120))),
     ]
 
@@ -99,7 +95,7 @@ def home_form():
     box = node("ButtonBox", rect(BOTTOM_CENTRE, (0.5, 0.5), (0, 380), (600, 220)))
     children = placeholder_views() + [
         level_banner(), gold, compliance_corner(), frontend.setting_panel(), box, battle_button(), bottom_menu(),
-        search_dialog(),
+        search_dialog(), tournament.gold_node(), tournament.join_tournament_panel(),
     ]
     return form_root("HomeForm", 0, children=children)
 

@@ -14,6 +14,7 @@
 #include "ui/frontend/GoldComponent.h"
 #include "ui/frontend/HomeBottomMenu.h"
 #include "ui/frontend/HomeForm.h"
+#include "ui/frontend/JoinTournamentComponent.h"
 #include "ui/frontend/KivCanvasScaler.h"
 #include "ui/frontend/KivRadioButtonGroup.h"
 #include "ui/frontend/KivRadioButtonItem.h"
@@ -30,6 +31,7 @@
 #include "ui/frontend/TiedForm.h"
 #include "ui/frontend/TiedRankItem.h"
 #include "ui/frontend/TopthreeItem.h"
+#include "ui/frontend/TournamentComponent.h"
 #include "ui/frontend/TurntableUI.h"
 #include "ui/frontend/UIMaskComponent.h"
 
@@ -61,6 +63,8 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<HomeBottomMenu>("HomeBottomMenu");
     uiRegistry.Register<SuccessForm>("SuccessForm");
     uiRegistry.Register<TurntableUI>("TurntableUI");
+    uiRegistry.Register<TournamentComponent>("TournamentComponent");
+    uiRegistry.Register<JoinTournamentComponent>("JoinTournamentComponent");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {

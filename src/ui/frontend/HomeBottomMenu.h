@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Component.h"
@@ -14,6 +16,7 @@ class Transform;
 namespace arena {
 
 class CommonButton;
+class TournamentComponent;
 
 // The home's bottom menu: the map, base and tournament tabs, the shop, and the battle button that slides in over
 // the map and starts the next match. The castle view, the tournament view, the join panel and the theme strip
@@ -70,6 +73,10 @@ protected:
 private:
     platform::GameObject* Sibling(const char* name) const;
     void ShowView(platform::GameObject* view, bool show);
+    void ShowTournament(bool showAnimation);
+    void CloseTournament(const std::function<void()>& closed);
+    void ShowJoinTournament();
+    TournamentComponent* TournamentView() const;
     void ShowThemeStrip(bool show);
     void PointCameraAtMap();
     void StartPulse();

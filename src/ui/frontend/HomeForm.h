@@ -27,6 +27,7 @@ public:
 
 private:
     void RefreshLevel();
+    void InitTournamentViews();
 
     // The castle view, the tournament view and the join panel are empty nodes until their views exist; the
     // theme strip may be absent.
