@@ -22,10 +22,12 @@ def banner(key):
 def count_down(caption_key, y):
     """A caption over the time left as hours:minutes:seconds in "CountDownLabel"."""
     over = caption("RoundCaption", rect(TOP_STRETCH, (0.5, 1), (0, 0), (0, 60)), caption_key, 40, "#cfe3ff")
-    clock = image("Clock", rect(LEFT_MIDDLE, (0.5, 0.5), (70, -40), (72, 72)), "Normal/Tournament/Clock",
-                  raycast=False)
-    time = caption("CountDownLabel", rect(FULL, pos=(30, -40), size=(-60, -60)), "00:00:00", 80)
-    return panel("CountDown", rect(TOP_CENTRE, (0.5, 1), (0, y), (520, 180)), None,
+    hand = image("Hand", rect(((0.5, 0.5), (0.5, 0.5)), (0.5, 0), (0, 0), (8, 24)), "Normal/Tournament/ClockHand",
+                 raycast=False)
+    clock = node("Clock", rect(LEFT_MIDDLE, (0.5, 0.5), (70, -30), (64, 64)),
+                 [image_component("Normal/Tournament/Clock", raycast=False)], [hand])
+    time = caption("CountDownLabel", rect(FULL, pos=(40, -30), size=(-100, -60)), "00:00:00", 80)
+    return panel("CountDown", rect(TOP_CENTRE, (0.5, 1), (0, y), (560, 180)), None,
                  [panel("Pill", rect(FULL, pos=(0, -30), size=(0, -60)), "Normal/Tournament/TimerPill"), over,
                   clock, time])
 
@@ -46,8 +48,7 @@ def battle_button(name, placement, key, with_free_label):
                   raycast=False)
     play = image("Play", rect(size=(40, 40)), "Normal/Tournament/Play", raycast=False)
     video["children"] = [play]
-    labels = [caption("BattleLabel" if with_free_label else "Label", rect(FULL, pos=(40, 0), size=(-120, 0)), key,
-                      72)]
+    labels = [caption("BattleLabel" if with_free_label else "Label", rect(FULL, size=(-200, 0)), key, 72)]
     if with_free_label:
         labels.append(caption("FreeBattleLabel", rect(FULL, size=(-40, 0)), "Tournament.FreeBattle", 72))
     return node(name, placement, [image_component("Normal/Tournament/BattleButton"), button_component()],
@@ -91,14 +92,26 @@ def tournament_view():
                  active=False, components=[{"type": "TournamentComponent"}])
 
 
+def trophy(position):
+    """A cup on a stem and a plinth, in a soft glow."""
+    glow = image("Glow", rect(pos=(0, 10), size=(250, 250)), "Normal/Tournament/Glow", raycast=False)
+    handles = image("Handles", rect(pos=(0, 40), size=(190, 70)), "Normal/Tournament/TrophyHandles",
+                    raycast=False)
+    cup = image("Cup", rect(pos=(0, 30), size=(140, 140)), "Normal/Tournament/Trophy", raycast=False)
+    shine = image("Shine", rect(pos=(-30, 60), size=(30, 30)), "Normal/Tournament/Shine", raycast=False)
+    stem = image("Stem", rect(pos=(0, -55), size=(36, 60)), "Normal/Tournament/TrophyStem", raycast=False)
+    plinth = image("Plinth", rect(pos=(0, -90), size=(130, 34)), "Normal/Tournament/TrophyBase", raycast=False)
+    return node("Trophy", rect(TOP_CENTRE, (0.5, 1), position, (250, 250)),
+                children=[glow, handles, stem, plinth, cup, shine])
+
+
 def join_tournament_panel():
     """The invitation to the first tournament, over the whole home; its close button appears only once entries
     cost a video."""
     card_children = [
         banner("Tournament.InviteTitle"),
-        image("Trophy", rect(TOP_CENTRE, (0.5, 1), (0, -120), (220, 220)), "Normal/Tournament/Trophy",
-              raycast=False),
-        caption("Content", rect(TOP_STRETCH, (0.5, 1), (0, -360), (-120, 130)), "Tournament.InviteText", 42),
+        trophy((0, -110)),
+        caption("Content", rect(TOP_STRETCH, (0.5, 1), (0, -370), (-100, 120)), "Tournament.InviteText", 40),
         count_down("Tournament.RoundEnds", -510),
         reward_row(-720, "Tournament.RoundReward"),
         battle_button("BattleButton", rect(BOTTOM_CENTRE, (0.5, 0), (0, 60), (600, 170)), "Tournament.Join", False),
