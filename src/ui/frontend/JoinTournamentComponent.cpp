@@ -84,7 +84,8 @@ void JoinTournamentComponent::Close() {
 }
 
 void JoinTournamentComponent::OnBattleButtonClick() {
-    if (m_Entering) {
+    // Like the map's battle button, it waits for the level behind the home to finish loading.
+    if (m_Entering || !TournamentEntry::CanEnter()) {
         return;
     }
     UISound::Play(TournamentEntry::ButtonSoundId);

@@ -94,9 +94,18 @@ void TournamentComponent::Update(float /*elapseSeconds*/) {
 }
 
 void TournamentComponent::OnDestroy() {
-    if (GameEntry::Tween != nullptr) {
-        GameEntry::Tween->Kill(this);
-        GameEntry::Tween->Kill(OwnRect());
+    if (GameEntry::Tween == nullptr) {
+        return;
+    }
+    GameEntry::Tween->Kill(OwnRect());
+    // A spin still running would call back into this view.
+    for (platform::Transform* slot : _taskTransformList) {
+        for (const char* name : {"Win", "Lose"}) {
+            platform::Transform* mark = slot != nullptr ? slot->Find(name) : nullptr;
+            if (mark != nullptr && mark->ChildCount() > 0) {
+                GameEntry::Tween->Kill(mark->GetChild(0));
+            }
+        }
     }
 }
 
@@ -236,7 +245,8 @@ void TournamentComponent::Close(const std::function<void()>& callback) {
 }
 
 void TournamentComponent::OnBattleButtonClick() {
-    if (m_Entering) {
+    // Like the map's battle button, it waits for the level behind the home to finish loading.
+    if (m_Entering || !TournamentEntry::CanEnter()) {
         return;
     }
     UISound::Play(TournamentEntry::ButtonSoundId);

@@ -7,6 +7,7 @@
 #include "ads/AdComponent.h"
 #include "ads/NativeComponent.h"
 #include "core/DataManager.h"
+#include "core/game/Game.h"
 #include "entry/GameEntry.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
@@ -20,6 +21,10 @@ namespace arena {
 
 bool TournamentEntry::HasFreeEntry() {
     return GameEntry::User->GetJoinCampCount() < DataManager::Instance().FreeJoinChampGameCount;
+}
+
+bool TournamentEntry::CanEnter() {
+    return Game::HasInstance() && Game::Instance().State == GameState::Loaded;
 }
 
 bool TournamentEntry::Enter(const std::weak_ptr<int>& alive, std::function<void()> start,

@@ -19,6 +19,8 @@ public:
 
     // Entries used so far are below the free ones the A/B switches allow.
     static bool HasFreeEntry();
+    // The game behind the home has finished loading, so it can be shut down for the championship.
+    static bool CanEnter();
     // Calls `start` now for a free entry, else when a rewarded video closes with code 0, and `declined` when it
     // closes with another code (neither once `alive` has expired). Without a video ready the "Toast.noVideo" toast
     // shows. False when nothing is under way.
