@@ -88,7 +88,7 @@ def tournament_view():
         reward_row(-690, "Tournament.RoundReward"),
         battle_button("BattleButton", rect(BOTTOM_CENTRE, (0.5, 0), (0, 50), (600, 170)), "Tournament.Join", True),
     ]
-    return panel("Tournament", rect(pos=(0, 40), size=(940, 1120)), "Normal/Tournament/Panel", children,
+    return panel("Tournament", rect(pos=(0, -10), size=(940, 1120)), "Normal/Tournament/Panel", children,
                  active=False, components=[{"type": "TournamentComponent"}])
 
 
