@@ -19,8 +19,9 @@ class CommonButton;
 class TournamentComponent;
 
 // The home's bottom menu: the map, base and tournament tabs, the shop, and the battle button that slides in over
-// the map and starts the next match. The castle view, the tournament view, the join panel and the theme strip
-// are nodes beside the menu that their own views fill; until then showing one shows its node.
+// the map and starts the next match. The tournament view and the invitation panel beside it are shown and closed
+// through their components; the castle view and the theme strip are nodes their own views fill, and until then
+// showing one shows its node.
 class HomeBottomMenu : public platform::Component {
 public:
     static constexpr int ButtonSoundId = 1001;
