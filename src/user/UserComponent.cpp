@@ -12,6 +12,7 @@
 #include "platform/settings/Localization.h"
 #include "platform/settings/SettingsStore.h"
 #include "user/DataTableUserTables.h"
+#include "user/TournamentSchedule.h"
 #include "user/UserDataChangedEvent.h"
 #include "user/UserRecordCheck.h"
 #include "user/UserSettingJson.h"
@@ -408,11 +409,24 @@ std::vector<RankCellData> UserComponent::GetRankList() {
 // Championships.
 
 void UserComponent::AddTournamentRecord(bool win) {
+    const auto now = Now();
+    // Counted as the tournament view will count them, so the round paid is the round shown.
+    TournamentSchedule::DropOldRecords(m_Data.TournamentRecords, now, m_Data.RegisterTime);
     if (m_Data.TournamentRecords.size() > 2) {
         m_Data.TournamentRecords.clear();
     }
-    m_Data.TournamentRecords.push_back({Now(), win});
+    m_Data.TournamentRecords.push_back({now, win});
+    if (m_Data.TournamentRecords.size() == 3) {
+        m_Data.GoldCount =
+            std::max(0, ClampToInt(static_cast<std::int64_t>(m_Data.GoldCount) + TournamentRecords::Rewards));
+    }
     Save();
+}
+
+void UserComponent::DropOldTournamentRecords() {
+    if (TournamentSchedule::DropOldRecords(m_Data.TournamentRecords, Now(), m_Data.RegisterTime)) {
+        Save();
+    }
 }
 
 void UserComponent::AddJoinChampGame() {

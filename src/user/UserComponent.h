@@ -98,14 +98,20 @@ public:
     void AddRankScore(double score);
     std::vector<RankCellData> GetRankList();
 
-    // Championships.
+    // Championships. A result that completes a round of three pays the round reward in the same save, so the gold
+    // cannot be lost between the match and the tournament view that shows it.
     void AddTournamentRecord(bool win);
+    // Drops the results of rounds before yesterday's round start; saves when any went.
+    void DropOldTournamentRecords();
     void AddJoinChampGame();
     int GetJoinCampCount() const { return m_Data.JoinChampCount; }
     void AddChampLevel();
     int GetChampLevelId() const { return m_Data.ChampLevelId; }
     // Whether the next game loaded is a championship; saved.
     void SetLastGameIsTournament(bool value);
+
+    // The record's "now" (the clock tests pin), at the precision the record stores.
+    std::chrono::system_clock::time_point Now() const;
 
     // Settings panel.
     void SaveSoundSetting();
@@ -117,7 +123,6 @@ private:
     void InitShopPlayerSkin();
     void CheckPlayerIsOldLevelUp();
     int ProgressWalk();
-    std::chrono::system_clock::time_point Now() const;
 
     const IUserTables* m_Tables = nullptr;
     Clock m_Clock;

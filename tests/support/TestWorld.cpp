@@ -121,6 +121,9 @@ bool TestWorld::Start(const WorldSetup& setup) {
     options.DataDir = m_DataDir.string();
     options.MatchActors = setup.MatchActors;
     m_App = std::make_unique<ArenaApp>(options, m_Out);
+    if (setup.Clock && GameEntry::User != nullptr) {
+        GameEntry::User->SetClock(setup.Clock);
+    }
     if (!m_App->RunStartup()) {
         const auto& failure = m_App->Startup().Failure;
         ADD_FAILURE() << "start-up failed: " << (failure ? failure->Message : "no failure recorded");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,8 @@ struct WorldSetup {
     std::uint64_t Seed = 1;
     // Off for tests that bring stand-ins for players, foods, sites and enemies.
     bool MatchActors = true;
+    // The user record's "now" from before start-up on (the tournament's rounds follow it); unset, the system clock.
+    std::function<std::chrono::system_clock::time_point()> Clock;
 };
 
 // The game as the player runs it, headless: the launcher's own composition on the source tree's assets and a fresh

@@ -1,6 +1,6 @@
 """The home between matches."""
 
-from ui_layouts import castle, frontend
+from ui_layouts import castle, frontend, tournament
 from ui_layouts.widgets import *  # noqa: F401,F403
 
 BOTTOM_CENTRE = ((0.5, 0), (0.5, 0))
@@ -99,14 +99,10 @@ def compliance_corner():
 
 
 def placeholder_views():
-    """The castle view, and the tournament view, the join panel and the theme strip that later views fill."""
-    title = label("Title", rect(TOP_STRETCH, (0.5, 1), (0, -30), (0, 100)), "Home.Tournament", 64)
-    tournament = panel("Tournament", rect(((0.5, 0.5), (0.5, 0.5)), size=(900, 900)), "Normal/Common/Panel",
-                       [title], active=False)
+    """The castle view, the tournament view and the theme strip (the invitation panel lies over everything, last)."""
     return [
         castle.castle_view(),
-        tournament,
-        node("JoinTournament", rect(FULL, size=(0, 0)), active=False),
+        tournament.tournament_view(),
         node("ThemeNode", rect(TOP_CENTRE, (0.5, 1), (0, -320), (900, 120))),
     ]
 
@@ -122,7 +118,7 @@ def home_form():
     # The battle button comes after the menu, so the map's touch area under it never takes its press.
     children = placeholder_views() + [
         level_banner(), gold, compliance_corner(), frontend.setting_panel(), box, bottom_menu(), battle_button(),
-        search_dialog(),
+        search_dialog(), tournament.gold_node(), tournament.join_tournament_panel(),
     ]
     return form_root("HomeForm", 0, children=children)
 

@@ -151,6 +151,17 @@ FormPilot::Target FormPilot::Decide(Visit& visit, platform::UIForm& form) {
         if (!m_BattleWanted || m_LoadedFor < BattleButtonWait) {
             return {};
         }
+        // The invitation to the first tournament lies over the home: left by its close button once it shows one,
+        // else joined, as a player has to while the entry is free.
+        if (platform::GameObject* invitation = UIPointerPress::FindActive(form.Handle(), "JoinTournament")) {
+            Target target;
+            target.Object = UIPointerPress::FindActive(*invitation, "CloseButton");
+            target.Button = target.Object != nullptr ? "CloseButton" : "BattleButton";
+            if (target.Object == nullptr) {
+                target.Object = UIPointerPress::FindActive(*invitation, "BattleButton");
+            }
+            return target;
+        }
         // The battle button shows over the map; the base and tournament views bring the map in through its tab.
         Target battle = Button(form, "MapBattleButton", true);
         if (battle.Object == nullptr) {

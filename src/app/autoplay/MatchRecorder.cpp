@@ -60,6 +60,10 @@ void MatchRecorder::Begin(int match, unsigned long long seed) {
     m_StartTime = -1.0;
     m_FinishCount = 0;
     m_States.clear();
+    ReadMatch();
+}
+
+void MatchRecorder::ReadMatch() {
     if (!Game::HasInstance()) {
         return;
     }
@@ -108,6 +112,8 @@ void MatchRecorder::Update(double now) {
     }
     if (m_StartTime < 0.0 && Game::HasInstance() && Game::Instance().State == GameState::Start) {
         m_StartTime = now;
+        // The home may have swapped the loaded level for a championship (the tournament's entry).
+        ReadMatch();
     }
     if (m_StartTime < 0.0 || m_FinishCount > 0) {
         return;

@@ -38,6 +38,8 @@ public:
     const MatchReport& Report() const { return m_Report; }
 
 private:
+    // Mode, levels and scene of the game the controller runs now.
+    void ReadMatch();
     void OnShown(const void* logic);
     MatchReport::Camp* FindCamp(CampType camp);
     void TrackStates();

@@ -17,6 +17,7 @@
 #include "ui/frontend/GoldComponent.h"
 #include "ui/frontend/HomeBottomMenu.h"
 #include "ui/frontend/HomeForm.h"
+#include "ui/frontend/JoinTournamentComponent.h"
 #include "ui/frontend/KivCanvasScaler.h"
 #include "ui/frontend/KivRadioButtonGroup.h"
 #include "ui/frontend/KivRadioButtonItem.h"
@@ -36,6 +37,7 @@
 #include "ui/frontend/TiedForm.h"
 #include "ui/frontend/TiedRankItem.h"
 #include "ui/frontend/TopthreeItem.h"
+#include "ui/frontend/TournamentComponent.h"
 #include "ui/frontend/TurntableUI.h"
 #include "ui/frontend/UIMaskComponent.h"
 
@@ -71,6 +73,8 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<LevelMapComponent>("LevelMapComponent");
     uiRegistry.Register<CameraScrollComponent>("CameraScrollComponent");
     uiRegistry.Register<ScreenRaycastComponent>("ScreenRaycastComponent");
+    uiRegistry.Register<TournamentComponent>("TournamentComponent");
+    uiRegistry.Register<JoinTournamentComponent>("JoinTournamentComponent");
 }
 
 void RegisterFrontendEntityLogics(platform::EntityLogicRegistry& registry) {

@@ -19,7 +19,9 @@
 #include "ui/frontend/CastleComponent.h"
 #include "ui/frontend/CommonButton.h"
 #include "ui/frontend/HomeForm.h"
+#include "ui/frontend/JoinTournamentComponent.h"
 #include "ui/frontend/LevelMapComponent.h"
+#include "ui/frontend/TournamentComponent.h"
 #include "ui/frontend/UIExtension.h"
 #include "ui/frontend/UISound.h"
 #include "user/UserComponent.h"
@@ -204,6 +206,40 @@ void HomeBottomMenu::CloseCastle(bool thenBattleButton) {
     }
 }
 
+void HomeBottomMenu::ShowTournament(bool showAnimation) {
+    if (auto* view = TournamentView()) {
+        view->Show(showAnimation);
+    } else {
+        ShowView(_tournamentComponent, true);
+    }
+}
+
+void HomeBottomMenu::CloseTournament(const std::function<void()>& closed) {
+    if (auto* view = TournamentView()) {
+        view->Close(closed);
+        return;
+    }
+    ShowView(_tournamentComponent, false);
+    if (closed) {
+        closed();
+    }
+}
+
+void HomeBottomMenu::ShowJoinTournament() {
+    auto* panel = _joinTournamentComponent != nullptr
+                      ? _joinTournamentComponent->GetComponent<JoinTournamentComponent>()
+                      : nullptr;
+    if (panel != nullptr) {
+        panel->Show();
+    } else {
+        ShowView(_joinTournamentComponent, true);
+    }
+}
+
+TournamentComponent* HomeBottomMenu::TournamentView() const {
+    return _tournamentComponent != nullptr ? _tournamentComponent->GetComponent<TournamentComponent>() : nullptr;
+}
+
 void HomeBottomMenu::ShowThemeStrip(bool show) {
     SetActive(_themeNode, show);
 }
@@ -225,7 +261,7 @@ void HomeBottomMenu::Resume() {
     }
     if (level == JoinTournamentLevel && !_joinTournamentOpened && user.GetJoinCampCount() == 0) {
         _joinTournamentOpened = true;
-        ShowView(_joinTournamentComponent, true);
+        ShowJoinTournament();
     }
     if (Game::Instance().OldGameType == GameType::Championships) {
         OnTournamentButtonClick(true);
@@ -244,9 +280,8 @@ void HomeBottomMenu::OnMapButtonClick() {
     TransformDataManager& anchors = TransformDataManager::Instance();
     anchors.DefaultTarget = anchors.MapCameraNode();
     anchors.DefaultViewPort = ViewPort::MapView;
-    // The views close at once until they animate; each close is followed by the battle button, as theirs will be.
-    ShowView(_tournamentComponent, false);
-    ShowMapBattleButton();
+    // The castle view closes at once until it animates; its close is followed by the battle button, as its own will be.
+    CloseTournament([this] { ShowMapBattleButton(); });
     SetActive(LevelMapTouchTransform, true);
     SetActive(anchors.MapCameraNode(), true);
     ResumeMap();
@@ -266,17 +301,17 @@ void HomeBottomMenu::OnBaseButtonClick() {
     if (_castleComponent != nullptr) {
         _castleComponent->Show(nullptr);
     }
-    ShowView(_tournamentComponent, false);
+    CloseTournament(nullptr);
     HideMapBattleButton();
     SelectItem(BaseButton);
     ShowThemeStrip(true);
 }
 
-void HomeBottomMenu::OnTournamentButtonClick(bool /*showAnimation*/) {
+void HomeBottomMenu::OnTournamentButtonClick(bool showAnimation) {
     if (platform::Transform* cover = GetTransform().Find("Cover")) {
         cover->GetGameObject().SetActive(false);
     }
-    ShowView(_tournamentComponent, true);
+    ShowTournament(showAnimation);
     CloseCastle(false);
     HideMapBattleButton();
     SelectItem(TournamentButton);

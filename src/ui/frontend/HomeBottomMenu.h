@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Component.h"
@@ -16,10 +18,11 @@ namespace arena {
 class CastleComponent;
 class CommonButton;
 class LevelMapComponent;
+class TournamentComponent;
 
 // The home's bottom menu: the map, base and tournament tabs, the shop, and the battle button that slides in over
-// the map and starts the next match. The castle view is a sibling with its own slide in and out; the tournament
-// view, the join panel and the theme strip are nodes beside the menu that their own views fill; until then
+// the map and starts the next match. The castle view, the tournament view and the invitation panel are shown and
+// closed through their components; the theme strip is a node its own view fills, and until then
 // showing one shows its node.
 class HomeBottomMenu : public platform::Component {
 public:
@@ -75,6 +78,10 @@ private:
     platform::GameObject* Sibling(const char* name) const;
     void ShowView(platform::GameObject* view, bool show);
     void CloseCastle(bool thenBattleButton);
+    void ShowTournament(bool showAnimation);
+    void CloseTournament(const std::function<void()>& closed);
+    void ShowJoinTournament();
+    TournamentComponent* TournamentView() const;
     void ShowThemeStrip(bool show);
     void ResumeMap();
     void StartPulse();

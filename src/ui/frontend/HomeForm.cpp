@@ -7,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "ui/frontend/CastleComponent.h"
 #include "ui/frontend/HomeBottomMenu.h"
+#include "ui/frontend/JoinTournamentComponent.h"
+#include "ui/frontend/TournamentComponent.h"
 #include "ui/frontend/UIExtension.h"
 #include "user/UserComponent.h"
 
@@ -38,6 +40,7 @@ void HomeForm::OnInit(const std::any& userData) {
     }
     _tournamentComponent = FindPart(root, "Tournament");
     _joinTournamentComponent = FindPart(root, "JoinTournament");
+    InitTournamentViews();
     if (platform::Transform* strip = root.Find("ThemeUI")) {
         _themeUI = &strip->GetGameObject();
     }
@@ -47,6 +50,22 @@ void HomeForm::OnInit(const std::any& userData) {
     }
     if (platform::GameObject* level = FindPart(root, "LevelLable")) {
         m_LevelLable = level->GetComponent<platform::Text>();
+    }
+}
+
+void HomeForm::InitTournamentViews() {
+    auto* view = _tournamentComponent != nullptr ? _tournamentComponent->GetComponent<TournamentComponent>() : nullptr;
+    auto* panel = _joinTournamentComponent != nullptr
+                      ? _joinTournamentComponent->GetComponent<JoinTournamentComponent>()
+                      : nullptr;
+    if (view == nullptr || panel == nullptr) {
+        platform::Log::Error("Home form lacks the tournament view or the invitation panel.");
+    }
+    if (view != nullptr) {
+        view->Init();
+    }
+    if (panel != nullptr) {
+        panel->Init();
     }
 }
 

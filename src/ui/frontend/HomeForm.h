@@ -30,6 +30,7 @@ public:
 
 private:
     void RefreshLevel();
+    void InitTournamentViews();
 
     CastleComponent* _castleComponent = nullptr;
     // The tournament view and the join panel are empty nodes until their views exist; the theme strip may be

@@ -181,6 +181,22 @@ TEST(Autoplay, ForcedChampionshipRowIsPlayedEveryMatchEvenForANewPlayer) {
     }
 }
 
+// At level 8 the invitation to the first tournament covers the home; with the entry free it can only be left by
+// joining, so the pilot plays the championship first and then the level, both started from the home.
+TEST(Autoplay, AtTheInvitationThePilotJoinsTheTournamentThenPlaysTheLevel) {
+    const arena::UserSetting before = OldUser(7);
+    const AutoplayRun run = Autoplay(before, 2, 3);
+    ASSERT_EQ(run.Status, 0);
+    ASSERT_EQ(run.Reports.size(), 2u) << run.Out;
+    EXPECT_EQ(run.Reports[0]["mode"], "Championships");
+    EXPECT_EQ(run.Reports[0]["champLevel"], 0);
+    EXPECT_EQ(run.Reports[1]["mode"], "Level");
+    EXPECT_EQ(run.Reports[1]["logicLevel"], before.LogicLevelId);
+    ASSERT_TRUE(run.UserAfter.has_value());
+    EXPECT_EQ(run.UserAfter->JoinChampCount, 1);
+    EXPECT_EQ(run.UserAfter->TournamentRecords.size(), 1u);
+}
+
 TEST(Autoplay, SameSeedGivesTheSameReports) {
     const AutoplayRun first = Autoplay(OldUser(0), 2, 11, 0);
     const AutoplayRun second = Autoplay(OldUser(0), 2, 11, 0);

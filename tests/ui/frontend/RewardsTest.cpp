@@ -345,7 +345,10 @@ TEST_F(RewardShowing, GoldIsCreditedAsThirtyCoinsSetOffAndTheyLandOnTheGoldNode)
     ASSERT_TRUE(world.PressButton("NextBtn"));
     ASSERT_TRUE(world.RunUntil([this] { return world.Shown<CoinUIEntity>().size() == 30u; }, "30 coins fly"));
     EXPECT_EQ(GameEntry::User->GoldCount(), gold + 150) << "credited as the coins start";
-    const glm::vec3 target = CoinUIEntity::UIWorldPosition(world.FindUI("GoldNode")->GetTransform());
+    // The form's own landing node (the home under it has one too, for the tournament's coins).
+    platform::Transform* goldNode = Showing()->GetGameObject().GetTransform().Find("GoldNode");
+    ASSERT_NE(goldNode, nullptr);
+    const glm::vec3 target = CoinUIEntity::UIWorldPosition(*goldNode);
     int carrying = 0;
     for (CoinUIEntity* coin : world.Shown<CoinUIEntity>()) {
         const auto* data = coin->GetEntityData<CoinUIEntityData>();
