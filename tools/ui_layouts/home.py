@@ -1,6 +1,6 @@
 """The home between matches and the shop it opens."""
 
-from ui_layouts import frontend
+from ui_layouts import frontend, themes
 from ui_layouts.widgets import *  # noqa: F401,F403
 
 BOTTOM_CENTRE = ((0.5, 0), (0.5, 0))
@@ -77,7 +77,7 @@ def compliance_corner():
 
 
 def placeholder_views():
-    """The castle view, the tournament view, the join panel and the theme strip that later views fill."""
+    """The castle view, the tournament view and the join panel that later views fill, and the theme strip."""
     title = label("Title", rect(TOP_STRETCH, (0.5, 1), (0, -30), (0, 100)), "Home.Tournament", 64)
     tournament = panel("Tournament", rect(((0.5, 0.5), (0.5, 0.5)), size=(900, 900)), "Normal/Common/Panel",
                        [title], active=False)
@@ -85,7 +85,7 @@ def placeholder_views():
         node("Castle", rect(FULL, size=(0, 0)), active=False),
         tournament,
         node("JoinTournament", rect(FULL, size=(0, 0)), active=False),
-        node("ThemeNode", rect(TOP_CENTRE, (0.5, 1), (0, -320), (900, 120))),
+        themes.theme_strip(),
     ]
 
 

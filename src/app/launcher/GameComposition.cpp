@@ -266,6 +266,7 @@ void GameComposition::BuildWorld() {
     RegisterEntityGroups(m_Entities);
     RegisterEntityLogics(m_Entities.LogicRegistry());
     RegisterFrontendEntityLogics(m_Entities.LogicRegistry());
+    RegisterShopEntityLogics(m_Entities.LogicRegistry());
     if (m_Options.MatchActors) {
         RegisterMatchActorLogics(m_Entities.LogicRegistry());
         RegisterMatchUIEntityLogics(m_Entities.LogicRegistry());

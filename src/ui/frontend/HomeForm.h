@@ -10,6 +10,7 @@ class Text;
 namespace arena {
 
 class HomeBottomMenu;
+class IThemeStrip;
 
 // The home between matches, laid over the 3D home page: the level to play next, the gold, the settings, the
 // compliance corner and the bottom menu with its battle button. The level scene is already loaded behind it;
@@ -19,6 +20,7 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnResume() override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
 
     // Starts the match once per opening, and only while the level waits behind the home.
     void OnStartButtonClick();
@@ -33,7 +35,7 @@ private:
     platform::GameObject* _castleComponent = nullptr;
     platform::GameObject* _tournamentComponent = nullptr;
     platform::GameObject* _joinTournamentComponent = nullptr;
-    platform::GameObject* _themeUI = nullptr;
+    IThemeStrip* _themeUI = nullptr;
     bool _clicked = false;
     HomeBottomMenu* m_BottomMenu = nullptr;
     platform::Text* m_LevelLable = nullptr;

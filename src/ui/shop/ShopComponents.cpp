@@ -1,10 +1,16 @@
 #include "ui/shop/ShopComponents.h"
 
+#include <string>
+
 #include "core/game/MatchManagers.h"
+#include "platform/entity/EntityLogicRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/shop/ShopForm.h"
 #include "ui/shop/SkinProgressManager.h"
 #include "ui/shop/SkinUnlockForm.h"
+#include "ui/shop/ThemeEntity.h"
+#include "ui/shop/ThemeLevelItem.h"
+#include "ui/shop/ThemeUI.h"
 
 namespace arena {
 
@@ -14,6 +20,18 @@ void RegisterShopUIComponents(platform::ComponentRegistry& registry) {
     }
     if (!registry.Has("SkinUnlockForm")) {
         registry.Register<SkinUnlockForm>("SkinUnlockForm");
+    }
+    if (!registry.Has("ThemeUI")) {
+        registry.Register<ThemeUI>("ThemeUI");
+    }
+    if (!registry.Has("ThemeLevelItem")) {
+        registry.Register<ThemeLevelItem>("ThemeLevelItem");
+    }
+}
+
+void RegisterShopEntityLogics(platform::EntityLogicRegistry& registry) {
+    if (!registry.Has(ThemeEntity::LogicTypeName)) {
+        registry.Register<ThemeEntity>(std::string(ThemeEntity::LogicTypeName));
     }
 }
 

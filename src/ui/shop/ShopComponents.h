@@ -2,6 +2,7 @@
 
 namespace platform {
 class ComponentRegistry;
+class EntityLogicRegistry;
 }  // namespace platform
 
 namespace arena {
@@ -10,6 +11,8 @@ class MatchManagers;
 
 // The shop's forms and widgets, by the type names the layouts use. Names already registered are left as they are.
 void RegisterShopUIComponents(platform::ComponentRegistry& registry);
+// The theme scenery's logic. A name already registered is left as it is.
+void RegisterShopEntityLogics(platform::EntityLogicRegistry& registry);
 // Points the result chain's skin calls at the skin progress manager.
 void ConnectSkinProgressCalls(MatchManagers& managers);
 
