@@ -28,15 +28,15 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* WindowArgs::Usage() {
-    return "window options: [--screenshot FILE [--after SECONDS] [--when-form NAME]] [--fullscreen] [--size WxH]\n"
-           "                [--frame-stats]\n";
+    return "window options: [--screenshot FILE [--after SECONDS] [--when-form NAME] [--press NAME]...] [--fullscreen]\n"
+           "                [--size WxH] [--frame-stats]\n";
 }
 
 bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--when-form") {
+        if (arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--when-form" || arg == "--press") {
             if (!hasValue) {
                 error = platform::Format("Option '{0}' needs a value.", arg);
                 return false;
@@ -54,6 +54,12 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
                     return false;
                 }
                 out.WhenForm = value;
+            } else if (arg == "--press") {
+                if (value.empty()) {
+                    error = "Option '--press' needs a button name.";
+                    return false;
+                }
+                out.Press.push_back(value);
             } else if (arg == "--after") {
                 char* end = nullptr;
                 const double seconds = std::strtod(value.c_str(), &end);
@@ -76,6 +82,10 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
     }
     if (!out.WhenForm.empty() && out.Screenshot.empty()) {
         error = "Option '--when-form' goes with '--screenshot'.";
+        return false;
+    }
+    if (!out.Press.empty() && out.Screenshot.empty()) {
+        error = "Option '--press' goes with '--screenshot'.";
         return false;
     }
     return true;

@@ -13,6 +13,9 @@ struct WindowArgs {
     // With a form's layout name, After counts from the moment that form is open (a result form, say, which the
     // autoplay reaches only when a match ends).
     std::string WhenForm;
+    // Buttons pressed in turn, through the pointer path a finger takes, once the form is open and before After
+    // counts (a settings panel opened, say).
+    std::vector<std::string> Press;
     bool Fullscreen = false;
     // Print start-up time, frames per second, CPU time and draw calls per frame when the window closes.
     bool FrameStats = false;
@@ -21,8 +24,8 @@ struct WindowArgs {
     int Height = 960;
     std::vector<std::string> Rest;
 
-    // `--screenshot FILE`, `--after SECONDS`, `--when-form NAME`, `--fullscreen`, `--size WxH`. False with a message
-    // naming the bad argument.
+    // `--screenshot FILE`, `--after SECONDS`, `--when-form NAME`, `--press NAME` (repeatable), `--fullscreen`, `--size
+    // WxH`. False with a message naming the bad argument.
     static bool Parse(const std::vector<std::string>& args, WindowArgs& out, std::string& error);
     static const char* Usage();
 };

@@ -23,6 +23,9 @@
 #include "platform/device/SdlWindow.h"
 #include "platform/render/GlesRenderer.h"
 #include "platform/render/UIOverlay.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UIManager.h"
+#include "platform/ui/UIPointerPress.h"
 
 namespace arena {
 
@@ -66,6 +69,33 @@ int WaitForForm(ArenaApp& app, const std::string& form) {
     Log::Error("arena: the form '{0}' did not open within {1} frames; the screenshot shows what is there.", form,
                FormPatienceFrames);
     return 1;
+}
+
+// Presses each named button once it can be pressed (shown, visible, on top), waiting a few frames for it.
+int PressButtons(ArenaApp& app, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        bool pressed = false;
+        for (int frame = 0; frame < FormPatienceFrames && !pressed && !app.App().StopRequested(); ++frame) {
+            platform::GameObject* button = platform::UIPointerPress::FindActive(app.UI().Root(), name);
+            glm::vec2 at(0.0f);
+            if (button != nullptr &&
+                platform::UIPointerPress::CheckPressable(app.UI().Router(), *button) ==
+                    platform::UIPointerPress::Check::Pressable &&
+                platform::UIPointerPress::Centre(*button, at)) {
+                platform::UIPointerPress::PressAt(app.UI().Router(), at);
+                pressed = true;
+            }
+            app.App().RunFrame();
+        }
+        if (!pressed) {
+            Log::Error(
+                "arena: the button '{0}' could not be pressed within {1} frames; the screenshot shows what is "
+                "there.",
+                name, FormPatienceFrames);
+            return 1;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -169,6 +199,9 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         status = 2;
     } else if (!window.Screenshot.empty()) {
         status = WaitForForm(app, window.WhenForm);
+        if (status == 0) {
+            status = PressButtons(app, window.Press);
+        }
         if (status == 0) {
             status = app.App().RunFor(window.After);
         }

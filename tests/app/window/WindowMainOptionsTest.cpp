@@ -37,6 +37,8 @@ TEST(WindowMainOptions, BadScreenshotFormOptionsAreRefused) {
         {{"--when-form", "SuccessForm"}, "arena: Option '--when-form' goes with '--screenshot'."},
         {{"--screenshot", "shot.png", "--when-form", ""}, "arena: Option '--when-form' needs a form name."},
         {{"--screenshot", "shot.png", "--when-form"}, "arena: Option '--when-form' needs a value."},
+        {{"--press", "SettingBtn"}, "arena: Option '--press' goes with '--screenshot'."},
+        {{"--screenshot", "shot.png", "--press", ""}, "arena: Option '--press' needs a button name."},
     };
     for (const Case& c : cases) {
         std::ostringstream out;
