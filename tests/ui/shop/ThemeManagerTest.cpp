@@ -67,9 +67,9 @@ TEST(ThemeManagerTest, ALevelOfEachBlockPlaysInTheThemeOfItsBlock) {
 
 TEST(ThemeManagerTest, TheFogColourIsTheThemesHexColour) {
     TestWorld world;
-    ASSERT_TRUE(world.StartLevel(10));  // level 11: the desert, fog F2D9A6 at 0.014
+    ASSERT_TRUE(world.StartLevel(10));  // level 11: the desert, fog F2D9A6 at 0.01
     const platform::RenderSettings& light = GameEntry::Scene->Lighting();
-    EXPECT_FLOAT_EQ(light.FogDensity, 0.014f);
+    EXPECT_FLOAT_EQ(light.FogDensity, 0.01f);
     EXPECT_NEAR(light.FogColor.r, 0xF2 / 255.0f, 1e-4);
     EXPECT_NEAR(light.FogColor.g, 0xD9 / 255.0f, 1e-4);
     EXPECT_NEAR(light.FogColor.b, 0xA6 / 255.0f, 1e-4);
@@ -118,7 +118,7 @@ TEST(ThemeManagerTest, AThemeIdPicksItsRowAndAnUnknownOneFallsBackToTheDefault) 
     ASSERT_NE(themes.ThemeData, nullptr);
     EXPECT_EQ(themes.ThemeData->Id(), 3);
     themes.LoadGameThemeData();
-    EXPECT_FLOAT_EQ(GameEntry::Scene->Lighting().FogDensity, 0.018f);
+    EXPECT_FLOAT_EQ(GameEntry::Scene->Lighting().FogDensity, 0.008f);
     themes.LoadGameTheme(99);
     ASSERT_NE(themes.ThemeData, nullptr);
     EXPECT_EQ(themes.ThemeData->Id(), 1);
