@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game/Game.h"
 #include "data/DRTheme.h"
 #include "entity/EntityGroups.h"
 #include "entity/ThemeEntityData.h"
@@ -134,6 +135,24 @@ TEST(ThemeManagerTest, LoadingAThemeAgainLeavesOneScenery) {
     const std::vector<ThemeEntity*> scenery = world.Shown<ThemeEntity>();
     ASSERT_EQ(scenery.size(), 1u);
     EXPECT_EQ(scenery.front()->Data->TypeId(), 93004);
+}
+
+// The match after the last level of a block loads behind the home in the next block's theme; the old scenery went
+// with the old match.
+TEST(ThemeManagerTest, TheNextMatchAfterABlockTakesTheNextTheme) {
+    TestWorld world;
+    ASSERT_TRUE(world.StartLevel(5));  // level 6, the meadow
+    ASSERT_EQ(ThemeManager::Instance().ThemeData->Id(), 1);
+    GameEntry::User->AddLogicLevelId();
+    Game::Instance().ShutdownGame();
+    ASSERT_TRUE(world.WaitForState(GameState::Loading));
+    ASSERT_TRUE(world.WaitForState(GameState::Loaded));
+    world.Run(0.2);
+    EXPECT_EQ(ThemeManager::Instance().ThemeData->Id(), 2);
+    const std::vector<ThemeEntity*> scenery = world.Shown<ThemeEntity>();
+    ASSERT_EQ(scenery.size(), 1u);
+    EXPECT_EQ(scenery.front()->Data->TypeId(), 93002);
+    EXPECT_FLOAT_EQ(GameEntry::Scene->Lighting().FogDensity, ThemeManager::Instance().ThemeData->FogDensity());
 }
 
 }  // namespace
