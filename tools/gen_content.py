@@ -1271,7 +1271,7 @@ THEMES = {
     # name: (backdrop colour, item maker, ring radius of the scenery)
     "Theme_Meadow": ("#7cb518", theme_meadow),
     "Theme_Desert": ("#e9c46a", theme_desert),
-    "Theme_Snow": ("#edf6f9", theme_snow),
+    "Theme_Snow": ("#d6e6f2", theme_snow),
     "Theme_Volcano": ("#5a3e36", theme_volcano),
     "Theme_Jungle": ("#386641", theme_jungle),
 }
@@ -1280,14 +1280,16 @@ THEMES = {
 def gen_themes():
     for name, (ground, shape) in THEMES.items():
         items = []
-        for k in range(16):
-            angle = math.tau * k / 16
-            radius = 52 + (k % 3) * 5
+        for k in range(20):
+            angle = math.tau * k / 20
+            # Just beyond the verge of the largest field (88 deep), so the scenery is in sight from the fences.
+            radius = 47 + (k % 3) * 5
             items.append(node(f"Item{k + 1:02d}", pos=(radius * math.cos(angle), 0, radius * math.sin(angle)),
                               rot=(0, k * 37 % 360, 0), children=shape(k)))
-        # The backdrop lies under the arena ground; it is scenery only, never navigation ground.
+        # The backdrop lies a hair under the field's top, so the field hides it and it covers the level's own verge
+        # round the fences in the theme's colour; it is scenery only, never navigation ground.
         prefab(name, node("Theme", children=[
-            part("Backdrop", "plane", (260, 1, 260), ground, pos=(0, -0.6, 0)),
+            part("Backdrop", "plane", (260, 1, 260), ground, pos=(0, -0.05, 0)),
             node("Scenery", children=items)]))
 
 

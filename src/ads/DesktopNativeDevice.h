@@ -24,6 +24,8 @@ public:
     // Call each frame with real time.
     void Update(float realElapseSeconds) { m_Toasts.Update(realElapseSeconds); }
 
+    // What reached the device when no rumble device was given.
+    const RecordingGamepadRumble& Recorded() const { return m_Recorded; }
     DesktopToastModel& Toasts() { return m_Toasts; }
     const DesktopToastModel& Toasts() const { return m_Toasts; }
 

@@ -19,17 +19,34 @@ def setting_panel():
     def entry(name, index, label, icon=None):
         return button(name, rect(TOP_CENTRE, (0.5, 1), (0, -20 - 120 * index), (460, 110)), label=label, icon=icon)
 
+    def volume(name, index, label, icon):
+        """A volume row: its icon and caption above a slider whose fill follows the value, with a knob at the
+        fill's end. The slider's own rectangle is where a press or drag sets the volume."""
+        fill = node("Fill", rect(((0, 0), (1, 1)), size=(0, 0)),
+                    [image_component("Normal/Setting/VolumeFill", raycast=False)],
+                    [image("Knob", rect(((1, 0.5), (1, 0.5)), size=(52, 52)), "Normal/Setting/VolumeKnob",
+                           raycast=False)])
+        slider = node(name, rect(((0, 0), (1, 0)), (0.5, 0), (0, 14), (-60, 34)),
+                      [image_component("Normal/Setting/VolumeTrack"),
+                       {"type": "Slider", "fillRect": "Fill", "minValue": 0, "maxValue": 1, "value": 1}], [fill])
+        caption = text("Label", rect(TOP_STRETCH, (0.5, 1), (60, -6), (-140, 50)), label, 36)
+        badge = image("Icon", rect(((0, 1), (0, 1)), (0, 1), (24, -4), (52, 52)), icon, raycast=False)
+        return node(f"{name}Row", rect(TOP_CENTRE, (0.5, 1), (0, -20 - 120 * index), (460, 110)),
+                    [image_component("Normal/Common/Button", raycast=False)], [badge, caption, slider])
+
     entries = [
         entry("Sound", 0, "Setting.Sound", "Normal/Setting/Sound1"),
         entry("Vibrate", 1, "Setting.Vibrate", "Normal/Setting/Virbrate1"),
-        entry("Privacy", 2, "Setting.Privacy"),
-        entry("User", 3, "Setting.User"),
-        entry("GDPR", 4, "GDPR"),
+        volume("MusicVolume", 2, "Setting.Music", "Normal/Setting/Music"),
+        volume("SoundVolume", 3, "Setting.Effects", "Normal/Setting/Effects"),
+        entry("Privacy", 4, "Setting.Privacy"),
+        entry("User", 5, "Setting.User"),
+        entry("GDPR", 6, "GDPR"),
     ]
     # The panel drops down below the settings button, which stays in the window's top-right corner.
     opener = button("SettingBtn", rect(TOP_RIGHT, pivot=(1, 1), size=(110, 110)), "Normal/Setting/Setting")
     drop = panel("Bg", rect(FULL, pos=(0, -65), size=(0, -130)), "Normal/Common/Panel", entries, active=False)
-    return node("SettingUI", rect(TOP_RIGHT, (1, 1), (-20, -20), (500, 760)), [{"type": "SettingUI"}],
+    return node("SettingUI", rect(TOP_RIGHT, (1, 1), (-20, -20), (500, 1000)), [{"type": "SettingUI"}],
                 [opener, drop])
 
 

@@ -1,6 +1,6 @@
 """The home between matches."""
 
-from ui_layouts import castle, frontend, tournament
+from ui_layouts import castle, frontend, themes, tournament
 from ui_layouts.widgets import *  # noqa: F401,F403
 
 BOTTOM_CENTRE = ((0.5, 0), (0.5, 0))
@@ -103,7 +103,7 @@ def placeholder_views():
     return [
         castle.castle_view(),
         tournament.tournament_view(),
-        node("ThemeNode", rect(TOP_CENTRE, (0.5, 1), (0, -320), (900, 120))),
+        themes.theme_strip(),
     ]
 
 

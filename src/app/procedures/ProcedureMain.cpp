@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 
+#include "ads/SoundSwitches.h"
 #include "analytics/ABTestHelper.h"
 #include "app/procedures/StartupContext.h"
 #include "core/IUIMask.h"
@@ -75,6 +76,7 @@ void ProcedureMain::HookSplashToFirstLevelLoad() {
 void ProcedureMain::OnEnter() {
     platform::Log::Info(LoadedSummary(m_Context));
     GameEntry::User->Init();
+    SoundSwitches::ApplySaved();
     HookSplashToFirstLevelLoad();
     Game& game = Game::Instance();
     game.Init();

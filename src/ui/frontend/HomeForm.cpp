@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "ui/frontend/CastleComponent.h"
 #include "ui/frontend/HomeBottomMenu.h"
+#include "ui/frontend/IThemeStrip.h"
 #include "ui/frontend/JoinTournamentComponent.h"
 #include "ui/frontend/TournamentComponent.h"
 #include "ui/frontend/UIExtension.h"
@@ -41,8 +42,9 @@ void HomeForm::OnInit(const std::any& userData) {
     _tournamentComponent = FindPart(root, "Tournament");
     _joinTournamentComponent = FindPart(root, "JoinTournament");
     InitTournamentViews();
-    if (platform::Transform* strip = root.Find("ThemeUI")) {
-        _themeUI = &strip->GetGameObject();
+    _themeUI = GetGameObject().GetComponentInChildren<IThemeStrip>(true);
+    if (_themeUI != nullptr) {
+        _themeUI->OnInit();
     }
     m_BottomMenu = GetGameObject().GetComponentInChildren<HomeBottomMenu>(true);
     if (m_BottomMenu == nullptr) {
@@ -73,6 +75,16 @@ void HomeForm::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
     _clicked = false;
     RefreshLevel();
+    if (_themeUI != nullptr) {
+        _themeUI->OnOpen();
+    }
+}
+
+void HomeForm::OnClose(bool isShutdown, const std::any& userData) {
+    if (_themeUI != nullptr) {
+        _themeUI->OnClose();
+    }
+    UGuiForm::OnClose(isShutdown, userData);
 }
 
 void HomeForm::OnResume() {

@@ -11,6 +11,7 @@ namespace arena {
 
 class CastleComponent;
 class HomeBottomMenu;
+class IThemeStrip;
 
 // The home between matches, laid over the 3D home page: the level to play next, the gold, the settings, the
 // compliance corner and the bottom menu with its battle button. The level scene is already loaded behind it;
@@ -37,7 +38,7 @@ private:
     // absent.
     platform::GameObject* _tournamentComponent = nullptr;
     platform::GameObject* _joinTournamentComponent = nullptr;
-    platform::GameObject* _themeUI = nullptr;
+    IThemeStrip* _themeUI = nullptr;
     bool _clicked = false;
     HomeBottomMenu* m_BottomMenu = nullptr;
     platform::Text* m_LevelLable = nullptr;

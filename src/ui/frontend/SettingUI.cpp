@@ -1,11 +1,13 @@
 #include "ui/frontend/SettingUI.h"
 
+#include "ads/SoundSwitches.h"
 #include "entry/GameEntry.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/event/EventPool.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "sdk/AdsManager.h"
 #include "sdk/AppUserManager.h"
 #include "ui/frontend/CommonButton.h"
@@ -61,6 +63,7 @@ void SettingUI::OnEnable() {
     FindChildren();
     SetOpen(false);
     HookButtons();
+    HookVolumes();
     RefreshIcons();
     if (_gdpr != nullptr) {
         OrvSDK::AppUserManager* users = OrvSDK::AppUserManager::Instance();
@@ -69,6 +72,9 @@ void SettingUI::OnEnable() {
 }
 
 void SettingUI::OnDisable() {
+    if (GameEntry::Setting != nullptr) {
+        SaveVolumes();
+    }
     // Also runs when the process tears the UI down after the registry was cleared.
     if (GameEntry::Event != nullptr && m_Subscription != 0) {
         GameEntry::Event->Unsubscribe(UserDataChangedEvent::EventId(), m_Subscription);
@@ -88,9 +94,50 @@ void SettingUI::FindChildren() {
     _bgNode = FindChild(root, "Bg");
     _soundImage = FirstChildImage(_sound);
     _virateImage = FirstChildImage(_vibrate);
+    platform::GameObject* music = FindChild(root, "MusicVolume");
+    platform::GameObject* effects = FindChild(root, "SoundVolume");
+    m_MusicVolume = music != nullptr ? music->GetComponent<platform::Slider>() : nullptr;
+    m_SoundVolume = effects != nullptr ? effects->GetComponent<platform::Slider>() : nullptr;
+}
+
+void SettingUI::HookVolumes() {
+    const auto hook = [this](platform::Slider* slider, float saved, void (*apply)(float, bool)) {
+        if (slider == nullptr) {
+            return;
+        }
+        slider->OnValueChanged.Clear();
+        slider->SetValueWithoutNotify(saved);
+        slider->OnValueChanged.Add([this, apply](float value) {
+            apply(value, false);
+            m_VolumeDirty = true;
+            m_VolumeIdle = 0.0f;
+        });
+    };
+    hook(m_MusicVolume, SoundSwitches::MusicVolume(), &SoundSwitches::SetMusicVolume);
+    hook(m_SoundVolume, SoundSwitches::SoundVolume(), &SoundSwitches::SetSoundVolume);
+}
+
+void SettingUI::Update(float elapseSeconds) {
+    if (!m_VolumeDirty) {
+        return;
+    }
+    m_VolumeIdle += elapseSeconds;
+    if (m_VolumeIdle >= VolumeSaveDelay) {
+        SaveVolumes();
+    }
+}
+
+void SettingUI::SaveVolumes() {
+    if (m_VolumeDirty) {
+        m_VolumeDirty = false;
+        SoundSwitches::Save();
+    }
 }
 
 void SettingUI::SetOpen(bool open) {
+    if (!open) {
+        SaveVolumes();
+    }
     _openSetting = open;
     if (_bgNode != nullptr) {
         _bgNode->SetActive(open);
@@ -153,6 +200,7 @@ void SettingUI::RefreshIcons() {
 void SettingUI::OnSoundClick() {
     UISound::Play(ButtonSoundId);
     GameEntry::User->SaveSoundSetting();
+    SoundSwitches::ApplySoundSwitch();
 }
 
 void SettingUI::OnVibrateClick() {

@@ -7,6 +7,7 @@
 namespace platform {
 class GameObject;
 class Image;
+class Slider;
 }  // namespace platform
 
 namespace arena {
@@ -14,16 +15,20 @@ namespace arena {
 class CommonButton;
 
 // The settings panel of the home: its own button opens and closes "Bg", which holds the sound and vibration
-// switches and the privacy, user agreement and consent (EEA devices only) buttons.
+// switches, the music and effects volumes and the privacy, user agreement and consent (EEA devices only) buttons.
+// The switches and volumes are heard at once and kept over a restart.
 class SettingUI : public platform::Component {
 public:
     static constexpr int ButtonSoundId = 1001;
+    // A volume being dragged is written this long after it last moved, not on every step. [Units: s]
+    static constexpr float VolumeSaveDelay = 0.5f;
 
     bool IsOpen() const { return _openSetting; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float elapseSeconds) override;
 
 private:
     void FindChildren();
@@ -32,6 +37,8 @@ private:
     void RefreshIcons();
     void OnSoundClick();
     void OnVibrateClick();
+    void HookVolumes();
+    void SaveVolumes();
 
     CommonButton* _commonBtn = nullptr;
     platform::GameObject* _sound = nullptr;
@@ -43,6 +50,10 @@ private:
     platform::Image* _soundImage = nullptr;
     platform::Image* _virateImage = nullptr;
     bool _openSetting = false;
+    platform::Slider* m_MusicVolume = nullptr;
+    platform::Slider* m_SoundVolume = nullptr;
+    bool m_VolumeDirty = false;
+    float m_VolumeIdle = 0.0f;
     std::uint64_t m_Subscription = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/shop/ShopComponents.h"
 
+#include <string>
+
 #include "core/game/MatchManagers.h"
 #include "platform/entity/EntityLogicRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -11,6 +13,9 @@
 #include "ui/shop/ShopItemTypeRadioButton.h"
 #include "ui/shop/SkinProgressManager.h"
 #include "ui/shop/SkinUnlockForm.h"
+#include "ui/shop/ThemeEntity.h"
+#include "ui/shop/ThemeLevelItem.h"
+#include "ui/shop/ThemeUI.h"
 
 namespace arena {
 
@@ -30,6 +35,12 @@ void RegisterShopUIComponents(platform::ComponentRegistry& registry) {
     if (!registry.Has("ShopItemTypeRadioButton")) {
         registry.Register<ShopItemTypeRadioButton>("ShopItemTypeRadioButton");
     }
+    if (!registry.Has("ThemeUI")) {
+        registry.Register<ThemeUI>("ThemeUI");
+    }
+    if (!registry.Has("ThemeLevelItem")) {
+        registry.Register<ThemeLevelItem>("ThemeLevelItem");
+    }
 }
 
 void RegisterShopEntityLogics(platform::EntityLogicRegistry& registry) {
@@ -38,6 +49,9 @@ void RegisterShopEntityLogics(platform::EntityLogicRegistry& registry) {
     }
     if (!registry.Has(std::string(ShopBricksEntity::LogicTypeName))) {
         registry.Register<ShopBricksEntity>(std::string(ShopBricksEntity::LogicTypeName));
+    }
+    if (!registry.Has(ThemeEntity::LogicTypeName)) {
+        registry.Register<ThemeEntity>(std::string(ThemeEntity::LogicTypeName));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/level/LevelSceneManager.h"
 #include "data/DRLevel.h"
 #include "data/DataTableExtension.h"
+#include "entity/EntityExtension.h"
 #include "entry/GameEntry.h"
 #include "platform/base/Log.h"
 #include "platform/data/DataTableManager.h"
@@ -63,7 +64,8 @@ TEST(GameFlow, FreshUserLoadsTheTutorialBehindTheHomeWithItsNavMeshAndPutsThePla
     ASSERT_EQ(ReportingPlayer::Shows.size(), 2u);
     EXPECT_EQ(ReportingPlayer::Shows[0].Camp, CampType::Camp1);
     EXPECT_EQ(ReportingPlayer::Shows[1].Camp, CampType::Camp2);
-    EXPECT_EQ(flow.App().Entities().EntityCount(), 2);
+    // The two players and the scenery of the level's theme.
+    EXPECT_EQ(flow.App().Entities().EntityCount(), 3);
     EXPECT_TRUE(log.ContainsText("初始化角色数量 2"));
 }
 
@@ -354,7 +356,8 @@ TEST(GameFlow, AShutdownFreesThePooledEntitiesThatTheEndedMatchNeverShowed) {
     ASSERT_TRUE(flow.RunUntilState(static_cast<int>(GameState::Start)));
     platform::EntityManager& entities = flow.App().Entities();
     entities.LogicRegistry().Register<StrayEffect>("StrayEffect");
-    const int id = entities.GenerateSerialId();
+    // From the game's generator, as every id the game shows: the manager's own would repeat the theme scenery's.
+    const int id = arena::EntityExtension::GenerateSerialId();
     ASSERT_TRUE(entities.ShowEntity(id, "StrayEffect", "FX_Hit", "Effect"));
     flow.Run(0.1);
     ASSERT_TRUE(entities.HasEntity(id));
