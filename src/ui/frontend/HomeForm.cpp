@@ -80,13 +80,6 @@ void HomeForm::OnOpen(const std::any& userData) {
     }
 }
 
-void HomeForm::OnClose(bool isShutdown, const std::any& userData) {
-    if (_themeUI != nullptr) {
-        _themeUI->OnClose();
-    }
-    UGuiForm::OnClose(isShutdown, userData);
-}
-
 void HomeForm::OnResume() {
     UGuiForm::OnResume();
     RefreshLevel();
@@ -99,6 +92,9 @@ void HomeForm::OnClose(bool isShutdown, const std::any& userData) {
     // A match that starts during a castle flight must not find the home brought back over it when the flight ends.
     if (_castleComponent != nullptr) {
         _castleComponent->StopFlight();
+    }
+    if (_themeUI != nullptr) {
+        _themeUI->OnClose();
     }
     UGuiForm::OnClose(isShutdown, userData);
 }
