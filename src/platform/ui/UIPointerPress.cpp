@@ -37,6 +37,11 @@ GameObject* UIPointerPress::FindActive(GameObject& root, std::string_view name) 
     if (!root.ActiveInHierarchy()) {
         return nullptr;
     }
+    // "Panel/Button": the first shown Button under the first shown Panel, for names several views share.
+    if (const std::size_t slash = name.find('/'); slash != std::string_view::npos) {
+        GameObject* outer = FindActive(root, name.substr(0, slash));
+        return outer != nullptr ? FindActive(*outer, name.substr(slash + 1)) : nullptr;
+    }
     if (root.Name() == name) {
         return &root;
     }

@@ -25,7 +25,8 @@ public:
     // Below this the canvas groups above an object fade it too far for a player to see it.
     static constexpr float VisibleAlpha = 0.5f;  // [Limit: 0..1]
 
-    // The active object of that name at or below `root` (depth first); null when none is shown.
+    // The active object of that name at or below `root` (depth first); null when none is shown. "Outer/Inner" finds
+    // Inner under the first shown Outer.
     static GameObject* FindActive(GameObject& root, std::string_view name);
     // Whether the router's top-most target at `at` is the object or one of its children.
     static bool IsOnTopAt(const PointerRouter& router, const GameObject& object, const glm::vec2& at);

@@ -145,7 +145,7 @@ TEST_F(TournamentTest, TheFreeEntryStartsAChampionshipThatReturnsToTheViewWithIt
     EXPECT_FLOAT_EQ(Progress(), 0.0f);
     EXPECT_EQ(TextOf(View()->CountDownLabel()), "08:30:00");
 
-    ASSERT_TRUE(World.PressButton("BattleButton"));
+    ASSERT_TRUE(World.PressButton("Tournament/BattleButton"));
     EXPECT_TRUE(GameEntry::User->Data().LastGameIsTournament);
     EXPECT_EQ(Plugin().Overlay().Kind, OrvSDK::DesktopAdKind::None) << "a free entry plays no video";
     ASSERT_TRUE(WaitForChampionship());
@@ -182,7 +182,7 @@ TEST_F(TournamentTest, ALaterEntryStartsOnlyAfterAVideoWatchedToTheEnd) {
 
     // Closed early: no entry, and the button offers the video again.
     Plugin().Settings().VideoSeconds = 5.0f;
-    ASSERT_TRUE(World.PressButton("BattleButton"));
+    ASSERT_TRUE(World.PressButton("Tournament/BattleButton"));
     ASSERT_EQ(Plugin().Overlay().Kind, OrvSDK::DesktopAdKind::RewardedVideo);
     Plugin().CloseShowingAd();
     World.Run(2.0);
@@ -190,9 +190,9 @@ TEST_F(TournamentTest, ALaterEntryStartsOnlyAfterAVideoWatchedToTheEnd) {
     EXPECT_FALSE(GameEntry::User->Data().LastGameIsTournament);
     ASSERT_TRUE(World.RunUntil([] { return GameEntry::AD->IsVideoReady(); }, "the next video loads", 5.0));
 
-    ASSERT_TRUE(World.PressButton("BattleButton"));
+    ASSERT_TRUE(World.PressButton("Tournament/BattleButton"));
     ASSERT_EQ(Plugin().Overlay().Kind, OrvSDK::DesktopAdKind::RewardedVideo);
-    ASSERT_TRUE(World.PressButton("BattleButton")) << "pressed again while the video plays";
+    ASSERT_TRUE(World.PressButton("Tournament/BattleButton")) << "pressed again while the video plays";
     World.Run(2.0);
     EXPECT_EQ(World.State(), GameState::Loaded) << "the entry waits for the end of the video";
     ASSERT_TRUE(WaitForChampionship());
@@ -204,7 +204,7 @@ TEST_F(TournamentTest, WithoutAVideoAPaidEntryShowsTheToastAndChangesNothing) {
     ASSERT_TRUE(OpenTournamentTab());
     ResultScreens::UseUpVideos(World);
     ASSERT_FALSE(GameEntry::AD->IsVideoReady());
-    ASSERT_TRUE(World.PressButton("BattleButton"));
+    ASSERT_TRUE(World.PressButton("Tournament/BattleButton"));
     const auto& toast = World.Game().Services().NativeDevice()->Toasts().Current();
     ASSERT_TRUE(toast.has_value());
     EXPECT_EQ(toast->Text, GameEntry::Localization->GetString("Toast.noVideo"));
@@ -222,7 +222,7 @@ TEST_F(TournamentTest, TheThirdResultPaysTheRoundRewardOnceAndTheViewOnlyShowsIt
     ASSERT_TRUE(OpenTournamentTab());
     EXPECT_EQ(Slots(), "WL-");
     EXPECT_FLOAT_EQ(Progress(), 0.66f);
-    ASSERT_TRUE(World.PressButton("BattleButton"));
+    ASSERT_TRUE(World.PressButton("Tournament/BattleButton"));
     ASSERT_TRUE(WaitForChampionship());
 
     Game::Instance().FinishGame(GameFinish::Fail);
@@ -240,7 +240,7 @@ TEST_F(TournamentTest, TheThirdResultPaysTheRoundRewardOnceAndTheViewOnlyShowsIt
 
     // The next match: a video entry, and a round of one.
     ASSERT_TRUE(World.RunUntil([] { return GameEntry::AD->IsVideoReady(); }, "a video", 5.0));
-    ASSERT_TRUE(World.PressButton("BattleButton"));
+    ASSERT_TRUE(World.PressButton("Tournament/BattleButton"));
     ASSERT_TRUE(WaitForChampionship());
     Game::Instance().FinishGame(GameFinish::Success);
     World.Frame();
@@ -252,7 +252,7 @@ TEST_F(TournamentTest, TheThirdResultPaysTheRoundRewardOnceAndTheViewOnlyShowsIt
 TEST_F(TournamentTest, TheRoundRewardIsKeptWhenTheGameClosesBetweenTheMatchAndTheView) {
     ASSERT_TRUE(StartAtHome(Player(0, {{At(0, 8, 0), true}, {At(0, 9, 0), true}})));
     ASSERT_TRUE(OpenTournamentTab());
-    ASSERT_TRUE(World.PressButton("BattleButton"));
+    ASSERT_TRUE(World.PressButton("Tournament/BattleButton"));
     ASSERT_TRUE(WaitForChampionship());
     Game::Instance().FinishGame(GameFinish::Tied);
     World.Frame();
@@ -321,7 +321,7 @@ TEST_F(TournamentTest, TheInvitationJoinsForFreeAndCannotBeLeftWhileTheEntryIsFr
     EXPECT_FALSE(Shown("VideoIcon"));
     World.Run(3.5);
     EXPECT_FALSE(Shown("CloseButton")) << "no way out but joining while the entry is free";
-    ASSERT_TRUE(World.PressButton("BattleButton"));
+    ASSERT_TRUE(World.PressButton("JoinTournament/BattleButton"));
     EXPECT_FALSE(Shown("JoinTournament"));
     ASSERT_TRUE(WaitForChampionship());
     EXPECT_EQ(GameEntry::User->GetJoinCampCount(), 1);
