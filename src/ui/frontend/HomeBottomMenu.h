@@ -77,6 +77,8 @@ private:
     void CloseCastle(bool thenBattleButton);
     void ShowThemeStrip(bool show);
     void ResumeMap();
+    // The battle button shown and slid in, the map left as it is.
+    void SlideInMapBattleButton();
     void StartPulse();
     platform::RectTransform* BattleRect() const;
 
