@@ -196,9 +196,11 @@ void HomeBottomMenu::CloseCastle(bool thenBattleButton) {
     }
     if (thenBattleButton) {
         // A tab pressed while the castle slides out decides: only the map wants the battle button back.
+        // The press that closed the castle has resumed the map already; resuming it again when the slide ends
+        // would pull the map camera back from wherever the player has scrolled in the meantime.
         _castleComponent->Close([this] {
             if (_currentButton == MapButton) {
-                ShowMapBattleButton();
+                SlideInMapBattleButton();
             }
         });
     } else {
@@ -354,11 +356,18 @@ void HomeBottomMenu::ShowMapBattleButton() {
     if (_mapBattleButton == nullptr) {
         return;
     }
+    SlideInMapBattleButton();
+    ResumeMap();
+}
+
+void HomeBottomMenu::SlideInMapBattleButton() {
+    if (_mapBattleButton == nullptr) {
+        return;
+    }
     _mapBattleButton->GetGameObject().SetActive(true);
     if (platform::Transform* cover = GetTransform().Find("Cover")) {
         cover->GetGameObject().SetActive(true);
     }
-    ResumeMap();
     if (platform::RectTransform* rect = BattleRect(); rect != nullptr && _mapButtonInited) {
         GameEntry::Tween->Kill(rect);
         GameEntry::Tween->To<glm::vec2>(

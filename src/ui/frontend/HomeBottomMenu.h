@@ -84,6 +84,8 @@ private:
     TournamentComponent* TournamentView() const;
     void ShowThemeStrip(bool show);
     void ResumeMap();
+    // The battle button shown and slid in, the map left as it is.
+    void SlideInMapBattleButton();
     void StartPulse();
     platform::RectTransform* BattleRect() const;
 

@@ -24,6 +24,7 @@
 #include "support/TestWorld.h"
 #include "ui/frontend/AttentionEntity.h"
 #include "ui/frontend/CameraScrollComponent.h"
+#include "ui/frontend/CastleComponent.h"
 #include "ui/frontend/GetRewardForm.h"
 #include "ui/frontend/HomeBottomMenu.h"
 #include "ui/frontend/LevelMapComponent.h"
@@ -288,6 +289,27 @@ TEST_F(LevelMap, ATappedBoxOfAPassedLevelOpensItsRewardAndTheMapRemembersIt) {
     world.Run(2.5);
     EXPECT_EQ(RewardForm(), nullptr);
     EXPECT_EQ(GameEntry::User->GoldCount(), gold + 140);
+}
+
+TEST_F(LevelMap, AScrollWhileTheCastleSlidesAwayStaysWhereThePlayerPutIt) {
+    ASSERT_TRUE(StartAt(12));
+    ASSERT_TRUE(world.PressButton("BaseButton"));
+    world.Run(1.0);
+    auto* castle = world.FindUI("Castle")->GetComponent<CastleComponent>();
+    ASSERT_NE(castle, nullptr);
+    ASSERT_TRUE(castle->Showed());
+    ASSERT_TRUE(world.PressButton("MapButton"));
+    ASSERT_TRUE(castle->GetGameObject().ActiveSelf()) << "the castle is still sliding out";
+    const float levelToPlay = Scroll().ScrollValue();
+    const float scrolled = levelToPlay * 0.5f;
+    Scroll().SetScrollValue(scrolled);
+    const platform::Transform& node = *TransformDataManager::Instance().MapCameraNode();
+    const float depth = node.LocalPosition().z;
+    ASSERT_TRUE(world.RunUntil([castle] { return !castle->GetGameObject().ActiveSelf(); }, "the castle slides out"));
+    world.Run(0.5);
+    EXPECT_FLOAT_EQ(Scroll().ScrollValue(), scrolled);
+    EXPECT_FLOAT_EQ(node.LocalPosition().z, depth);
+    EXPECT_NE(world.FindUI("MapBattleButton"), nullptr) << "the battle button is back with the map";
 }
 
 TEST_F(LevelMap, ABoxAheadOnlyTellsFromWhichLevelItOpens) {
