@@ -216,8 +216,7 @@ TEST_F(Rewards, EveryCardGrantsItsRewardAndAfterTheThirdTheRankFormFollows) {
 
     // The paid cards: the video's close opens them.
     ASSERT_TRUE(TakeCard("Card1"));
-    ASSERT_TRUE(
-        world.RunUntil([gold] { return GameEntry::User->GoldCount() == gold + Reward1; }, "the gold is in"));
+    ASSERT_TRUE(world.RunUntil([gold] { return GameEntry::User->GoldCount() == gold + Reward1; }, "the gold is in"));
     ASSERT_TRUE(TakeCard("Card2"));
     EXPECT_EQ(GameEntry::User->Data().CapSkinID, Reward2);
     EXPECT_FALSE(WasAsked("RankForm"));
