@@ -1,6 +1,7 @@
 #include "ui/shop/ThemeManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "data/DRTheme.h"
@@ -90,7 +91,9 @@ const DRTheme* ThemeManager::GetNextThemeData() const {
     const auto rows = table->GetAllDataRows();
     // The first level of the next block.
     const int level = std::max(1, GameEntry::User->GetUILevelId());
-    const int next = ((level - 1) / Count() + 1) * Count() + 1;
+    const long long block = Count();
+    const int next =
+        static_cast<int>(std::min<long long>(((level - 1) / block + 1) * block + 1, std::numeric_limits<int>::max()));
     return rows[static_cast<std::size_t>(ThemeIndexOfLevel(next, static_cast<int>(rows.size())))];
 }
 

@@ -1,6 +1,7 @@
 #include "ui/shop/ThemeUI.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/DRTheme.h"
 #include "entry/GameEntry.h"
@@ -60,7 +61,9 @@ void ThemeUI::OnOpen() {
     const LevelRewardManager& rewards = LevelRewardManager::Instance();
     for (std::size_t i = 0; i < _themeLevelItems.size(); ++i) {
         ThemeLevelItem* item = _themeLevelItems[i];
-        const int v = first + static_cast<int>(i);
+        // Saturating: a record at the last representable level must not wrap the markers round.
+        const int v = static_cast<int>(std::min<long long>(static_cast<long long>(first) + static_cast<long long>(i),
+                                                           std::numeric_limits<int>::max()));
         item->GetGameObject().SetActive(true);
         item->Refresh(v, level, rewards.HasLevelReward(v));
     }
