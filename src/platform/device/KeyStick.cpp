@@ -44,7 +44,9 @@ void KeyStick::Update() {
     if (active && !m_Pressed) {
         m_Pressed = true;
         m_Sent = direction;
-        VirtualJoystick::OnPressed.Invoke(direction);
+        // As a finger on a floating stick: the press is its centre and the direction a drag away from it, so a held
+        // key moves the player at once instead of waiting for the direction to change.
+        VirtualJoystick::OnPressed.Invoke(glm::vec2(0.0f));
         VirtualJoystick::OnDragged.Invoke(direction);
     } else if (active && direction != m_Sent) {
         m_Sent = direction;

@@ -7,8 +7,9 @@ namespace platform {
 enum class StickKey { Up, Down, Left, Right };
 
 // Turns held direction keys and a gamepad's left stick into one stick direction (x right, y up, length <= 1)
-// and reports it through the virtual joystick's shared events: press when it leaves the centre, drag while it
-// moves, release when it comes back. So the player steers the same way whatever drives it.
+// and reports it through the virtual joystick's shared events: a press at the centre and a drag to the direction when
+// it leaves the centre, a drag while it moves, release when it comes back. So the player steers the same way whatever
+// drives it.
 class KeyStick {
 public:
     // Axis values below this read as centred; above it the range is stretched back to 0..1. [Limit: 0..1)

@@ -17,6 +17,7 @@
 #include "entity/PlayerEntityData.h"
 #include "entity/RandomPosTools.h"
 #include "entry/GameEntry.h"
+#include "platform/device/KeyStick.h"
 #include "platform/event/EventPool.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualJoystick.h"
@@ -175,6 +176,28 @@ TEST_F(LocalControlMatchTest, DragWalksAndKeepsWalkingWhileHeld) {
     const float x2 = m_Mine->CachedTransform().Position().x;
     m_World.Run(0.5);
     EXPECT_NEAR(m_Mine->CachedTransform().Position().x, x2, 0.05f);
+}
+
+// A held direction key walks from its first frame, in eight directions, and stops on release: the key stick must
+// read as a drag away from its centre, not a press that the drag threshold ignores.
+TEST_F(LocalControlMatchTest, AHeldKeyWalksAtOnceAndStopsOnRelease) {
+    const glm::vec3 start = m_Mine->CachedTransform().Position();
+    platform::KeyStick keys;
+    keys.SetKey(platform::StickKey::Right, true);
+    keys.SetKey(platform::StickKey::Up, true);
+    keys.Update();
+    EXPECT_TRUE(m_Mine->MouseDown) << "the first frame of the key already steers";
+    EXPECT_NEAR(m_Mine->MoveDir.x, 0.7071f, 1e-3f);
+    EXPECT_NEAR(m_Mine->MoveDir.z, 0.7071f, 1e-3f);
+    m_World.Run(0.5);
+    EXPECT_TRUE(m_Mine->IsInState(PlayerState::PlayerMove));
+    const glm::vec3 moved = m_Mine->CachedTransform().Position() - start;
+    EXPECT_GT(moved.x, 0.3f);
+    EXPECT_GT(moved.z, 0.3f);
+    keys.ReleaseAll();
+    keys.Update();
+    m_World.Run(0.1);
+    EXPECT_TRUE(m_Mine->IsInState(PlayerState::PlayerIdle));
 }
 
 }  // namespace

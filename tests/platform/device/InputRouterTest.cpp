@@ -127,7 +127,7 @@ TEST(KeyStickTest, KeysAndGamepadFeedTheJoystickEvents) {
     stick.SetKey(StickKey::Right, false);
     stick.SetKey(StickKey::Up, false);
     stick.Update();
-    const std::vector<std::string> expected = {"press 1.00 0.00", "drag 1.00 0.00", "drag 0.71 0.71",
+    const std::vector<std::string> expected = {"press 0.00 0.00", "drag 1.00 0.00", "drag 0.71 0.71",
                                                "release 0.00 0.00"};
     EXPECT_EQ(log.Events, expected);
 }

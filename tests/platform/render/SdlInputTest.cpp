@@ -55,13 +55,18 @@ protected:
 
 TEST_F(SdlInputTest, ArrowsAndWasdSteerTheJoystickEvents) {
     std::vector<glm::vec2> pressed;
+    std::vector<glm::vec2> dragged;
     std::vector<glm::vec2> released;
     VirtualJoystick::OnPressed.Add([&pressed](const glm::vec2& d) { pressed.push_back(d); });
+    VirtualJoystick::OnDragged.Add([&dragged](const glm::vec2& d) { dragged.push_back(d); });
     VirtualJoystick::OnReleased.Add([&released](const glm::vec2& d) { released.push_back(d); });
     PushKey(SDLK_LEFT, true);
     input->PollInput();
+    // The key reads as a finger pressed at the stick's centre and dragged to the left in the same frame.
     ASSERT_EQ(pressed.size(), 1u);
-    EXPECT_EQ(pressed[0], glm::vec2(-1, 0));
+    EXPECT_EQ(pressed[0], glm::vec2(0, 0));
+    ASSERT_EQ(dragged.size(), 1u);
+    EXPECT_EQ(dragged[0], glm::vec2(-1, 0));
     PushKey(SDLK_LEFT, false);
     PushKey(SDLK_w, true);
     input->PollInput();
