@@ -38,7 +38,7 @@ int ArenaMain(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return 2;
     }
     if (options.Help) {
-        out << CommandLine::Usage();
+        out << CommandLine::Usage() << CommandLine::Options();
         return 0;
     }
     if (options.Check) {

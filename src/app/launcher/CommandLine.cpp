@@ -50,6 +50,26 @@ const char* CommandLine::Usage() {
            "       arena check [--assets DIR] [--assets-complete]\n";
 }
 
+const char* CommandLine::Options() {
+    return "\n"
+           "  --headless          the same game without a window\n"
+           "  --seed S            the seed of the match random streams (a whole number); a headless run is the same\n"
+           "                      for the same seed\n"
+           "  --data-dir DIR      where the saved record and settings live (created when missing)\n"
+           "  --assets DIR        the assets folder (default: assets beside the program, else the source tree's)\n"
+           "  --quit-after SECONDS  stop after this many seconds of game time\n"
+           "  --language en|zh    English or Simplified Chinese texts\n"
+           "  --autoplay          the computer pilot plays; one JSON report per match on standard output\n"
+           "  --matches N         how many matches the autoplay plays (default 1)\n"
+           "  --level L           play the level table row L next: -1 is the tutorial, 0 the first level, whose\n"
+           "                      displayed number is 1 (so --level 11 shows \"Level 12\")\n"
+           "  --champ C           play the championship table row C next (0 is the first)\n"
+           "  --pilot PLAYER_ID   the Player table row whose decision values the pilot uses\n"
+           "  --report-memory     add the resident memory in KiB to each match report\n"
+           "  check               verify tables, configuration, dictionaries and assets; with --assets-complete\n"
+           "                      also every asset and game piece the tables name\n";
+}
+
 bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& options, std::string& error) {
     std::size_t i = 0;
     if (!args.empty() && args[0] == "check") {

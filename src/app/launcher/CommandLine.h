@@ -49,6 +49,8 @@ class CommandLine {
 public:
     static bool Parse(const std::vector<std::string>& args, ArenaOptions& options, std::string& error);
     static const char* Usage();
+    // What each option means, with its units; `--help` prints it after the usage.
+    static const char* Options();
 };
 
 }  // namespace arena

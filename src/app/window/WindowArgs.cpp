@@ -33,6 +33,16 @@ const char* WindowArgs::Usage() {
            "                [--frame-stats]\n";
 }
 
+const char* WindowArgs::Options() {
+    return "  --size WxH          the window size in screen points (default 540x960, a portrait phone)\n"
+           "  --fullscreen        full screen\n"
+           "  --screenshot FILE   write a PNG of the window, then quit\n"
+           "  --after SECONDS     game time before the screenshot\n"
+           "  --when-form NAME    count --after from the opening of this UI form (e.g. SuccessForm)\n"
+           "  --press NAME        once that form is open, press this shown UI object first (repeatable)\n"
+           "  --frame-stats       print start-up time, frames per second and draw calls when the window closes\n";
+}
+
 bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -29,6 +29,8 @@ struct WindowArgs {
     // naming the bad argument.
     static bool Parse(const std::vector<std::string>& args, WindowArgs& out, std::string& error);
     static const char* Usage();
+    // What each window option means, with its units.
+    static const char* Options();
 };
 
 }  // namespace arena

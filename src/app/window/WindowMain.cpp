@@ -104,7 +104,7 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 2;
     }
     if (options.Help) {
-        out << CommandLine::Usage() << WindowArgs::Usage();
+        out << CommandLine::Usage() << WindowArgs::Usage() << CommandLine::Options() << WindowArgs::Options();
         return 0;
     }
     if ((options.Check || options.Headless) && !window.Screenshot.empty()) {

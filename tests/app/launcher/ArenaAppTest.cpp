@@ -174,6 +174,8 @@ TEST(ArenaMain, UsageErrorsExitWithTwo) {
     EXPECT_NE(err.str().find("usage:"), std::string::npos);
     EXPECT_EQ(arena::ArenaMain({"--help"}, out, err), 0);
     EXPECT_NE(out.str().find("arena check"), std::string::npos);
+    // The help says what a level number counts, which a player would otherwise guess wrong by one.
+    EXPECT_NE(out.str().find("--level 11 shows \"Level 12\""), std::string::npos) << out.str();
 }
 
 TEST(ArenaApp, DefaultAssetsFolderExists) {
