@@ -49,7 +49,7 @@ for size in 1280x720 720x1280; do
     shot level-reward "$size" LevelRewardForm 0.6 --autoplay --level 3 --seed 1
     shot reward "$size" RewardForm 1.0 --autoplay --level 3 --seed 1
     shot skin-unlock "$size" SkinUnlockForm 0.7 --skin-at-90 --autoplay --level 1 --seed 6
-    shot fail "$size" FailForm 0.6 --autoplay --level 23 --seed 3
-    shot revive "$size" ReviveForm 0.6 --autoplay --level 23 --seed 3
+    shot fail "$size" FailForm 0.6 --autoplay --level 23 --seed 5
+    shot revive "$size" ReviveForm 0.6 --autoplay --level 23 --seed 5
     shot tied "$size" TiedForm 0.6 --autoplay --level 1 --seed 1
 done
