@@ -4,6 +4,9 @@
 Simulation: the full-severity matrices of Machado, Oliveira and Fernandes (2009) on linear RGB; distance: CIELAB
 (D65) Euclidean. tests/entity/MatManagerTest.cpp holds the same check for the shipped palette (at least 15 apart).
 Usage: python3 tools/check_camp_colours.py [#rrggbb ...]  (default: the generator's camp colours)
+
+With the generator's palette it also checks the stone a site of no camp shows (its tower pedestal): grey (little
+chroma) and as far from every camp colour as the camps stay from each other.
 """
 
 import itertools
@@ -34,7 +37,25 @@ def perceived(colour, vision):
     return 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))
 
 
+NEUTRAL_MAX_CHROMA = 8.0
+
+
+def check_neutral(palette, neutral):
+    """Smallest distance of the neutral stone to any camp colour, over every vision; False when it reads coloured."""
+    _, a, b = perceived(neutral, "normal")
+    chroma = math.hypot(a, b)
+    camps = {name: colour for name, colour in palette.items() if name != "Public"}
+    worst = math.inf
+    for vision in MATRICES:
+        distance, name = min((math.dist(perceived(neutral, vision), perceived(c, vision)), n) for n, c in camps.items())
+        worst = min(worst, distance)
+        print(f"{vision:13s} neutral {neutral} closest to {name}: {distance:.1f}")
+    print(f"neutral chroma {chroma:.1f} ({NEUTRAL_MAX_CHROMA:.0f} or less passes)")
+    return worst, chroma <= NEUTRAL_MAX_CHROMA
+
+
 def main():
+    neutral = None
     if len(sys.argv) > 1:
         palette = {f"#{k + 1}": c for k, c in enumerate(sys.argv[1:])}
     else:
@@ -42,6 +63,7 @@ def main():
         sys.argv = sys.argv[:1]
         import gen_content  # noqa: E402 (reads the palette only; main() is not run)
         palette = gen_content.CAMP_COLOURS
+        neutral = gen_content.PEDESTAL_NEUTRAL
     worst = math.inf
     for vision in MATRICES:
         pairs = [(math.dist(perceived(a, vision), perceived(b, vision)), na, nb)
@@ -49,8 +71,12 @@ def main():
         distance, na, nb = min(pairs)
         worst = min(worst, distance)
         print(f"{vision:13s} closest pair {na} / {nb}: {distance:.1f}")
+    grey = True
+    if neutral is not None:
+        distance, grey = check_neutral(palette, neutral)
+        worst = min(worst, distance)
     print(f"smallest distance {worst:.1f} (15 or more passes)")
-    return 0 if worst >= 15 else 1
+    return 0 if worst >= 15 and grey else 1
 
 
 if __name__ == "__main__":

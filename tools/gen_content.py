@@ -516,6 +516,74 @@ def scaled(n, s):
     return n
 
 
+def quat_mul(a, b):
+    aw, ax, ay, az = a
+    bw, bx, by, bz = b
+    return (aw * bw - ax * bx - ay * by - az * bz, aw * bx + ax * bw + ay * bz - az * by,
+            aw * by - ax * bz + ay * bw + az * bx, aw * bz + ax * by - ay * bx + az * bw)
+
+
+def euler_quat(degrees):
+    """The game's Euler convention: z, then x, then y (w, x, y, z)."""
+    def axis(angle, i):
+        half = math.radians(angle) / 2
+        q = [math.cos(half), 0.0, 0.0, 0.0]
+        q[1 + i] = math.sin(half)
+        return tuple(q)
+    x, y, z = degrees
+    return quat_mul(axis(y, 1), quat_mul(axis(x, 0), axis(z, 2)))
+
+
+def quat_rotate(q, v):
+    w, x, y, z = q
+    p = quat_mul(quat_mul(q, (0.0, *v)), (w, -x, -y, -z))
+    return p[1:]
+
+
+def node_quat(n):
+    rot = n.get("rotation")
+    if rot is None:
+        return (1.0, 0.0, 0.0, 0.0)
+    if isinstance(rot, dict):
+        return (rot["w"], rot["x"], rot["y"], rot["z"])
+    return euler_quat(rot)
+
+
+def quat_field(q):
+    w, x, y, z = q
+    if w < 0:
+        w, x, y, z = -w, -x, -y, -z
+    return {"x": round(x, 5) + 0.0, "y": round(y, 5) + 0.0, "z": round(z, 5) + 0.0, "w": round(w, 5) + 0.0}
+
+
+def flatten_parts(n, at=(0.0, 0.0, 0.0), turn=(1.0, 0.0, 0.0, 0.0)):
+    """Every mesh of a part tree with its place and turn in the tree's parent: [(name, mesh, place, turn)].
+    The trees are rigid (no node scale), so places and turns compose."""
+    local = n.get("position", (0, 0, 0))
+    place = tuple(a + b for a, b in zip(at, quat_rotate(turn, local)))
+    rotation = quat_mul(turn, node_quat(n))
+    out = [(n["name"], c, place, rotation) for c in n.get("components", []) if c.get("type") == "MeshRenderer"]
+    for child in n.get("children", []):
+        out += flatten_parts(child, place, rotation)
+    return out
+
+
+def placed_mesh(mesh_component, place, turn):
+    """A mesh of its object placed and turned in it: how a level model carries its body."""
+    c = dict(mesh_component)
+    c["center"] = r3(place)
+    if abs(turn[0]) < 0.99999:
+        c["rotation"] = quat_field(turn)
+    return c
+
+
+def placed_part(name, mesh_component, place, turn):
+    n = node(name, pos=place, comps=[mesh_component])
+    if abs(turn[0]) < 0.99999:
+        n["rotation"] = quat_field(turn)
+    return n
+
+
 def foundation_pieces():
     # Level 0: a nest of stones round a spotted egg, the piece count of the first build step.
     return [
@@ -649,15 +717,45 @@ def dino_pieces(kind, main, dark, accent, level):
     return pieces
 
 
+# The meshes of a level's beast that build up as the level fills (its children); the rest (legs, trunk, tail,
+# neck, head and the lookout) is the level model's body, drawn by the model itself, so the beast stands from the
+# moment the level starts and only its features grow on it.
+BUILD_UP = ("Foot", "Toes", "Claw", "Belly", "Stripe", "Eye", "Jaw", "Beak", "Teeth", "Crest", "Brow", "Horn",
+            "Arm", "Spike", "Plate", "Thagomizer")
+# Camp-coloured in the match; neutral stone while the site belongs to no camp (the repaint has no neutral player
+# colour, so this is what an unowned site shows).
+PEDESTAL_NEUTRAL = "#5e5a56"
+
+
+def builds_up(name):
+    return any(name.startswith(prefix) for prefix in BUILD_UP)
+
+
+def level_model(level, kind, main, dark, accent):
+    # Two slots on the pedestal, the model's first mesh: the main one takes the camp's player colour.
+    pedestal = mesh("cylinder", (4.4, 0.5, 4.4), PEDESTAL_NEUTRAL, STONE)
+    if level == 0:
+        # The foundation is what the first build step lays: the bare pedestal until then.
+        return node("Level0", comps=[pedestal], active=True, children=foundation_pieces())
+    body, pieces, names = [pedestal], [], set()
+    for tree in dino_pieces(kind, main, dark, accent, level):
+        for part_name, component, place, turn in flatten_parts(tree):
+            if not builds_up(part_name):
+                body.append(placed_mesh(component, place, turn))
+                continue
+            unique = part_name if part_name == tree["name"] else tree["name"] + part_name
+            while unique in names:
+                unique += "B"
+            names.add(unique)
+            pieces.append(placed_part(unique, component, place, turn))
+    # Bottom up: feet and claws first, crests and spikes last.
+    pieces.sort(key=lambda n: n["position"][1])
+    return node(f"Level{level}", comps=body, active=False, children=pieces)
+
+
 def gen_towers():
     for name, (kind, main, dark, accent) in LINES.items():
-        levels = []
-        for level in range(7):
-            pieces = foundation_pieces() if level == 0 else dino_pieces(kind, main, dark, accent, level)
-            # Two slots on the level model itself: the main one takes the camp's player colour, which shows as
-            # the pedestal under the beast.
-            levels.append(node(f"Level{level}", comps=[mesh("cylinder", (4.4, 0.5, 4.4), CAMP_SLOT, STONE)],
-                               active=level == 0, children=pieces))
+        levels = [level_model(level, kind, main, dark, accent) for level in range(7)]
         points = [node(f"Point{level}", pos=(0, LEVEL_HEIGHT[level] + 0.6, 0)) for level in range(7)]
         groups = []
         for level in range(7):

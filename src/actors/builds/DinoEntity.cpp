@@ -69,7 +69,17 @@ void DinoEntity::CollectParts() {
     if (platform::Transform* tower = CachedTransform().Find("Tower")) {
         _levelRender = tower->Children();
     }
+    // A pooled instance comes back painted by its last camp; only its first showing sees the asset's colours.
+    const bool firstShowing = _neutralModelColors.size() != _levelRender.size();
+    if (firstShowing) {
+        _neutralModelColors.clear();
+    }
     for (platform::Transform* model : _levelRender) {
+        if (firstShowing) {
+            auto* renderer = model->GetGameObject().GetComponentInChildren<platform::MeshRenderer>(true);
+            _neutralModelColors.push_back(renderer != nullptr && !renderer->Materials.empty() ? renderer->Materials[0]
+                                                                                              : glm::vec4(1.0f));
+        }
         _childNodes.push_back(model->Children());
         for (platform::Transform* piece : _childNodes.back()) {
             piece->GetGameObject().SetActive(false);
@@ -504,14 +514,18 @@ void DinoEntity::RepaintCamp() {
     if (Comp() != nullptr) {
         Comp()->RefreshMeshMat();
     }
+    // Players have no neutral colour: a site that falls back to no camp (or a reused instance given to one) takes
+    // the model's own neutral colour again instead of keeping its last owner's.
     const auto mat = MatManager::Instance().GetPlayerMat(camp);
-    if (!mat) {
-        return;
-    }
-    for (platform::Transform* model : _levelRender) {
-        auto* renderer = model->GetGameObject().GetComponentInChildren<platform::MeshRenderer>(true);
-        if (renderer != nullptr && renderer->Materials.size() > 1) {
+    for (std::size_t i = 0; i < _levelRender.size(); ++i) {
+        auto* renderer = _levelRender[i]->GetGameObject().GetComponentInChildren<platform::MeshRenderer>(true);
+        if (renderer == nullptr || renderer->Materials.size() <= 1) {
+            continue;
+        }
+        if (mat) {
             renderer->Materials[0] = *mat;
+        } else if (i < _neutralModelColors.size()) {
+            renderer->Materials[0] = _neutralModelColors[i];
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "actors/builds/DinoState.h"
 #include "actors/common/IBuild.h"
@@ -63,6 +64,8 @@ public:
     std::vector<platform::Transform*> _levelRender;
     std::vector<ArcherGroupManager*> _archerManager;
     std::vector<std::vector<platform::Transform*>> _childNodes;
+    // Each level model's own main colour, read before any camp painted it: what a site of no camp shows.
+    std::vector<glm::vec4> _neutralModelColors;
     std::vector<platform::Collider*> _colliders;
     CampType _campType = CampType::Public;
     platform::NavMeshObstacle* _obstacle = nullptr;

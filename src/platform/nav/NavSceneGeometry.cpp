@@ -26,7 +26,9 @@ void CollectObject(const GameObject& object, const NavGround* ground, float maxS
             if (!mesh->Enabled()) {
                 continue;
             }
-            if (!AppendPrimitiveMesh(mesh->Primitive, mesh->Size, toWorld, code, maxSlope, geometry)) {
+            glm::mat4 placement = glm::mat4_cast(mesh->Rotation);
+            placement[3] = glm::vec4(mesh->Center, 1.0f);
+            if (!AppendPrimitiveMesh(mesh->Primitive, mesh->Size, toWorld * placement, code, maxSlope, geometry)) {
                 Log::Warning("Navigation ground '{0}' is a model file; it is left out of the navigation mesh.",
                              object.Name());
             }

@@ -52,10 +52,7 @@ void Collect(const GameObject& object, const Camera& camera, const Frustum& frus
             if (renderer == nullptr || !renderer->Enabled() || renderer->IsDestroyed() || renderer->Materials.empty()) {
                 continue;
             }
-            const glm::vec3 size = renderer->Size;
-            const glm::mat4 model = object.GetTransform().LocalToWorldMatrix() *
-                                    glm::mat4(glm::vec4(size.x, 0, 0, 0), glm::vec4(0, size.y, 0, 0),
-                                              glm::vec4(0, 0, size.z, 0), glm::vec4(0, 0, 0, 1));
+            const glm::mat4 model = object.GetTransform().LocalToWorldMatrix() * renderer->LocalMatrix();
             const float radius = DrawListBuilder::UnitRadius(renderer->Primitive) * MaxAxisLength(model);
             if (!frustum.TouchesSphere(glm::vec3(model[3]), radius)) {
                 ++out.Culled;

@@ -4,6 +4,15 @@
 
 namespace platform {
 
+glm::mat4 MeshRenderer::LocalMatrix() const {
+    glm::mat4 local = glm::mat4_cast(Rotation);
+    local[0] *= Size.x;
+    local[1] *= Size.y;
+    local[2] *= Size.z;
+    local[3] = glm::vec4(Center, 1.0f);
+    return local;
+}
+
 bool MeshRenderer::ReadFields(ComponentFields& fields) {
     fields.ReadEnum("primitive", Primitive,
                     {{"box", MeshPrimitive::Box},
@@ -17,6 +26,8 @@ bool MeshRenderer::ReadFields(ComponentFields& fields) {
     fields.Read("model", ModelFile);
     fields.ReadColors("materials", Materials);
     fields.Read("castShadows", CastShadows);
+    fields.Read("center", Center);
+    fields.Read("rotation", Rotation);
     if (Size.x < 0.0f || Size.y < 0.0f || Size.z < 0.0f) {
         fields.Error("field 'size': must not be negative");
     }

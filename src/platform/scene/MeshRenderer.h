@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/Component.h"
 
@@ -23,6 +24,13 @@ public:
     // Colour per material slot, RGBA 0..1.
     std::vector<glm::vec4> Materials{glm::vec4(1.0f)};
     bool CastShadows = true;
+    // Where the mesh sits in its object [Units: m] and how it is turned there: one object can carry several
+    // meshes that stand and go together (a model body that is always shown).
+    glm::vec3 Center{0.0f};
+    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+    // Unit primitive to the object's space: placement, turn, then the size.
+    glm::mat4 LocalMatrix() const;
 
     bool ReadFields(ComponentFields& fields) override;
 };

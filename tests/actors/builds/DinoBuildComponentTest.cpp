@@ -1,4 +1,5 @@
 #include "BuildsFixture.h"
+#include "entity/MatManager.h"
 
 namespace arena::testing {
 namespace {
@@ -42,6 +43,29 @@ TEST_F(BuildSiteTest, NeutralSiteGoesToTheCampWhoseFoodPassesTheFoundation) {
     EXPECT_EQ(site.GetCampType(), CampType::Camp3);
     // The crossbow site follows the camp change.
     EXPECT_EQ(site.CannonBuildComponent->GetCampType(), CampType::Camp3);
+}
+
+TEST_F(BuildSiteTest, ASiteThatFallsBackToNoCampShowsItsNeutralModelColourAgain) {
+    DinoBuildComponent& site = MakeSite(CampType::Public);
+    DinoEntity* tower = site.GetTowerRender();
+    ASSERT_NE(tower, nullptr);
+    auto mainColours = [tower] {
+        std::vector<glm::vec4> colours;
+        for (platform::Transform* model : tower->CachedTransform().Find("Tower")->Children()) {
+            colours.push_back(model->GetGameObject().GetComponent<platform::MeshRenderer>()->Materials[0]);
+        }
+        return colours;
+    };
+    const std::vector<glm::vec4> neutral(7, glm::vec4(1.0f));  // the fixture model's own main colour
+    EXPECT_EQ(mainColours(), neutral);
+    const glm::vec4 camp3 = *MatManager::Instance().GetPlayerMat(CampType::Camp3);
+    Deliver(site, 4, CampType::Camp3);
+    ASSERT_EQ(site.GetCampType(), CampType::Camp3);
+    EXPECT_EQ(mainColours(), std::vector<glm::vec4>(7, camp3));
+    // Its food carried off, the site belongs to no camp and must not keep wearing Camp3's colour.
+    site.ChangeBuildCount(-4);
+    ASSERT_EQ(site.GetCampType(), CampType::Public);
+    EXPECT_EQ(mainColours(), neutral);
 }
 
 TEST_F(BuildSiteTest, FullSiteKeepsItsCountButStillRefreshes) {

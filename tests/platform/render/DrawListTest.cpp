@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/render/DrawList.h"
@@ -140,3 +141,30 @@ TEST(PrimitiveMeshTest, EveryPrimitiveFitsTheUnitCubeAndFacesOutwards) {
 }
 
 }  // namespace
+
+TEST_F(DrawListTest, SeveralMeshesOfOneObjectStandAtTheirOwnPlaceAndTurn) {
+    // A turned, scaled object with two meshes: one at its origin, one placed half a metre up and turned about y.
+    GameObject& object = Add("Body", {1, 0, 0});
+    object.GetTransform().SetEulerAngles({0, 90, 0});
+    object.GetTransform().SetLocalScale({2, 2, 2});
+    auto& placed = object.AddComponent<MeshRenderer>();
+    placed.Materials = {glm::vec4(0, 1, 0, 1)};
+    placed.Size = {1, 1, 3};
+    placed.Center = {0.5f, 0.5f, 0};
+    placed.Rotation = Transform::EulerToQuat({0, 90, 0});
+    const DrawList list = Build();
+    const auto& boxes = list.Opaque[static_cast<int>(MeshPrimitive::Box)];
+    ASSERT_EQ(boxes.size(), 2u);
+    const DrawInstance& plain = boxes[0].Color == glm::vec4(1) ? boxes[0] : boxes[1];
+    const DrawInstance& moved = boxes[0].Color == glm::vec4(1) ? boxes[1] : boxes[0];
+    EXPECT_EQ(glm::vec3(plain.Model[3]), glm::vec3(1, 0, 0));
+    // The object turns +x to -z: the placement (0.5, 0.5, 0) scaled by 2 lands at (1, 1, -1) from the object.
+    const glm::vec3 at = glm::vec3(moved.Model[3]);
+    EXPECT_NEAR(at.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(at.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(at.z, -1.0f, 1e-5f);
+    // The mesh's turn takes its long side (3 m, scaled to 6) from z to x, the object's turn from x to -z.
+    EXPECT_NEAR(moved.Model[2].z, -6.0f, 1e-4f);
+    EXPECT_NEAR(std::fabs(moved.Model[2].x), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(glm::vec3(moved.Model[0])), 2.0f, 1e-5f);
+}
