@@ -516,7 +516,15 @@ void PlayerEntity::CheckPlayerIncamera(float dt) {
     }
     CheckInCameraTimeAdd = 0.0f;
     bool inView = true;
-    if (platform::Camera* camera = platform::Camera::Main(*GameEntry::Scene)) {
+    // The rig's reference view, not the shown one: the window's size and the view's smoothing must not change play.
+    platform::Camera* camera = nullptr;
+    if (Camerafollow* rig = PlayerServices::Follower()) {
+        camera = rig->ReferenceCamera();
+    }
+    if (camera == nullptr) {
+        camera = platform::Camera::Main(*GameEntry::Scene);
+    }
+    if (camera != nullptr) {
         const glm::vec3 point = camera->WorldToViewportPoint(CachedTransform().Position());
         inView = point.z > 0.0f && point.x >= 0.0f && point.x <= 1.0f && point.y >= 0.0f && point.y <= 1.0f;
     }

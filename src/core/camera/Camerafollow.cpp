@@ -4,7 +4,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/GameSetting.h"
+#include "core/camera/CameraView.h"
 #include "entry/GameEntry.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
@@ -30,6 +32,18 @@ platform::Transform* Camerafollow::CameraPoint() const {
 platform::Transform* Camerafollow::CameraTransform() const {
     platform::Transform* point = CameraPoint();
     return point != nullptr ? point->GetChild(0) : nullptr;
+}
+
+platform::Camera* Camerafollow::ReferenceCamera() const {
+    platform::Transform* camera = CameraTransform();
+    return camera != nullptr ? camera->GetGameObject().GetComponent<platform::Camera>() : nullptr;
+}
+
+platform::Camera* Camerafollow::ShownCamera() const {
+    if (View != nullptr && View->ShownCamera() != nullptr) {
+        return View->ShownCamera();
+    }
+    return ReferenceCamera();
 }
 
 void Camerafollow::SetViewPort(ViewPort port) {
@@ -83,6 +97,10 @@ void Camerafollow::FixedUpdate(float) {
 }
 
 void Camerafollow::OnDestroy() {
+    if (View != nullptr) {
+        View->ForgetRig();
+        View = nullptr;
+    }
     // Also runs when the process tears the scenes down after the registry was cleared.
     if (GameEntry::Tween == nullptr) {
         return;

@@ -8,10 +8,13 @@
 #include "types/GameTypes.h"
 
 namespace platform {
+class Camera;
 class Transform;
 }  // namespace platform
 
 namespace arena {
+
+class CameraView;
 
 // The camera rig of a level: follows Target, turning and moving towards the preset of the requested view. The
 // rig's first child is the arm (pitch), the arm's first child the camera point (offset), whose first child is the
@@ -60,6 +63,13 @@ public:
     platform::Transform* Arm() const;
     platform::Transform* CameraPoint() const;
     platform::Transform* CameraTransform() const;
+    // The rig's own camera: the game's reference view of who stands on screen.
+    platform::Camera* ReferenceCamera() const;
+    // What the player sees: the attached view's camera, else the rig's own.
+    platform::Camera* ShownCamera() const;
+
+    // The shown view of this rig, once attached (CameraView::Attach).
+    CameraView* View = nullptr;
 
     // One smoothing step; FixedUpdate runs it with the physics step.
     void Step();

@@ -1,5 +1,6 @@
 #include "core/level/LevelReader.h"
 
+#include "core/camera/CameraView.h"
 #include "core/camera/Camerafollow.h"
 #include "core/level/ILevelSites.h"
 #include "core/level/TransformDataManager.h"
@@ -56,6 +57,7 @@ void LevelReader::ReadCamera(platform::Scene& scene) {
         if (CameraFollower == nullptr) {
             CameraFollower = &root->AddComponent<Camerafollow>();
         }
+        CameraView::Attach(*CameraFollower);
     } else {
         platform::Log::Error("Level scene '{0}' has no object tagged 'CameraRoot'; the camera stays still.",
                              scene.Name());

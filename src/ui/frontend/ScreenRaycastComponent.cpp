@@ -27,7 +27,8 @@ MapRewardBoxEntity* ScreenRaycastComponent::BoxAt(const glm::vec2& screen) {
     if (rig == nullptr) {
         return nullptr;
     }
-    platform::Camera* camera = rig->GetGameObject().GetComponentInChildren<platform::Camera>();
+    // The tap lands on what the player sees.
+    platform::Camera* camera = rig->ShownCamera();
     if (camera == nullptr) {
         return nullptr;
     }
