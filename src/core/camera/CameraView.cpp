@@ -19,6 +19,8 @@ constexpr const char* kBuildSites = "TowerBuildNodes";
 constexpr float kZoomStep = 0.05f;
 // A site this close is the one the player starts on; the opening shows the next one too. [Units: m]
 constexpr float kStandingOnSite = 6.0f;
+// How far from the player towards that site the opening looks. [Limit: 0..1]
+constexpr float kStartFocusTowardsSite = 0.35f;
 // Where on the player and on a site the opening framing looks (about their middles). [Units: m]
 const glm::vec3 kPlayerMiddle(0.0f, 1.0f, 0.0f);
 const glm::vec3 kSiteMiddle(0.0f, 2.0f, 0.0f);
@@ -155,8 +157,8 @@ void CameraView::EnterMatchView(const glm::vec3& target) {
     _startZoom = 1.0f;
     glm::vec3 site(0.0f);
     if (_camera != nullptr && NearestSite(target, site)) {
-        // Between the player and its nearest site, as close as shows both.
-        _startFocus = glm::mix(target, glm::vec3(site.x, target.y, site.z), 0.5f);
+        // Nearer the player than the site, as close as shows both.
+        _startFocus = glm::mix(target, glm::vec3(site.x, target.y, site.z), kStartFocusTowardsSite);
         _startZoom = StartZoom(_startFocus, target, site);
     }
     _startFraming = true;
