@@ -4,15 +4,6 @@
 
 namespace platform {
 
-glm::mat4 MeshRenderer::LocalMatrix() const {
-    glm::mat4 local = glm::mat4_cast(Rotation);
-    local[0] *= Size.x;
-    local[1] *= Size.y;
-    local[2] *= Size.z;
-    local[3] = glm::vec4(Center, 1.0f);
-    return local;
-}
-
 bool MeshRenderer::ReadFields(ComponentFields& fields) {
     fields.ReadEnum("primitive", Primitive,
                     {{"box", MeshPrimitive::Box},

@@ -29,8 +29,20 @@ public:
     glm::vec3 Center{0.0f};
     glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-    // Unit primitive to the object's space: placement, turn, then the size.
-    glm::mat4 LocalMatrix() const;
+    // Unit primitive to the object's space: placement, turn, then the size. Inline: the draw list asks every mesh.
+    glm::mat4 LocalMatrix() const {
+        // Most meshes sit unturned at their object's origin: only the size then.
+        if (Rotation.w == 1.0f) {
+            return glm::mat4(glm::vec4(Size.x, 0, 0, 0), glm::vec4(0, Size.y, 0, 0), glm::vec4(0, 0, Size.z, 0),
+                             glm::vec4(Center, 1.0f));
+        }
+        glm::mat4 local = glm::mat4_cast(Rotation);
+        local[0] *= Size.x;
+        local[1] *= Size.y;
+        local[2] *= Size.z;
+        local[3] = glm::vec4(Center, 1.0f);
+        return local;
+    }
 
     bool ReadFields(ComponentFields& fields) override;
 };
