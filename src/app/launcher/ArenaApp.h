@@ -57,7 +57,7 @@ public:
     GameComposition& Composition() { return m_Composition; }
     bool Headless() const { return m_Headless; }
 
-    // <exe folder>/assets when it exists, else the source tree's assets.
+    // The installed share/arena beside the program's bin folder, else <exe folder>/assets, else the source tree's.
     static std::string DefaultAssetsDir();
 
 private:
