@@ -16,6 +16,8 @@ struct WindowOptions {
     // Window size in screen points; a portrait phone shape by default. [Units: points] [Limit: > 0]
     int Width = 540;
     int Height = 960;
+    // Open at the portrait size that fits the display's usable area (WindowFit) instead of Width x Height.
+    bool FitToDisplay = false;
     bool Fullscreen = false;
     bool Resizable = true;
     bool Hidden = false;
@@ -39,6 +41,8 @@ public:
     // Drawable pixels per window point.
     glm::vec2 PixelScale() const;
     void SetFullscreen(bool fullscreen);
+    // Waits for the display's refresh on each presented frame, or not; false (logged) when the driver refuses.
+    bool SetVsync(bool vsync);
     bool Fullscreen() const { return m_Fullscreen; }
     void SetTitle(const std::string& title);
     SDL_Window* Handle() const { return m_Window; }
@@ -51,6 +55,7 @@ private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     bool m_Fullscreen = false;
+    glm::ivec2 m_WindowedSize{0};  // before the last switch to full screen [Units: points]
     std::string m_RendererName;
 };
 
