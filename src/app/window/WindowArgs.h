@@ -16,8 +16,8 @@ struct WindowArgs {
     // UI objects pressed in turn once that form is open, PressGap seconds apart (a shop tab, say); After counts
     // from the last press.
     std::vector<std::string> Presses;
-    static constexpr double PressGap = 0.6;  // [Units: s]
-    static constexpr int MaxFrameCap = 1000;   // [Units: frames/s]
+    static constexpr double PressGap = 0.6;   // [Units: s]
+    static constexpr int MaxFrameCap = 1000;  // [Units: frames/s]
     bool Fullscreen = false;
     // Print start-up time, frames per second, CPU time and draw calls per frame when the window closes.
     bool FrameStats = false;

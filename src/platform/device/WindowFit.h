@@ -8,8 +8,8 @@ namespace platform {
 // a share of the display's usable area, so it never opens taller than a laptop's screen.
 class WindowFit {
 public:
-    static constexpr float UsableShare = 0.9f;           // of the usable height and width [Limit: 0..1]
-    static constexpr glm::ivec2 Shape{9, 16};            // width : height
+    static constexpr float UsableShare = 0.9f;             // of the usable height and width [Limit: 0..1]
+    static constexpr glm::ivec2 Shape{9, 16};              // width : height
     static constexpr glm::ivec2 WithoutDisplay{540, 960};  // when the display's size is unknown [Units: points]
 
     // The window size in screen points for a display's usable area (without panels and docks) in points.

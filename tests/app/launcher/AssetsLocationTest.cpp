@@ -37,7 +37,8 @@ TEST_F(AssetsLocationTest, FindsTheFirstFolderThatHoldsTheAssetsInInstallThenBes
         const char* Expected;           // below root
     };
     const std::vector<Case> cases = {
-        {"installed layout wins over the others", {"prefix/share/arena", "prefix/bin/assets", "source/assets"},
+        {"installed layout wins over the others",
+         {"prefix/share/arena", "prefix/bin/assets", "source/assets"},
          "prefix/share/arena"},
         {"a copied build with assets beside it", {"prefix/bin/assets", "source/assets"}, "prefix/bin/assets"},
         {"only the source tree", {"source/assets"}, "source/assets"},

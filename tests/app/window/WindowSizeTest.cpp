@@ -49,7 +49,8 @@ protected:
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         platform::SettingsStore store(dataDir);
-        store.SetJson(UserComponent::SettingKey, UserSettingToJson(arena::testing::TestWorld::UserAtLevel(kLogicLevel)));
+        store.SetJson(UserComponent::SettingKey,
+                      UserSettingToJson(arena::testing::TestWorld::UserAtLevel(kLogicLevel)));
         ASSERT_TRUE(store.Save());
         std::ofstream sdk(dataDir / DesktopSDKSettingsFile::FileName);
         sdk << R"({"VideoSeconds": 0, "InterstitialSeconds": 0, "AdLoadSeconds": 0, "SplashSeconds": 0})";
@@ -194,8 +195,8 @@ TEST_F(WindowSizeTest, F11AndAltEnterSwitchFullScreenAndTheUIFollowsButPlainEnte
 
     PushKey(SDLK_RETURN, KMOD_LALT);
     EXPECT_FALSE(window->Fullscreen());
-    EXPECT_TRUE(SettleAt(windowed)) << "leaving full screen did not bring the window's size back: "
-                                    << Drawable().x << "x" << Drawable().y;
+    EXPECT_TRUE(SettleAt(windowed)) << "leaving full screen did not bring the window's size back: " << Drawable().x
+                                    << "x" << Drawable().y;
 
     PushKey(SDLK_RETURN, KMOD_NONE);
     EXPECT_FALSE(window->Fullscreen());

@@ -14,11 +14,11 @@ TEST(WindowFitTest, OpensPortraitWithinNineTenthsOfTheUsableArea) {
         glm::ivec2 Expected;
     };
     const std::vector<Case> cases = {
-        {{1280, 720}, {364, 648}},    // a small laptop screen: the old 540x960 did not fit
-        {{1366, 768}, {388, 691}},    // the same with a panel's height more
-        {{1920, 1040}, {526, 936}},   // full HD less a task bar
-        {{3840, 2160}, {1093, 1944}}, // a 4K screen gets a larger window, not a phone-sized one
-        {{600, 2000}, {540, 960}},    // a tall narrow screen binds the width
+        {{1280, 720}, {364, 648}},     // a small laptop screen: the old 540x960 did not fit
+        {{1366, 768}, {388, 691}},     // the same with a panel's height more
+        {{1920, 1040}, {526, 936}},    // full HD less a task bar
+        {{3840, 2160}, {1093, 1944}},  // a 4K screen gets a larger window, not a phone-sized one
+        {{600, 2000}, {540, 960}},     // a tall narrow screen binds the width
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Usable.x << "x" << c.Usable.y);
