@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "platform/base/Log.h"
@@ -73,6 +75,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
         Log::Warning("No window: {0}", std::string(SDL_GetError()));
         ReleaseVideo();
         return nullptr;
+    }
+    if (options.Resizable && options.MinimumWidth > 0 && options.MinimumHeight > 0) {
+        // An explicitly smaller window (a screenshot's, say) is still opened as asked.
+        SDL_SetWindowMinimumSize(window->m_Window, std::min(options.MinimumWidth, width),
+                                 std::min(options.MinimumHeight, height));
     }
     window->m_Context = SDL_GL_CreateContext(window->m_Window);
     if (window->m_Context == nullptr) {

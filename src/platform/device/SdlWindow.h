@@ -16,12 +16,17 @@ struct WindowOptions {
     // Window size in screen points; a portrait phone shape by default. [Units: points] [Limit: > 0]
     int Width = 540;
     int Height = 960;
-    // Open at the portrait size that fits the display's usable area (WindowFit) instead of Width x Height.
-    bool FitToDisplay = false;
     bool Fullscreen = false;
     bool Resizable = true;
     bool Hidden = false;
     bool VSync = true;
+    // Callers list the fields above in order; new ones go below.
+    // Open at the portrait size that fits the display's usable area (WindowFit) instead of Width x Height.
+    bool FitToDisplay = false;
+    // The player cannot shrink a resizable window below this: the UI, scaled to fit, keeps at least a quarter of its
+    // 1080x1920 reference size, so its smallest texts stay readable. [Units: points]
+    int MinimumWidth = 270;
+    int MinimumHeight = 480;
 };
 
 // An SDL2 window with an OpenGL ES 3.0 context, high-DPI aware. Create returns nullptr (and logs why) when no

@@ -43,7 +43,11 @@ protected:
         if (!rendertest::TestDisplay::Available()) {
             GTEST_SKIP() << "no display: " << rendertest::TestDisplay::Reason();
         }
-        window = rendertest::TestDisplay::OpenWindow(540, 960);
+        // Resizable and shown, as the game's own window is (an unmapped window never goes full screen).
+        platform::WindowOptions resizable;
+        resizable.Title = "resize";
+        resizable.VSync = false;
+        window = platform::SdlWindow::Create(resizable);
         ASSERT_NE(window, nullptr) << "no window could be opened";
         dataDir = std::filesystem::temp_directory_path() / ("arena-window-size-" + std::to_string(getpid()));
         std::filesystem::remove_all(dataDir);
@@ -176,6 +180,11 @@ TEST_F(WindowSizeTest, AfterAResizeTheFormsAreLaidOutOnTheNewWindowAndTheBattleB
         EXPECT_GT(at.y, 0.0f);
         EXPECT_LT(at.y, static_cast<float>(size.y));
     }
+    // Dragged smaller than a readable UI allows, the window stops at its minimum.
+    SDL_SetWindowSize(window->Handle(), 120, 90);
+    ASSERT_TRUE(SettleAt(glm::ivec2(270, 480))) << "the window shrank to " << Drawable().x << "x" << Drawable().y;
+    EXPECT_FLOAT_EQ(RootCanvas().ScaleFactor, 0.25f);
+
     ASSERT_NE(Battle(), nullptr);
     Click(*Battle());
     bool started = false;
@@ -190,8 +199,12 @@ TEST_F(WindowSizeTest, F11AndAltEnterSwitchFullScreenAndTheUIFollowsButPlainEnte
     const glm::ivec2 windowed = window->DrawableSize();
     PushKey(SDLK_F11, KMOD_NONE);
     EXPECT_TRUE(window->Fullscreen());
-    ASSERT_TRUE(SettleAt(window->DrawableSize()));
-    EXPECT_GT(window->DrawableSize().x, windowed.x) << "full screen is no larger than the window";
+    for (int frame = 0; frame < kFramesToSettle && Drawable() == windowed; ++frame) {
+        SDL_Delay(10);
+        app->App().RunFrame();
+    }
+    ASSERT_TRUE(SettleAt(Drawable()));
+    EXPECT_GT(Drawable().x, windowed.x) << "full screen is no larger than the window";
 
     PushKey(SDLK_RETURN, KMOD_LALT);
     EXPECT_FALSE(window->Fullscreen());
