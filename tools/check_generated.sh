@@ -48,5 +48,6 @@ check tools/gen_data_tables.py
 check tools/gen_content.py --game-components
 check tools/gen_ui.py
 check tools/gen_reward_sprites.py
+check tools/gen_icon.py
 
 exit $failed

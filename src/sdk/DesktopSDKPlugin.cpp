@@ -214,7 +214,10 @@ void DesktopSDKPlugin::StartSDK(bool splash, bool interstitial, bool video) {
     if (interstitial && !m_InterstitialReady) {
         LoadInterstitial();
     }
-    if (splash && !m_Overlay.IsShowing()) {
+    // A desktop player is not kept waiting on every launch: only the full ads have a splash.
+    if (splash && m_Settings.Ads != AdsMode::Full) {
+        platform::Log::Info("No splash ad: ads are '{0}'.", AdsModeName(m_Settings.Ads));
+    } else if (splash && !m_Overlay.IsShowing()) {
         ShowOverlay(DesktopAdKind::Splash, m_Settings.SplashSeconds);
         PostCode("onSplashShowCallback", "0", 0.0f);
     }
@@ -310,17 +313,29 @@ void DesktopSDKPlugin::PlayVideo() {
         PostCode("onVideoRewardedCallback", VideoNotReadyCode, m_Settings.ResponseSeconds);
         return;
     }
+    // The player asked for the reward; with no ads there is nothing to sit through first.
+    if (m_Settings.Ads == AdsMode::Off) {
+        PostCode("onVideoRewardedCallback", VideoRewardedCode, m_Settings.ResponseSeconds);
+        return;
+    }
     m_VideoReady = false;
-    ShowOverlay(DesktopAdKind::RewardedVideo, m_Settings.VideoSeconds);
+    ShowOverlay(DesktopAdKind::RewardedVideo, m_Settings.ShownSeconds(m_Settings.VideoSeconds));
 }
 
 void DesktopSDKPlugin::ShowInterstitial(std::string slotId) {
     // A failed show sends nothing, as the device's networks do.
-    if (m_Overlay.IsShowing() || !m_InterstitialReady) {
+    if (m_Overlay.IsShowing() || !m_InterstitialReady || m_Settings.Ads == AdsMode::Off) {
+        return;
+    }
+    // Dropped, not kept for later: a late one would cover whatever screen came after, and the game already paces
+    // its next one from its own counts.
+    if (m_Settings.HoldInterstitialsInMatch && m_MatchRunning && m_MatchRunning()) {
+        platform::Log::Info("Interstitial '{0}' not shown: a match is running.", slotId);
         return;
     }
     m_InterstitialReady = false;
-    ShowOverlay(DesktopAdKind::Interstitial, m_Settings.InterstitialSeconds, std::move(slotId));
+    ShowOverlay(DesktopAdKind::Interstitial, m_Settings.ShownSeconds(m_Settings.InterstitialSeconds),
+                std::move(slotId));
     PostCode("onInterstitialShowCallback", "0", 0.0f);
 }
 

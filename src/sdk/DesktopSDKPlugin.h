@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app/Scheduler.h"
@@ -47,6 +48,9 @@ public:
     int InterstitialInterval() const { return m_InterstitialInterval; }
     const std::vector<CallRecord>& Calls() const { return m_Calls; }
 
+    // Whether a match is running now; while one is, interstitials are not shown (HoldInterstitialsInMatch).
+    void SetMatchRunning(std::function<bool()> running) { m_MatchRunning = std::move(running); }
+
     // The player's close button: a video closed early gives no reward.
     void CloseShowingAd();
     // The player taps the showing ad.
@@ -79,6 +83,7 @@ private:
     platform::Scheduler& m_Scheduler;
     DesktopSDKSettings m_Settings;
     MessageSink m_Sink;
+    std::function<bool()> m_MatchRunning;
     std::map<std::string, Method> m_Methods;  // by name and descriptor
     std::map<ObjectId, std::string> m_Objects;
     ObjectId m_NextObject = 1;

@@ -1,5 +1,6 @@
 #include "sdk/DesktopSDKSettings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -72,6 +73,43 @@ void ReadSeconds(const nlohmann::json& json, const std::string& key, float& out)
 
 }  // namespace
 
+std::optional<AdsMode> ParseAdsMode(std::string_view text) {
+    if (text == "off") {
+        return AdsMode::Off;
+    }
+    if (text == "short") {
+        return AdsMode::Short;
+    }
+    if (text == "full") {
+        return AdsMode::Full;
+    }
+    return std::nullopt;
+}
+
+const char* AdsModeName(AdsMode mode) {
+    switch (mode) {
+        case AdsMode::Off:
+            return "off";
+        case AdsMode::Short:
+            return "short";
+        case AdsMode::Full:
+            return "full";
+    }
+    return "full";
+}
+
+float DesktopSDKSettings::ShownSeconds(float seconds) const {
+    switch (Ads) {
+        case AdsMode::Off:
+            return 0.0f;
+        case AdsMode::Short:
+            return std::min(seconds, ShortAdSeconds);
+        case AdsMode::Full:
+            break;
+    }
+    return seconds;
+}
+
 DesktopSDKSettings DesktopSDKSettings::Instant() {
     DesktopSDKSettings settings;
     settings.AdLoadSeconds = 0.0f;
@@ -79,6 +117,8 @@ DesktopSDKSettings DesktopSDKSettings::Instant() {
     settings.InterstitialSeconds = 0.0f;
     settings.SplashSeconds = 0.0f;
     settings.ResponseSeconds = 0.0f;
+    settings.Ads = AdsMode::Full;
+    settings.HoldInterstitialsInMatch = false;
     return settings;
 }
 
@@ -105,6 +145,15 @@ DesktopSDKSettings DesktopSDKSettings::FromJson(const nlohmann::json& json, Desk
     ReadSeconds(json, "InterstitialSeconds", s.InterstitialSeconds);
     ReadSeconds(json, "SplashSeconds", s.SplashSeconds);
     ReadSeconds(json, "ResponseSeconds", s.ResponseSeconds);
+    if (const auto it = json.find("ads"); it != json.end()) {
+        const std::optional<AdsMode> mode = it->is_string() ? ParseAdsMode(it->get<std::string>()) : std::nullopt;
+        if (mode) {
+            s.Ads = *mode;
+        } else {
+            Ignored("ads", "not \"off\", \"short\" or \"full\"");
+        }
+    }
+    Read(json, "HoldInterstitialsInMatch", s.HoldInterstitialsInMatch);
     if (const auto it = json.find("OnlineParams"); it != json.end()) {
         if (!it->is_object()) {
             Ignored("OnlineParams", "not an object");

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace OrvSDK {
+
+// How much of the simulated ads a desktop player sits through: none, a short stand-in, or the phone's full ads.
+enum class AdsMode { Off, Short, Full };
+
+// "off", "short" or "full"; none for anything else.
+std::optional<AdsMode> ParseAdsMode(std::string_view text);
+const char* AdsModeName(AdsMode mode);
 
 // What the simulated plug-in answers on a desktop. Times are unscaled game seconds: ads play on over a paused game,
 // and a headless run replays them exactly.
@@ -26,7 +35,18 @@ struct DesktopSDKSettings {
     float SplashSeconds = 2.0f;        // [>= 0] the start-up splash closes itself after this long
     float ResponseSeconds = 0.1f;      // [>= 0] delay of every other answer (show messages, login, purchases)
 
-    // Everything at once (on the next scheduler update): headless autoplay and tests.
+    // Key "ads". Off: no splash, no interstitial, a rewarded video rewards at once. Short: no splash, and every
+    // other ad is over after at most ShortAdSeconds. Full: the times above.
+    AdsMode Ads = AdsMode::Short;
+    static constexpr float ShortAdSeconds = 1.0f;  // [Units: s]
+    // An interstitial asked for while a match runs is not shown (the game hears nothing, as after a failed show).
+    bool HoldInterstitialsInMatch = true;
+
+    // How long an ad configured for `seconds` stays up under the ads mode.
+    float ShownSeconds(float seconds) const;
+
+    // Everything at once (on the next scheduler update), with the full ads' messages and pacing: headless autoplay
+    // and tests.
     static DesktopSDKSettings Instant();
 
     // The fields of a JSON object by their names, over defaults. A value of the wrong type, or a negative time, is

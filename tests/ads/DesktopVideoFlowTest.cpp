@@ -11,7 +11,10 @@ namespace {
 class DesktopVideoFlow : public AdsWorld {
 protected:
     void StartSDK() {
-        UseDesktopSDK(OrvSDK::DesktopSDKSettings{});
+        // The phone's full ads: a splash first and five-second videos.
+        OrvSDK::DesktopSDKSettings settings;
+        settings.Ads = OrvSDK::AdsMode::Full;
+        UseDesktopSDK(settings);
         AD->Init();
         AD->ShowSplash({}, "Launch");
         // The splash covers the first seconds; the first video loads meanwhile.

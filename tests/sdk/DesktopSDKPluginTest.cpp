@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,7 +24,14 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The simulated plug-in behind the real managers: every answer travels the message path the device uses.
 class DesktopSDKPluginTest : public ::testing::Test {
 protected:
-    void SetUp() override { Start(DesktopSDKSettings{}); }
+    // Most of these are about the phone's full ads, which a desktop plays when asked to.
+    void SetUp() override { Start(FullAds()); }
+
+    static DesktopSDKSettings FullAds() {
+        DesktopSDKSettings settings;
+        settings.Ads = AdsMode::Full;
+        return settings;
+    }
     void TearDown() override { OrvSDKManager::Reset(); }
 
     void Start(DesktopSDKSettings settings) {
@@ -378,6 +386,117 @@ TEST(DesktopSDKSettingsTest, ReadsKnownFieldsAndKeepsDefaultsForBadOnes) {
         EXPECT_EQ(kept.AppChannel, d.AppChannel) << text;
     }
     EXPECT_EQ(DesktopSDKSettings::FromJson(nlohmann::json::object(), DesktopSDKSettings::Instant()).VideoSeconds, 0.0f);
+}
+
+TEST_F(DesktopSDKPluginTest, EachAdsModeDecidesTheSplashAndHowLongInterstitialsAndVideosLast) {
+    struct Case {
+        AdsMode Mode;
+        bool Splash;
+        float InterstitialSeconds;  // negative: not shown
+        float VideoSeconds;         // negative: rewarded without an overlay
+    };
+    const std::vector<Case> cases = {
+        {AdsMode::Full, true, 3.0f, 5.0f},
+        {AdsMode::Short, false, DesktopSDKSettings::ShortAdSeconds, DesktopSDKSettings::ShortAdSeconds},
+        {AdsMode::Off, false, -1.0f, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(AdsModeName(c.Mode));
+        DesktopSDKSettings settings;
+        settings.Ads = c.Mode;
+        Events.clear();
+        Start(settings);
+        Ads().InitAdsSdk(true, true, true, true, true);
+        EXPECT_EQ(Plugin->Overlay().Kind == DesktopAdKind::Splash, c.Splash);
+        Advance(2.2f);
+        const bool splashSent = std::find(Events.begin(), Events.end(), "onSplashShowCallback 0") != Events.end();
+        EXPECT_EQ(splashSent, c.Splash);
+        ASSERT_FALSE(Plugin->Overlay().IsShowing());
+
+        Events.clear();
+        Ads().ShowInters("level_end");
+        if (c.InterstitialSeconds < 0.0f) {
+            EXPECT_FALSE(Plugin->Overlay().IsShowing());
+            Advance(0.2f);
+            EXPECT_TRUE(Events.empty()) << "an interstitial that is off is a failed show: no message";
+        } else {
+            EXPECT_EQ(Plugin->Overlay().Kind, DesktopAdKind::Interstitial);
+            EXPECT_FLOAT_EQ(Plugin->Overlay().TotalSeconds, c.InterstitialSeconds);
+            Advance(c.InterstitialSeconds + 0.1f);
+            EXPECT_EQ(Events.back(), "onInterstitialCloseCallback 0");
+        }
+        Advance(1.1f);
+
+        std::vector<int> closed;
+        ASSERT_TRUE(Ads().IsVideoReady());
+        PlayVideo([&](int code) { closed.push_back(code); });
+        if (c.VideoSeconds < 0.0f) {
+            EXPECT_FALSE(Plugin->Overlay().IsShowing());
+        } else {
+            EXPECT_EQ(Plugin->Overlay().Kind, DesktopAdKind::RewardedVideo);
+            EXPECT_FLOAT_EQ(Plugin->Overlay().TotalSeconds, c.VideoSeconds);
+        }
+        Advance(std::max(c.VideoSeconds, 0.0f) + 0.2f);
+        EXPECT_EQ(closed, std::vector<int>{0}) << "the reward comes in every mode";
+    }
+}
+
+TEST_F(DesktopSDKPluginTest, AShortAdNeverOutlastsATimeSetShorter) {
+    DesktopSDKSettings settings;
+    settings.Ads = AdsMode::Short;
+    settings.InterstitialSeconds = 0.5f;
+    EXPECT_FLOAT_EQ(settings.ShownSeconds(settings.InterstitialSeconds), 0.5f);
+    EXPECT_FLOAT_EQ(settings.ShownSeconds(settings.VideoSeconds), DesktopSDKSettings::ShortAdSeconds);
+}
+
+TEST_F(DesktopSDKPluginTest, AnInterstitialAskedForDuringAMatchIsDroppedAndTheNextAfterItShows) {
+    bool matchRunning = true;
+    Plugin->SetMatchRunning([&] { return matchRunning; });
+    StartAds();
+    Ads().ShowInters("GameInter");
+    Advance(0.5f);
+    EXPECT_FALSE(Plugin->Overlay().IsShowing()) << "the running match was interrupted";
+    EXPECT_TRUE(Events.empty()) << "the game must hear nothing, as after a failed show";
+    EXPECT_TRUE(Logs.ContainsText("Interstitial 'GameInter' not shown: a match is running."));
+    EXPECT_TRUE(Ads().IsInterstitialReady()) << "the dropped ad was not used up";
+    Advance(5.0f);
+    EXPECT_FALSE(Plugin->Overlay().IsShowing()) << "a dropped ad is not shown later over another screen";
+
+    matchRunning = false;
+    Ads().ShowInters("BackHomeInter");
+    EXPECT_EQ(Plugin->Overlay().Kind, DesktopAdKind::Interstitial);
+    EXPECT_EQ(Plugin->Overlay().SlotId, "BackHomeInter");
+}
+
+TEST_F(DesktopSDKPluginTest, TheInstantHeadlessAnswersKeepTheFullAdsAndShowThemInAMatch) {
+    DesktopSDKSettings settings = DesktopSDKSettings::Instant();
+    EXPECT_EQ(settings.Ads, AdsMode::Full);
+    Start(settings);
+    Plugin->SetMatchRunning([] { return true; });
+    StartAds();
+    Ads().ShowInters("GameInter");
+    EXPECT_EQ(Plugin->Overlay().Kind, DesktopAdKind::Interstitial);
+}
+
+TEST(DesktopSDKSettingsAdsTest, TheAdsKeyTakesOffShortOrFullAndKeepsTheDefaultOtherwise) {
+    platform::LogCapture logs;
+    struct Case {
+        const char* Json;
+        AdsMode Expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({})", AdsMode::Short},
+        {R"({"ads": "off"})", AdsMode::Off},
+        {R"({"ads": "short"})", AdsMode::Short},
+        {R"({"ads": "full"})", AdsMode::Full},
+        {R"({"ads": "Full"})", AdsMode::Short},
+        {R"({"ads": true})", AdsMode::Short},
+        {R"({"ads": ""})", AdsMode::Short},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DesktopSDKSettings::FromJson(nlohmann::json::parse(c.Json)).Ads, c.Expected) << c.Json;
+    }
+    EXPECT_TRUE(logs.ContainsText("desktop SDK setting ads ignored"));
 }
 
 }  // namespace

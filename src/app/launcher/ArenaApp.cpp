@@ -10,6 +10,7 @@
 
 #include "ads/ADManager.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "app/launcher/AssetsLocation.h"
 #include "app/launcher/MatchActorsSetup.h"
 #include "app/launcher/PrefabWarmup.h"
 #include "app/procedures/ProcedureLaunch.h"
@@ -96,6 +97,8 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFa
     const platform::Language language = platform::ParseLanguage(options.Language).value_or(platform::Language::English);
     m_Composition.Localization().SetLanguage(language);
 
+    // Says which copy a run reads, so a start from another folder or an installed copy can be checked.
+    platform::Log::Info("Assets in '{0}'.", m_Options.AssetsDir);
     m_Startup.AssetsDir = m_Options.AssetsDir;
     m_Startup.Language = platform::LanguageName(language);
     m_Loader.SetTableLoader(
@@ -208,15 +211,7 @@ int ArenaApp::RunAutoplay() {
 }
 
 std::string ArenaApp::DefaultAssetsDir() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const std::filesystem::path beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec)) {
-            return beside.string();
-        }
-    }
-    return std::string(ARENA_SOURCE_DIR) + "/assets";
+    return AssetsLocation::Find(AssetsLocation::Program(), ARENA_SOURCE_DIR).string();
 }
 
 bool ArenaApp::RunStartup() {

@@ -12,6 +12,7 @@
 #include "app/launcher/GameStartupLoader.h"
 #include "app/procedures/StartupContext.h"
 #include "platform/app/Application.h"
+#include "platform/app/IFramePacing.h"
 #include "platform/app/ProcedureManager.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/entity/EntityManager.h"
@@ -56,8 +57,12 @@ public:
     DebugKeyState& DebugKeys() { return m_Composition.DebugKeys(); }
     GameComposition& Composition() { return m_Composition; }
     bool Headless() const { return m_Headless; }
+    // The window's frame cap and vsync, for a settings page; none headless. The window hands it in and takes it
+    // back before it closes.
+    void SetFramePacing(platform::IFramePacing* pacing) { m_FramePacing = pacing; }
+    platform::IFramePacing* FramePacing() const { return m_FramePacing; }
 
-    // <exe folder>/assets when it exists, else the source tree's assets.
+    // The installed share/arena beside the program's bin folder, else <exe folder>/assets, else the source tree's.
     static std::string DefaultAssetsDir();
 
 private:
@@ -71,6 +76,7 @@ private:
     ArenaOptions m_Options;
     std::ostream& m_Out;
     bool m_Headless = true;
+    platform::IFramePacing* m_FramePacing = nullptr;
     platform::Application m_App;
     platform::ProcedureManager m_Procedures;
     GameComposition m_Composition;

@@ -45,7 +45,7 @@ bool ParseInt(const std::string& text, int& out) {
 
 const char* CommandLine::Usage() {
     return "usage: arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS]\n"
-           "             [--language en|zh]\n"
+           "             [--language en|zh] [--ads off|short|full]\n"
            "             [--autoplay [--matches N] [--level L | --champ C] [--pilot PLAYER_ID] [--report-memory]]\n"
            "       arena check [--assets DIR] [--assets-complete]\n";
 }
@@ -56,9 +56,12 @@ const char* CommandLine::Options() {
            "  --seed S            the seed of the match random streams (a whole number); a headless run is the same\n"
            "                      for the same seed\n"
            "  --data-dir DIR      where the saved record and settings live (created when missing)\n"
-           "  --assets DIR        the assets folder (default: assets beside the program, else the source tree's)\n"
+           "  --assets DIR        the assets folder (default: ../share/arena beside the program, else assets beside\n"
+           "                      it, else the source tree's)\n"
            "  --quit-after SECONDS  stop after this many seconds of game time\n"
            "  --language en|zh    English or Simplified Chinese texts\n"
+           "  --ads off|short|full  the simulated ads: none, a 1 s stand-in (the window's default; no splash, and no\n"
+           "                      interstitial during a match) or the phone's full ads\n"
            "  --autoplay          the computer pilot plays; one JSON report per match on standard output\n"
            "  --matches N         how many matches the autoplay plays (default 1)\n"
            "  --level L           play the level table row L next: -1 is the tutorial, 0 the first level, whose\n"
@@ -176,6 +179,15 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
                 return false;
             }
             options.Language = text;
+        } else if (arg == "--ads") {
+            if (!value(text)) {
+                return false;
+            }
+            if (text != "off" && text != "short" && text != "full") {
+                error = platform::Format("Ads '{0}' is not off, short or full.", text);
+                return false;
+            }
+            options.Ads = text;
         } else {
             error = platform::Format("Unknown option '{0}'.", arg);
             return false;

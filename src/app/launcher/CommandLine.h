@@ -23,6 +23,9 @@ struct ArenaOptions {
     double QuitAfter = -1.0;
     // "en" or "zh".
     std::string Language = "en";
+    // The desktop's simulated ads, "off", "short" or "full"; empty: the data folder's desktop_sdk.json, else short
+    // in a window and the instant full ads headless.
+    std::string Ads;
     // Set by the windowed shape once its window is open (not a command-line option): clock-seeded, measured frame
     // times, the plug-in's realistic delays.
     bool Windowed = false;
@@ -42,7 +45,7 @@ struct ArenaOptions {
     std::vector<std::string> LeaveOut;
 };
 
-// `arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS] [--language en|zh]
+// `arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS] [--language en|zh] [--ads MODE]
 // [--autoplay [--matches N] [--level L | --champ C] [--pilot PLAYER_ID] [--report-memory]]` and `arena check [--assets
 // DIR] [--assets-complete]`. Returns false with a message naming the bad argument.
 class CommandLine {

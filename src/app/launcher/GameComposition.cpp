@@ -304,6 +304,7 @@ void GameComposition::StartServices() {
     GameServices::Options services;
     services.Headless = headless;
     services.DataDirectory = m_Settings->DataDirectory();
+    services.Ads = m_Options.Ads;
     m_Services.Start(services);
     GameEntry::AD = m_Services.AD();
     GameEntry::Native = m_Services.Native();

@@ -1,5 +1,7 @@
 #include "app/launcher/GameServices.h"
 
+#include <utility>
+
 #include "ads/AdComponent.h"
 #include "ads/DesktopNativeDevice.h"
 #include "ads/NativeComponent.h"
@@ -8,6 +10,7 @@
 #include "analytics/SocialSDKInitializer.h"
 #include "app/launcher/DesktopSDKSettingsFile.h"
 #include "entry/GameEntry.h"
+#include "entry/IGameFlow.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "sdk/DesktopSDKPlugin.h"
@@ -38,8 +41,14 @@ void GameServices::Start(const Options& options) {
 }
 
 void GameServices::StartSDK(const Options& options) {
-    m_Plugin = std::make_unique<OrvSDK::DesktopSDKPlugin>(
-        m_App.GetScheduler(), DesktopSDKSettingsFile::For(options.Headless, options.DataDirectory));
+    OrvSDK::DesktopSDKSettings settings = DesktopSDKSettingsFile::For(options.Headless, options.DataDirectory);
+    if (!options.Ads.empty()) {
+        // The command line has checked the word already.
+        settings.Ads = OrvSDK::ParseAdsMode(options.Ads).value_or(settings.Ads);
+    }
+    m_Plugin = std::make_unique<OrvSDK::DesktopSDKPlugin>(m_App.GetScheduler(), std::move(settings));
+    m_Plugin->SetMatchRunning(
+        [] { return GameEntry::GameFlow != nullptr && GameEntry::GameFlow->GetState() == GameState::Start; });
     OrvSDK::OrvSDKManager::Instance().SetJavaBridge(m_Plugin.get());
     OrvSDK::OrvSDKInitializer::Initialize();
 }

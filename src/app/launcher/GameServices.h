@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "analytics/DesktopSocialSDK.h"
 #include "app/launcher/UIMaskService.h"
@@ -32,6 +33,8 @@ public:
         bool Headless = true;
         // Where the analytics events and the plug-in's settings file live.
         std::filesystem::path DataDirectory;
+        // `--ads`: "off", "short" or "full" over the settings file's (and the headless) choice; empty keeps it.
+        std::string Ads;
     };
 
     GameServices(platform::Application& app, platform::UIManager& ui);

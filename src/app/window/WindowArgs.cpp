@@ -30,12 +30,15 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* WindowArgs::Usage() {
     return "window options: [--screenshot FILE [--after SECONDS] [--when-form NAME] [--press NAME]...] [--fullscreen] "
            "[--size WxH]\n"
-           "                [--frame-stats]\n";
+           "                [--fps-cap N] [--vsync on|off] [--frame-stats]\n";
 }
 
 const char* WindowArgs::Options() {
-    return "  --size WxH          the window size in screen points (default 540x960, a portrait phone)\n"
-           "  --fullscreen        full screen\n"
+    return "  --size WxH          the window size in screen points (default: portrait, as large as fits in 90 % of\n"
+           "                      the display's usable height)\n"
+           "  --fullscreen        full screen (F11 or Alt+Enter switch it while playing)\n"
+           "  --fps-cap N         at most N frames a second (30, 60, ...; 0, the default, for no cap)\n"
+           "  --vsync on|off      wait for the display's refresh on each frame (default on)\n"
            "  --screenshot FILE   write a PNG of the window, then quit\n"
            "  --after SECONDS     game time before the screenshot\n"
            "  --when-form NAME    count --after from the opening of this UI form (e.g. SuccessForm)\n"
@@ -47,7 +50,8 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--when-form" || arg == "--press") {
+        if (arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--when-form" || arg == "--press" ||
+            arg == "--fps-cap" || arg == "--vsync") {
             if (!hasValue) {
                 error = platform::Format("Option '{0}' needs a value.", arg);
                 return false;
@@ -71,6 +75,18 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
                     return false;
                 }
                 out.Presses.push_back(value);
+            } else if (arg == "--fps-cap") {
+                if (!ParseInt(value, out.FrameCap) || out.FrameCap < 0 || out.FrameCap > MaxFrameCap) {
+                    error = platform::Format("Frame cap '{0}' is not a whole number of frames a second in 0..{1}.",
+                                             value, MaxFrameCap);
+                    return false;
+                }
+            } else if (arg == "--vsync") {
+                if (value != "on" && value != "off") {
+                    error = platform::Format("Vsync '{0}' is not on or off.", value);
+                    return false;
+                }
+                out.Vsync = value == "on";
             } else if (arg == "--after") {
                 char* end = nullptr;
                 const double seconds = std::strtod(value.c_str(), &end);

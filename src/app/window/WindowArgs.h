@@ -16,17 +16,22 @@ struct WindowArgs {
     // UI objects pressed in turn once that form is open, PressGap seconds apart (a shop tab, say); After counts
     // from the last press.
     std::vector<std::string> Presses;
-    static constexpr double PressGap = 0.6;  // [Units: s]
+    static constexpr double PressGap = 0.6;   // [Units: s]
+    static constexpr int MaxFrameCap = 1000;  // [Units: frames/s]
     bool Fullscreen = false;
     // Print start-up time, frames per second, CPU time and draw calls per frame when the window closes.
     bool FrameStats = false;
-    // Window size in screen points; a portrait phone by default. [Limit: 1..16384]
-    int Width = 540;
-    int Height = 960;
+    // Window size in screen points; 0 x 0 (the default) fits the display, portrait. [Limit: 1..16384]
+    int Width = 0;
+    int Height = 0;
+    // At most this many frames a second, 0 for none. [Limit: 0..1000] [Units: frames/s]
+    int FrameCap = 0;
+    // Wait for the display's refresh; a screenshot run never does.
+    bool Vsync = true;
     std::vector<std::string> Rest;
 
-    // `--screenshot FILE`, `--after SECONDS`, `--when-form NAME`, `--fullscreen`, `--size WxH`. False with a message
-    // naming the bad argument.
+    // `--screenshot FILE`, `--after SECONDS`, `--when-form NAME`, `--fullscreen`, `--size WxH`, `--fps-cap N`,
+    // `--vsync on|off`. False with a message naming the bad argument.
     static bool Parse(const std::vector<std::string>& args, WindowArgs& out, std::string& error);
     static const char* Usage();
     // What each window option means, with its units.

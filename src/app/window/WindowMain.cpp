@@ -12,12 +12,15 @@
 #include "app/launcher/CommandLine.h"
 #include "app/window/AdOverlaySource.h"
 #include "app/window/FrameStats.h"
+#include "app/window/PacedRenderer.h"
 #include "app/window/SplashOverlaySource.h"
 #include "app/window/ToastOverlaySource.h"
 #include "app/window/WindowArgs.h"
 #include "app/window/WindowMatchStarter.h"
 #include "app/window/WindowSoundDevice.h"
+#include "app/window/WindowUISize.h"
 #include "platform/app/FrameClock.h"
+#include "platform/app/FramePacing.h"
 #include "platform/base/Log.h"
 #include "platform/device/SdlInputSource.h"
 #include "platform/device/SdlWindow.h"
@@ -127,9 +130,10 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     platform::WindowOptions windowOptions;
     windowOptions.Width = window.Width;
     windowOptions.Height = window.Height;
+    windowOptions.FitToDisplay = window.Width == 0 || window.Height == 0;
     windowOptions.Fullscreen = window.Fullscreen;
     // A screenshot run must not wait for the display's refresh on every frame.
-    windowOptions.VSync = window.Screenshot.empty();
+    windowOptions.VSync = window.Screenshot.empty() && window.Vsync;
     std::unique_ptr<platform::SdlWindow> surface = platform::SdlWindow::Create(windowOptions);
     if (surface == nullptr) {
         if (!window.Screenshot.empty()) {
@@ -152,7 +156,6 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         app.App().AddUpdate(platform::UpdateStage::Framework, "WindowMatchStarter",
                             [&starter](float elapse, float) { starter.Update(elapse); });
     }
-    Log::Info("Window {0}x{1} on {2}.", surface->DrawableSize().x, surface->DrawableSize().y, surface->RendererName());
     platform::GlesRenderer renderer(*surface, app.Scenes());
     renderer.SetRenderSettings(&app.Scenes().Lighting());
     renderer.AddScene(app.Entities().InstanceScene());
@@ -173,13 +176,20 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         return calls;
     });
 
+    // A screenshot run is never paced: it draws on the fixed step as fast as it can.
+    platform::SteadyPacingClock pacingClock;
+    platform::FramePacing pacing(
+        pacingClock, [&surface](bool on) { return surface->SetVsync(on); }, windowOptions.VSync);
+    pacing.SetFrameCap(window.Screenshot.empty() ? window.FrameCap : 0);
+    PacedRenderer paced(renderer, pacing);
+    app.SetFramePacing(&pacing);
+
     platform::SdlInputSource input(*surface);
     input.Router().SetPointerRouter(&app.UI().Router());
     input.Router().SetOverlayLayer(&ui.Overlays());
-    app.UI().SetScreenSize(glm::vec2(surface->DrawableSize()));
-    input.OnResized.Add([&app](const glm::ivec2& size) { app.UI().SetScreenSize(glm::vec2(size)); });
+    WindowUISize::Follow(*surface, input, app.UI());
     input.Router().OnBack.Add([] { Log::Debug("Back key."); });
-    app.App().SetRenderer(&renderer);
+    app.App().SetRenderer(&paced);
     app.App().SetInput(&input);
     if (!window.Screenshot.empty()) {
         app.App().SetClock(std::make_unique<platform::FixedFrameClock>(app.App().Options().FixedFrameSeconds));
@@ -229,6 +239,7 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     ui.Overlays().RemoveSource(&splash);
     app.App().SetRenderer(nullptr);
     app.App().SetInput(nullptr);
+    app.SetFramePacing(nullptr);
     return status;
 }
 

@@ -94,6 +94,13 @@ int SdlInputSource::PointerForFinger(std::int64_t fingerId, bool create) {
     return id;
 }
 
+bool SdlInputSource::IsFullscreenToggle(int key, int modifiers) {
+    if (key == SDLK_F11) {
+        return true;
+    }
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0;
+}
+
 void SdlInputSource::PollInput() {
     const glm::ivec2 windowSize = m_Window.WindowSize();
     const glm::ivec2 drawable = m_Window.DrawableSize();
@@ -149,10 +156,11 @@ void SdlInputSource::PollInput() {
                 if (StickKeyOf(event.key.keysym.sym, key)) {
                     m_Router.Stick().SetKey(key, down);
                 } else if (down && event.key.repeat == 0) {
-                    if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-                        m_Router.BackPressed();
-                    } else if (event.key.keysym.sym == SDLK_F11) {
+                    // Before any other use of Enter: Alt+Enter is the window's, never a button press.
+                    if (IsFullscreenToggle(event.key.keysym.sym, event.key.keysym.mod)) {
                         m_Window.SetFullscreen(!m_Window.Fullscreen());
+                    } else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                        m_Router.BackPressed();
                     }
                 }
                 break;

@@ -15,7 +15,7 @@ class SdlWindow;
 
 // Polls SDL once per frame: mouse and fingers become pointers (drawable pixels, bottom-left origin; the left
 // button and the first finger are pointer 0), arrows/WASD and the gamepad's left stick steer the key stick,
-// Escape, the Android back key and the gamepad's B button are the back key, F11 switches fullscreen.
+// Escape, the Android back key and the gamepad's B button are the back key, F11 and Alt+Enter switch fullscreen.
 class SdlInputSource : public IInputSource {
 public:
     explicit SdlInputSource(SdlWindow& window);
@@ -33,6 +33,8 @@ public:
     // Window points (top-left origin) to drawable pixels (bottom-left origin).
     static glm::vec2 WindowToPixels(const glm::vec2& point, const glm::ivec2& windowSize,
                                     const glm::ivec2& drawableSize);
+    // F11, or Enter with either Alt key held (SDL key code and modifier bits).
+    static bool IsFullscreenToggle(int key, int modifiers);
     // Touch coordinates (0..1 of the window, top-left origin) to drawable pixels.
     static glm::vec2 TouchToPixels(const glm::vec2& normalized, const glm::ivec2& drawableSize);
 

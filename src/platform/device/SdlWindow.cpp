@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "platform/base/Log.h"
+#include "platform/device/WindowFit.h"
 
 namespace platform {
 
@@ -52,8 +55,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
     flags |= options.Resizable ? SDL_WINDOW_RESIZABLE : 0;
     flags |= options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     flags |= options.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    const int width = options.Width > 0 ? options.Width : 540;
-    const int height = options.Height > 0 ? options.Height : 960;
+    int width = options.Width > 0 ? options.Width : WindowFit::WithoutDisplay.x;
+    int height = options.Height > 0 ? options.Height : WindowFit::WithoutDisplay.y;
+    if (options.FitToDisplay) {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+            Log::Warning("The display's usable area is unknown ({0}); the window opens at {1}x{2}.",
+                         std::string(SDL_GetError()), WindowFit::WithoutDisplay.x, WindowFit::WithoutDisplay.y);
+        }
+        const glm::ivec2 fit = WindowFit::Portrait(glm::ivec2(usable.w, usable.h));
+        width = fit.x;
+        height = fit.y;
+    }
 
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     window->m_Window =
@@ -63,6 +76,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
         ReleaseVideo();
         return nullptr;
     }
+    if (options.Resizable && options.MinimumWidth > 0 && options.MinimumHeight > 0) {
+        // An explicitly smaller window (a screenshot's, say) is still opened as asked.
+        SDL_SetWindowMinimumSize(window->m_Window, std::min(options.MinimumWidth, width),
+                                 std::min(options.MinimumHeight, height));
+    }
     window->m_Context = SDL_GL_CreateContext(window->m_Window);
     if (window->m_Context == nullptr) {
         Log::Warning("No OpenGL ES 3.0 context: {0}", std::string(SDL_GetError()));
@@ -71,9 +89,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
     SDL_GL_MakeCurrent(window->m_Window, window->m_Context);
     SDL_GL_SetSwapInterval(options.VSync ? 1 : 0);
     window->m_Fullscreen = options.Fullscreen;
+    window->m_WindowedSize = glm::ivec2(width, height);
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->m_RendererName = name != nullptr ? name : "unknown";
-    Log::Info("Window {0}x{1} on {2}.", window->DrawableSize().x, window->DrawableSize().y, window->m_RendererName);
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window->m_Window, &x, &y);
+    const glm::ivec2 points = window->WindowSize();
+    Log::Info("Window {0}x{1} points at {2},{3} ({4}x{5} pixels) on {6}.", points.x, points.y, x, y,
+              window->DrawableSize().x, window->DrawableSize().y, window->m_RendererName);
     return window;
 }
 
@@ -115,11 +139,26 @@ void SdlWindow::Present() {
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
+    if (fullscreen && !m_Fullscreen) {
+        m_WindowedSize = WindowSize();
+    }
     if (SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        // Without a window manager nothing gives the window its old size back; with one this changes nothing.
+        if (m_Fullscreen && !fullscreen && m_WindowedSize.x > 0 && m_WindowedSize.y > 0) {
+            SDL_SetWindowSize(m_Window, m_WindowedSize.x, m_WindowedSize.y);
+        }
         m_Fullscreen = fullscreen;
     } else {
         Log::Warning("Fullscreen could not change: {0}", std::string(SDL_GetError()));
     }
+}
+
+bool SdlWindow::SetVsync(bool vsync) {
+    if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0) {
+        Log::Warning("Vsync could not be turned {0}: {1}", vsync ? "on" : "off", std::string(SDL_GetError()));
+        return false;
+    }
+    return true;
 }
 
 void SdlWindow::SetTitle(const std::string& title) {

@@ -20,6 +20,13 @@ struct WindowOptions {
     bool Resizable = true;
     bool Hidden = false;
     bool VSync = true;
+    // Callers list the fields above in order; new ones go below.
+    // Open at the portrait size that fits the display's usable area (WindowFit) instead of Width x Height.
+    bool FitToDisplay = false;
+    // The player cannot shrink a resizable window below this: the UI, scaled to fit, keeps at least a quarter of its
+    // 1080x1920 reference size, so its smallest texts stay readable. [Units: points]
+    int MinimumWidth = 270;
+    int MinimumHeight = 480;
 };
 
 // An SDL2 window with an OpenGL ES 3.0 context, high-DPI aware. Create returns nullptr (and logs why) when no
@@ -39,6 +46,8 @@ public:
     // Drawable pixels per window point.
     glm::vec2 PixelScale() const;
     void SetFullscreen(bool fullscreen);
+    // Waits for the display's refresh on each presented frame, or not; false (logged) when the driver refuses.
+    bool SetVsync(bool vsync);
     bool Fullscreen() const { return m_Fullscreen; }
     void SetTitle(const std::string& title);
     SDL_Window* Handle() const { return m_Window; }
@@ -51,6 +60,7 @@ private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     bool m_Fullscreen = false;
+    glm::ivec2 m_WindowedSize{0};  // before the last switch to full screen [Units: points]
     std::string m_RendererName;
 };
 

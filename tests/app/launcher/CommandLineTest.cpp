@@ -21,13 +21,14 @@ TEST(CommandLine, DefaultsWithoutArguments) {
     EXPECT_FALSE(o.SeedGiven);
     EXPECT_LT(o.QuitAfter, 0.0);
     EXPECT_EQ(o.Language, "en");
+    EXPECT_TRUE(o.Ads.empty()) << "the data folder's settings decide";
 }
 
 TEST(CommandLine, EveryRunOption) {
     ArenaOptions o;
     std::string error;
     ASSERT_TRUE(CommandLine::Parse({"--headless", "--seed", "18446744073709551615", "--data-dir", "/d", "--assets",
-                                    "/a", "--quit-after", "2.5", "--language", "zh", "--autoplay"},
+                                    "/a", "--quit-after", "2.5", "--language", "zh", "--autoplay", "--ads", "off"},
                                    o, error))
         << error;
     EXPECT_TRUE(o.Headless);
@@ -38,6 +39,7 @@ TEST(CommandLine, EveryRunOption) {
     EXPECT_EQ(o.AssetsDir, "/a");
     EXPECT_DOUBLE_EQ(o.QuitAfter, 2.5);
     EXPECT_EQ(o.Language, "zh");
+    EXPECT_EQ(o.Ads, "off");
 }
 
 TEST(CommandLine, AutoplayOptions) {
@@ -124,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
             "QuitAfterInfinity", {"--quit-after", "inf"}, "Quit-after 'inf' is not a number of seconds of at least 0."},
         BadCase{"EmptyQuitAfter", {"--quit-after", ""}, "Quit-after '' is not a number of seconds of at least 0."},
         BadCase{"UnsupportedLanguage", {"--language", "fr"}, "Language 'fr' is not supported; use en or zh."},
+        BadCase{"UnknownAdsMode", {"--ads", "some"}, "Ads 'some' is not off, short or full."},
+        BadCase{"AdsWithoutValue", {"--ads"}, "Option '--ads' needs a value."},
         BadCase{"AssetsWithoutValue", {"--assets"}, "Option '--assets' needs a value."},
         BadCase{"EmptyDataDir",
                 {"--data-dir", ""},

@@ -49,6 +49,29 @@ TEST_F(DesktopSDKSettingsFileTest, WindowedReadsTheFileOverTheDefaults) {
     EXPECT_EQ(settings.AdLoadSeconds, OrvSDK::DesktopSDKSettings{}.AdLoadSeconds);
 }
 
+TEST_F(DesktopSDKSettingsFileTest, AWindowPlaysShortAdsUnlessTheFileSaysOtherwiseAndHeadlessKeepsTheFullOnes) {
+    struct Case {
+        const char* Text;  // nullptr: no file
+        bool Headless;
+        OrvSDK::AdsMode Ads;
+        bool Hold;
+    };
+    for (const Case& c : {Case{nullptr, false, OrvSDK::AdsMode::Short, true},
+                          Case{R"({"ads": "off"})", false, OrvSDK::AdsMode::Off, true},
+                          Case{R"({"ads": "full"})", false, OrvSDK::AdsMode::Full, true},
+                          Case{R"({"ads": "off"})", true, OrvSDK::AdsMode::Full, false},
+                          Case{nullptr, true, OrvSDK::AdsMode::Full, false}}) {
+        SCOPED_TRACE(::testing::Message() << (c.Text != nullptr ? c.Text : "no file") << " headless " << c.Headless);
+        fs::remove(m_Dir / DesktopSDKSettingsFile::FileName);
+        if (c.Text != nullptr) {
+            Write(c.Text);
+        }
+        const OrvSDK::DesktopSDKSettings settings = DesktopSDKSettingsFile::For(c.Headless, m_Dir);
+        EXPECT_EQ(settings.Ads, c.Ads);
+        EXPECT_EQ(settings.HoldInterstitialsInMatch, c.Hold);
+    }
+}
+
 TEST_F(DesktopSDKSettingsFileTest, AMissingOrBrokenFileKeepsTheDefaults) {
     struct Case {
         const char* Text;  // nullptr: no file

@@ -70,6 +70,28 @@ TEST_F(RunningGame, RewardedVideoThroughTheDesktopPluginReachesItsCallback) {
     EXPECT_EQ(closes[0].Scene, "Revive");
 }
 
+TEST_F(RunningGame, ADesktopInterstitialAskedForDuringTheMatchIsNotShownButOneAtTheHomeIs) {
+    ASSERT_TRUE(m_World.StartLevel(0, 3));
+    ASSERT_EQ(arena::Game::Instance().GetState(), arena::GameState::Start);
+    OrvSDK::DesktopSDKPlugin& plugin = *m_World.Game().Services().Plugin();
+    // The headless answers show every ad; a windowed desktop holds them off the match.
+    plugin.Settings().HoldInterstitialsInMatch = true;
+    RunFor(0.5);
+    ASSERT_TRUE(GameEntry::AD->IsInterstitialReady());
+    int shows = 0;
+    const arena::ADResultCallbacks callbacks([&shows](const arena::ADResult&) { ++shows; }, nullptr, nullptr);
+    GameEntry::AD->ShowInterstitial(callbacks, "GameInter");
+    RunFor(0.5);
+    EXPECT_FALSE(plugin.Overlay().IsShowing());
+    EXPECT_EQ(shows, 0) << "the running match was interrupted by an interstitial";
+
+    arena::Game::Instance().FinishGame(arena::GameFinish::Fail);
+    ASSERT_NE(arena::Game::Instance().GetState(), arena::GameState::Start);
+    GameEntry::AD->ShowInterstitial(callbacks, "BackHomeInter");
+    RunFor(0.5);
+    EXPECT_EQ(shows, 1) << "an interstitial after the match was held too";
+}
+
 TEST_F(RunningGame, TheTutorialLevelLoadsAndLoadPlayerOpensTheLoadForm) {
     ArenaApp& app = Start();
     std::vector<std::string> opened;

@@ -16,9 +16,16 @@ namespace {
 
 const glm::vec2 kScreen(540, 960);
 
+// The phone's full ads, so the splash and its countdown show.
+OrvSDK::DesktopSDKSettings FullAds() {
+    OrvSDK::DesktopSDKSettings settings;
+    settings.Ads = OrvSDK::AdsMode::Full;
+    return settings;
+}
+
 class AdOverlayTest : public ::testing::Test {
 protected:
-    AdOverlayTest() : plugin(scheduler) {
+    AdOverlayTest() : plugin(scheduler, FullAds()) {
         plugin.SetMessageSink([this](const std::string& handler, const std::string&) { messages.push_back(handler); });
         object = plugin.NewObject(OrvSDK::DesktopSDKPlugin::ClassName);
         layer.AddSource(&source);

@@ -59,4 +59,38 @@ TEST(WindowMainOptions, PressesAreKeptInTheirOrder) {
     EXPECT_EQ(args.Rest, (std::vector<std::string>{"--level", "3"}));
 }
 
+TEST(WindowMainOptions, FrameCapVsyncAndSizeOptions) {
+    struct Case {
+        std::vector<std::string> Args;
+        bool Ok;
+        int Cap;
+        bool Vsync;
+        int Width;  // 0: fits the display
+    };
+    const std::vector<Case> cases = {
+        {{}, true, 0, true, 0},
+        {{"--fps-cap", "30"}, true, 30, true, 0},
+        {{"--fps-cap", "60", "--vsync", "off"}, true, 60, false, 0},
+        {{"--fps-cap", "0", "--vsync", "on", "--size", "800x600"}, true, 0, true, 800},
+        {{"--fps-cap", "-1"}, false, 0, true, 0},
+        {{"--fps-cap", "1001"}, false, 0, true, 0},
+        {{"--fps-cap", "sixty"}, false, 0, true, 0},
+        {{"--fps-cap"}, false, 0, true, 0},
+        {{"--vsync", "yes"}, false, 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        arena::WindowArgs args;
+        std::string error;
+        const std::string what = c.Args.empty() ? std::string("none") : c.Args.front() + " " + c.Args.back();
+        ASSERT_EQ(arena::WindowArgs::Parse(c.Args, args, error), c.Ok) << what << ": " << error;
+        if (!c.Ok) {
+            EXPECT_FALSE(error.empty()) << what;
+            continue;
+        }
+        EXPECT_EQ(args.FrameCap, c.Cap) << what;
+        EXPECT_EQ(args.Vsync, c.Vsync) << what;
+        EXPECT_EQ(args.Width, c.Width) << what;
+    }
+}
+
 }  // namespace
