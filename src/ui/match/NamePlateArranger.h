@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/match/NamePlateLayout.h"
+
+namespace platform {
+class RectTransform;
+}  // namespace platform
+
+namespace arena {
+
+class HUDItemManager;
+
+// After the head bars have followed their players, moves them apart so no two overlap and none is cut by the
+// screen's edge, lifts each above its player's stack, keeps the name at a legible size in screen pixels and draws
+// the local player's bar over the others.
+class NamePlateArranger {
+public:
+    // The smallest height of a name on the screen. [Units: pixels]
+    static constexpr float MinNamePixels = 20.0f;
+    // Room between the top of a carried stack and the bar over it. [Units: m]
+    static constexpr float StackClearance = 0.7f;
+
+    void Arrange(HUDItemManager& gold);
+
+    // How much an item is enlarged so its name is at least MinNamePixels high at pixelsPerUnit root units.
+    static float ItemScale(float pixelsPerUnit);
+
+private:
+    std::vector<NamePlateLayout::Plate> m_Plates;
+};
+
+}  // namespace arena

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/ui/UIRect.h"
+
+namespace arena {
+
+// Places the players' name plates on the screen so none overlaps another and none is cut by the screen's edge.
+// Pure and deterministic: the same plates give the same places, so a still scene never jitters, and the order of
+// precedence is the plates' own (the local player first, then by key), never their current screen order, so two
+// plates passing each other do not swap places.
+class NamePlateLayout {
+public:
+    struct Plate {
+        glm::vec2 Anchor{0.0f};  // where the plate would sit unmoved (its centre)
+        glm::vec2 Size{0.0f};    // [Limit: >= 0]
+        bool Own = false;        // the local player's: placed first, never pushed, always shown
+        int Key = 0;             // stable order among the others
+    };
+
+    struct Placement {
+        glm::vec2 Centre{0.0f};
+        bool Shown = true;  // false for a plate of a player well off the screen (its arrow shows the way)
+    };
+
+    // Room kept free between plates and to the screen's edge. [Units: root units]
+    static constexpr float Gap = 4.0f;
+
+    // Screen is the visible area in the plates' units. A plate that would lie wholly off the screen is not shown
+    // (the local player's always is); one the edge would cut is pulled in whole.
+    static std::vector<Placement> Arrange(const std::vector<Plate>& plates, const platform::UIRect& screen);
+
+    static platform::UIRect RectOf(const glm::vec2& centre, const glm::vec2& size);
+    static bool Overlap(const platform::UIRect& a, const platform::UIRect& b);
+
+    // Width of a line of text of this font size, good enough to size a backing plate without the renderer's
+    // glyphs: wide glyphs (CJK and the like) count as one em, the others as a little over half.
+    static float EstimateTextWidth(std::string_view utf8, float fontSize);
+};
+
+}  // namespace arena
