@@ -55,7 +55,8 @@ def kill_tips():
 
 def hit_feedback():
     """The local player's hit flash over the whole screen, and its low-health warning: red edges that pulse and
-    "LowHpTips" with its line "LowHpLable" under the notices. All hidden until needed."""
+    "LowHpTips" with its line "LowHpLable" low in the middle, clear of the rank bar and the notices. All hidden until
+    needed; drawn over the match screen's other parts so nothing covers the warning."""
     flash = image("HitFlash", rect(FULL, size=(0, 0)), "HUD/HitFlash", raycast=False, active=False)
     edge = 36  # reference pixels
     strips = [
@@ -66,8 +67,8 @@ def hit_feedback():
     ]
     edges = node("LowHpEdge", rect(FULL, size=(0, 0)), [{"type": "CanvasGroup", "blocksRaycasts": False}], strips,
                  active=False)
-    label = text("LowHpLable", rect(FULL, size=(-40, 0)), "", 40, "middleCenter")
-    tips = panel("LowHpTips", rect(TOP_CENTRE, (0.5, 1), (0, -300), (720, 80)), "HUD/LowHpPanel", [label],
+    label = text("LowHpLable", rect(FULL, size=(-40, 0)), "", 38, "middleCenter")
+    tips = panel("LowHpTips", rect(((0.5, 0), (0.5, 0)), (0.5, 0), (0, 170), (1000, 84)), "HUD/LowHpPanel", [label],
                  active=False)
     return node("HitFeedbackUI", rect(FULL, size=(0, 0)), [{"type": "HitFeedbackUI"}], [flash, edges, tips])
 
@@ -135,7 +136,7 @@ def game_form():
     arrow = text("Arrow", rect(FULL, size=(0, 0)), "<", 64, "middleCenter")
     home = button("BackHomeBtn", rect(((0, 1), (0, 1)), (0, 1), (20, -20), (110, 110)), children=[arrow])
     return form_root("GameForm", 0,
-                     children=[background, hit_feedback(), wave_markers(), normal, guide, champ, kill_tips(), ad_tips(),
+                     children=[background, wave_markers(), normal, guide, champ, kill_tips(), hit_feedback(), ad_tips(),
                                home])
 
 

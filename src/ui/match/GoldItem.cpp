@@ -23,7 +23,7 @@ constexpr float kFillStep = 0.1f;  // share of the remaining way the fill moves 
 constexpr float kPlateBottom = -29.0f;
 constexpr float kPlateTop = 50.0f;
 constexpr float kBarWidth = 200.0f;
-constexpr float kNamePadding = 28.0f;  // [Units: title units] backing wider than the text on both sides together
+constexpr float kNamePadding = 36.0f;  // [Units: title units] backing wider than the text on both sides together
 
 }  // namespace
 
@@ -98,6 +98,11 @@ void GoldItem::RefreshImageWhitCamp(CampType camp) {
     }
     if (PlayerName != nullptr) {
         PlayerName->Color = NameHelper::GetNameColor(camp);
+        if (_namePlate != nullptr) {
+            if (auto* plate = _namePlate->GetGameObject().GetComponent<platform::Image>()) {
+                plate->Color = NamePlateLayout::PlateColorFor(PlayerName->Color);
+            }
+        }
     }
 }
 

@@ -8,9 +8,9 @@ namespace arena {
 
 namespace {
 
-constexpr float kNarrowAdvance = 0.62f;  // [Units: em]
-constexpr float kWideAdvance = 1.0f;     // [Units: em]
-constexpr float kTouch = 0.01f;          // [Units: root units]
+constexpr float kNarrowAdvance = 0.7f;  // [Units: em]
+constexpr float kWideAdvance = 1.0f;    // [Units: em]
+constexpr float kTouch = 0.01f;         // [Units: root units]
 
 // The centre's range that keeps a plate of this size inside the screen (the middle when it cannot fit).
 glm::vec2 ClampInside(const glm::vec2& centre, const glm::vec2& size, const platform::UIRect& screen) {
@@ -103,6 +103,28 @@ std::vector<NamePlateLayout::Placement> NamePlateLayout::Arrange(const std::vect
         placed.push_back(RectOf(chosen, grown));
     }
     return result;
+}
+
+namespace {
+
+float Linear(float channel) {
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+float Luminance(const glm::vec4& c) {
+    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+}
+
+}  // namespace
+
+float NamePlateLayout::Contrast(const glm::vec4& a, const glm::vec4& b) {
+    const float la = Luminance(a);
+    const float lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+glm::vec4 NamePlateLayout::PlateColorFor(const glm::vec4& nameColor) {
+    return Contrast(nameColor, DarkPlate) >= Contrast(nameColor, LightPlate) ? DarkPlate : LightPlate;
 }
 
 float NamePlateLayout::EstimateTextWidth(std::string_view utf8, float fontSize) {

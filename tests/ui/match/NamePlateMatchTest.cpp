@@ -5,6 +5,7 @@
 
 #include "actors/foods/FoodsEntity.h"
 #include "actors/players/MyPlayerEntity.h"
+#include "actors/players/NameHelper.h"
 #include "entry/GameEntry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -113,6 +114,21 @@ TEST(NamePlateOwnTest, TheOwnBarIsDrawnOverTheOthersAndAboveTheStack) {
     const float scale = own->GetTransform().LocalScale().y;
     const float plateBottom = own->Rect()->AnchoredPosition.y + (own->PlateOffset().y - own->PlateSize().y / 2) * scale;
     EXPECT_GT(plateBottom, stackTop->y);
+}
+
+TEST(NamePlateContrastTest, EveryCampsNameStandsOutFromItsPlate) {
+    TestWorld world;
+    ASSERT_TRUE(world.Start());
+    for (const CampType camp :
+         {CampType::Camp1, CampType::Camp2, CampType::Camp3, CampType::Camp4, CampType::Camp5, CampType::Camp6}) {
+        const glm::vec4 name = NameHelper::GetNameColor(camp);
+        // Large text's contrast for legibility, whatever the palette in the name colour table.
+        EXPECT_GE(NamePlateLayout::Contrast(name, NamePlateLayout::PlateColorFor(name)), 3.0f)
+            << static_cast<int>(camp);
+    }
+    // The ratio itself: black on white is the most there is, a colour on itself the least.
+    EXPECT_NEAR(NamePlateLayout::Contrast(glm::vec4(0, 0, 0, 1), glm::vec4(1, 1, 1, 1)), 21.0f, 0.01f);
+    EXPECT_FLOAT_EQ(NamePlateLayout::Contrast(glm::vec4(0.3f, 0.5f, 0.2f, 1), glm::vec4(0.3f, 0.5f, 0.2f, 1)), 1.0f);
 }
 
 }  // namespace
