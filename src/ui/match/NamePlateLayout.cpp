@@ -23,10 +23,10 @@ glm::vec2 ClampInside(const glm::vec2& centre, const glm::vec2& size, const plat
     return result;
 }
 
+// The plate's foot, the middle of its lower edge, is over the player's head: off the screen, the player cannot be
+// seen and its arrow shows the way instead.
 bool FarOffScreen(const NamePlateLayout::Plate& plate, const platform::UIRect& screen) {
-    const glm::vec2 half = plate.Size * 0.5f;
-    return plate.Anchor.x < screen.Min.x - half.x || plate.Anchor.x > screen.Max.x + half.x ||
-           plate.Anchor.y < screen.Min.y - half.y || plate.Anchor.y > screen.Max.y + half.y;
+    return !screen.Contains(glm::vec2(plate.Anchor.x, plate.Anchor.y - plate.Size.y * 0.5f));
 }
 
 }  // namespace

@@ -25,14 +25,14 @@ public:
 
     struct Placement {
         glm::vec2 Centre{0.0f};
-        bool Shown = true;  // false for a plate of a player well off the screen (its arrow shows the way)
+        bool Shown = true;  // false for a plate of a player off the screen (its arrow shows the way)
     };
 
     // Room kept free between plates and to the screen's edge. [Units: root units]
     static constexpr float Gap = 4.0f;
 
-    // Screen is the visible area in the plates' units. A plate that would lie wholly off the screen is not shown
-    // (the local player's always is); one the edge would cut is pulled in whole.
+    // Screen is the visible area in the plates' units. A plate whose foot (over its player's head) is off the
+    // screen is not shown, the local player's excepted; one the edge would cut is pulled in whole.
     static std::vector<Placement> Arrange(const std::vector<Plate>& plates, const platform::UIRect& screen);
 
     static platform::UIRect RectOf(const glm::vec2& centre, const glm::vec2& size);

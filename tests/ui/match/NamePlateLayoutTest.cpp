@@ -43,13 +43,13 @@ std::vector<Crowd> Crowds() {
          {At(100, 640, 0), At(180, 640, 1), At(260, 640, 2, true), At(340, 640, 3), At(420, 640, 4), At(500, 640, 5)}},
         {"stacked at the top edge",
          kLandscape,
-         {At(640, 715, 0), At(650, 710, 1), At(630, 700, 2, true), At(660, 720, 3)}},
+         {At(640, 715, 0), At(650, 710, 1), At(630, 700, 2, true), At(660, 740, 3)}},
         {"in the corners, half cut",
          kPortrait,
-         {At(10, 10, 0), At(715, 5, 1), At(0, 1275, 2), At(720, 1280, 3, true), At(20, 20, 4)}},
+         {At(10, 30, 0), At(715, 26, 1), At(0, 1275, 2), At(720, 1280, 3, true), At(20, 40, 4)}},
         {"a crowd at the bottom edge",
          kLandscape,
-         {At(640, 0, 0), At(640, 10, 1), At(650, 5, 2), At(630, 2, 3), At(640, 12, 4, true), At(645, 8, 5)}},
+         {At(640, 24, 0), At(640, 34, 1), At(650, 29, 2), At(630, 26, 3), At(640, 36, 4, true), At(645, 32, 5)}},
         {"wide names side by side",
          kPortrait,
          {At(300, 900, 0, false, glm::vec2(300, 48)), At(400, 905, 1, true, glm::vec2(260, 48)),
@@ -116,12 +116,15 @@ TEST(NamePlateLayoutTest, APlayerMovingALittleMovesItsPlateALittle) {
     }
 }
 
-TEST(NamePlateLayoutTest, APlateWhollyOffTheScreenHidesButTheOwnOneIsPulledIn) {
-    const std::vector<Plate> plates{At(-200, 360, 0), At(640, 900, 1), At(1280 + 60, 360, 2), At(-300, -300, 3, true)};
+TEST(NamePlateLayoutTest, APlateOfAPlayerOffTheScreenHidesButTheOwnOneIsPulledIn) {
+    // Feet (the middle of the lower edges) at (-200, 336), (640, 756) and (1340, 336): off; (1275, 336): on.
+    const std::vector<Plate> plates{At(-200, 360, 0), At(640, 780, 1), At(1275, 360, 2), At(-300, -300, 3, true),
+                                    At(1340, 360, 4)};
     const auto places = NamePlateLayout::Arrange(plates, kLandscape);
     EXPECT_FALSE(places[0].Shown);
     EXPECT_FALSE(places[1].Shown);
-    EXPECT_TRUE(places[2].Shown);  // only half cut by the edge: pulled in
+    EXPECT_FALSE(places[4].Shown);
+    EXPECT_TRUE(places[2].Shown);  // its player in sight, the plate half cut by the edge: pulled in
     EXPECT_LE(places[2].Centre.x + kSize.x / 2, kLandscape.Max.x);
     ASSERT_TRUE(places[3].Shown);
     EXPECT_GE(places[3].Centre.x - kSize.x / 2, 0.0f);
