@@ -130,7 +130,8 @@ void HUDComponent::RefreshHUD() {
         group.m_Manager.Refresh();
     }
     if (HUDGroup* gold = GetGroup(HUDGroupType::Gold)) {
-        m_NamePlates.Arrange(gold->m_Manager);
+        const HUDGroup* towers = GetGroup(HUDGroupType::Hpbar);
+        m_NamePlates.Arrange(gold->m_Manager, towers != nullptr ? &towers->m_Manager : nullptr);
     }
 }
 

@@ -40,7 +40,7 @@ float NamePlateArranger::ItemScale(float pixelsPerUnit) {
     return namePixels > 0.0f ? std::max(1.0f, MinNamePixels / namePixels) : 1.0f;
 }
 
-void NamePlateArranger::Arrange(HUDItemManager& gold) {
+void NamePlateArranger::Arrange(HUDItemManager& gold, const HUDItemManager* towerBars) {
     platform::RectTransform* root = gold.m_HUDInstanceRoot;
     if (root == nullptr) {
         return;
@@ -78,7 +78,19 @@ void NamePlateArranger::Arrange(HUDItemManager& gold) {
         arranged.push_back(Arranged{item, offset});
     }
 
-    const std::vector<NamePlateLayout::Placement> places = NamePlateLayout::Arrange(m_Plates, screen);
+    m_KeepClear.clear();
+    if (towerBars != nullptr) {
+        for (const HUDItem* bar : towerBars->ActiveItems()) {
+            const auto* group = bar->GetGameObject().GetComponent<platform::CanvasGroup>();
+            if (bar->Death || bar->Rect() == nullptr || (group != nullptr && group->Alpha <= 0.0f)) {
+                continue;
+            }
+            const platform::UIRect pixels = bar->Rect()->WorldRect();
+            m_KeepClear.push_back(platform::UIRect{(pixels.Min - rootRect.Min) / pixelsPerUnit,
+                                                   (pixels.Max - rootRect.Min) / pixelsPerUnit});
+        }
+    }
+    const std::vector<NamePlateLayout::Placement> places = NamePlateLayout::Arrange(m_Plates, screen, m_KeepClear);
     for (std::size_t i = 0; i < arranged.size(); ++i) {
         GoldItem& item = *arranged[i].Item;
         item.Rect()->AnchoredPosition = places[i].Centre - arranged[i].Offset;

@@ -40,7 +40,8 @@ bool NamePlateLayout::Overlap(const platform::UIRect& a, const platform::UIRect&
 }
 
 std::vector<NamePlateLayout::Placement> NamePlateLayout::Arrange(const std::vector<Plate>& plates,
-                                                                 const platform::UIRect& screen) {
+                                                                 const platform::UIRect& screen,
+                                                                 const std::vector<platform::UIRect>& keepClear) {
     std::vector<Placement> result(plates.size());
     std::vector<std::size_t> order(plates.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -53,8 +54,11 @@ std::vector<NamePlateLayout::Placement> NamePlateLayout::Arrange(const std::vect
 
     // Placed plates grown by the gap, so plates kept apart by them keep the gap between them.
     std::vector<platform::UIRect> placed;
-    placed.reserve(plates.size());
+    placed.reserve(plates.size() + keepClear.size());
     const glm::vec2 gap(Gap * 0.5f);
+    for (const platform::UIRect& area : keepClear) {
+        placed.push_back(platform::UIRect{area.Min - gap, area.Max + gap});
+    }
     auto fits = [&placed](const platform::UIRect& rect) {
         return std::none_of(placed.begin(), placed.end(),
                             [&rect](const platform::UIRect& other) { return Overlap(rect, other); });
@@ -71,6 +75,11 @@ std::vector<NamePlateLayout::Placement> NamePlateLayout::Arrange(const std::vect
         }
         const glm::vec2 wanted = ClampInside(plate.Anchor, plate.Size, screen);
         const glm::vec2 grown = plate.Size + gap * 2.0f;
+        if (plate.Own) {
+            placement.Centre = wanted;
+            placed.push_back(RectOf(wanted, grown));
+            continue;
+        }
         // Moving only up or down keeps a plate over its player; the heights where it can touch a placed plate
         // without overlapping are the only places worth trying besides its own.
         candidates.assign(1, wanted.y);

@@ -33,7 +33,10 @@ public:
 
     // Screen is the visible area in the plates' units. A plate whose foot (over its player's head) is off the
     // screen is not shown, the local player's excepted; one the edge would cut is pulled in whole.
-    static std::vector<Placement> Arrange(const std::vector<Plate>& plates, const platform::UIRect& screen);
+    // Keep-clear areas (the towers' level bars) are avoided like placed plates, but never move; the local player's
+    // plate, which never moves, may still cover one.
+    static std::vector<Placement> Arrange(const std::vector<Plate>& plates, const platform::UIRect& screen,
+                                          const std::vector<platform::UIRect>& keepClear = {});
 
     static platform::UIRect RectOf(const glm::vec2& centre, const glm::vec2& size);
     static bool Overlap(const platform::UIRect& a, const platform::UIRect& b);

@@ -131,6 +131,19 @@ TEST(NamePlateLayoutTest, APlateOfAPlayerOffTheScreenHidesButTheOwnOneIsPulledIn
     EXPECT_GE(places[3].Centre.y - kSize.y / 2, 0.0f);
 }
 
+TEST(NamePlateLayoutTest, RivalPlatesKeepOffTheTowerBarsButTheOwnOneStays) {
+    const std::vector<platform::UIRect> bars{{glm::vec2(560, 340), glm::vec2(720, 380)},
+                                             {glm::vec2(100, 100), glm::vec2(260, 140)}};
+    const std::vector<Plate> plates{At(640, 360, 0), At(180, 120, 1), At(640, 365, 2), At(180, 118, 3, true)};
+    const auto places = NamePlateLayout::Arrange(plates, kLandscape, bars);
+    for (const std::size_t i : {0u, 1u, 2u}) {
+        for (const platform::UIRect& bar : bars) {
+            EXPECT_FALSE(NamePlateLayout::Overlap(NamePlateLayout::RectOf(places[i].Centre, kSize), bar)) << i;
+        }
+    }
+    EXPECT_EQ(places[3].Centre, glm::vec2(180, 118));
+}
+
 TEST(NamePlateLayoutTest, WideScriptsMeasureWiderThanLatinOfTheSameLength) {
     EXPECT_GT(NamePlateLayout::EstimateTextWidth("小明小明", 36.0f), NamePlateLayout::EstimateTextWidth("Mona", 36.0f));
     EXPECT_FLOAT_EQ(NamePlateLayout::EstimateTextWidth("", 36.0f), 0.0f);

@@ -50,6 +50,17 @@ std::vector<GoldItem*> ShownHeadBars() {
     return shown;
 }
 
+std::vector<platform::UIRect> ShownTowerBars() {
+    std::vector<platform::UIRect> shown;
+    for (HUDItem* item : GameEntry::HUD->GetGroup(HUDGroupType::Hpbar)->m_Manager.ActiveItems()) {
+        const auto* group = item->GetGameObject().GetComponent<platform::CanvasGroup>();
+        if (!item->Death && group->Alpha > 0.0f && item->GetGameObject().ActiveSelf()) {
+            shown.push_back(item->Rect()->WorldRect());
+        }
+    }
+    return shown;
+}
+
 class NamePlateMatchTest : public ::testing::TestWithParam<glm::vec2> {};
 
 TEST_P(NamePlateMatchTest, NamesAreLegibleApartAndInsideTheWindow) {
@@ -57,9 +68,12 @@ TEST_P(NamePlateMatchTest, NamesAreLegibleApartAndInsideTheWindow) {
     TestWorld world;
     ASSERT_TRUE(world.StartLevel(kSixCampLevel, 7));
     world.Game().UI().SetScreenSize(screen);
+    const MyPlayerEntity* mine = world.FirstShown<MyPlayerEntity>();
+    ASSERT_NE(mine, nullptr);
     // Through the start, while the players leave their camps and cross each other.
     for (int second = 0; second < 8; ++second) {
         world.Run(1.0);
+        const std::vector<platform::UIRect> towers = ShownTowerBars();
         const std::vector<GoldItem*> bars = ShownHeadBars();
         ASSERT_GE(bars.size(), 1u);
         for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -74,6 +88,10 @@ TEST_P(NamePlateMatchTest, NamesAreLegibleApartAndInsideTheWindow) {
             EXPECT_GE(plate.Min.y, -0.5f) << name.GetText();
             EXPECT_LE(plate.Max.x, screen.x + 0.5f) << name.GetText();
             EXPECT_LE(plate.Max.y, screen.y + 0.5f) << name.GetText();
+            const bool own = bars[i]->Followed()->Parent() == &mine->CachedTransform();
+            for (const platform::UIRect& tower : towers) {
+                EXPECT_TRUE(own || !NamePlateLayout::Overlap(plate, tower)) << name.GetText() << " covers a tower bar";
+            }
             for (std::size_t j = i + 1; j < bars.size(); ++j) {
                 EXPECT_FALSE(NamePlateLayout::Overlap(plate, DrawnPlate(*bars[j])))
                     << name.GetText() << " and " << bars[j]->NameText()->GetText() << " after " << second + 1 << " s";
