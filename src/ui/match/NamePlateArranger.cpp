@@ -1,6 +1,7 @@
 #include "ui/match/NamePlateArranger.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "actors/foods/FoodsEntity.h"
 #include "actors/players/PlayerEntity.h"
@@ -13,11 +14,6 @@
 namespace arena {
 
 namespace {
-
-struct Arranged {
-    GoldItem* Item = nullptr;
-    glm::vec2 Offset{0.0f};  // plate centre from the item's position, at the item's scale
-};
 
 // The point the bar floats at: the head node, or above the player's stack when that is taller.
 glm::vec3 FloatPoint(const platform::Transform& head, const PlayerEntity* player) {
@@ -55,7 +51,7 @@ void NamePlateArranger::Arrange(HUDItemManager& gold, const HUDItemManager* towe
     const float scale = ItemScale(pixelsPerUnit.y);
 
     m_Plates.clear();
-    std::vector<Arranged> arranged;
+    m_Arranged.clear();
     const std::vector<HUDItem*>& items = gold.ActiveItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto* item = dynamic_cast<GoldItem*>(items[i]);
@@ -75,7 +71,7 @@ void NamePlateArranger::Arrange(HUDItemManager& gold, const HUDItemManager* towe
         plate.Own = player != nullptr && player->IsMyPlayer();
         plate.Key = static_cast<int>(i);
         m_Plates.push_back(plate);
-        arranged.push_back(Arranged{item, offset});
+        m_Arranged.push_back(Arranged{item, offset});
     }
 
     m_KeepClear.clear();
@@ -91,9 +87,9 @@ void NamePlateArranger::Arrange(HUDItemManager& gold, const HUDItemManager* towe
         }
     }
     const std::vector<NamePlateLayout::Placement> places = NamePlateLayout::Arrange(m_Plates, screen, m_KeepClear);
-    for (std::size_t i = 0; i < arranged.size(); ++i) {
-        GoldItem& item = *arranged[i].Item;
-        item.Rect()->AnchoredPosition = places[i].Centre - arranged[i].Offset;
+    for (std::size_t i = 0; i < m_Arranged.size(); ++i) {
+        GoldItem& item = *m_Arranged[i].Item;
+        item.Rect()->AnchoredPosition = places[i].Centre - m_Arranged[i].Offset;
         if (auto* group = item.GetGameObject().GetComponent<platform::CanvasGroup>()) {
             group->Alpha = places[i].Shown ? 1.0f : 0.0f;
         }

@@ -10,6 +10,7 @@ class RectTransform;
 
 namespace arena {
 
+class GoldItem;
 class HUDItemManager;
 
 // After the head bars have followed their players, moves them apart so no two overlap, none covers a tower's level
@@ -29,7 +30,14 @@ public:
     static float ItemScale(float pixelsPerUnit);
 
 private:
+    struct Arranged {
+        GoldItem* Item = nullptr;
+        glm::vec2 Offset{0.0f};  // plate centre from the item's position, at the item's scale
+    };
+
+    // Kept between frames so a frame allocates nothing once the match has its players.
     std::vector<NamePlateLayout::Plate> m_Plates;
+    std::vector<Arranged> m_Arranged;
     std::vector<platform::UIRect> m_KeepClear;
 };
 
