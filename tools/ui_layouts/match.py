@@ -42,13 +42,35 @@ def timer(name):
 
 def kill_tips():
     """The knock-out notice below the timer: "KillTips" slides from "Start" to "End" and hides again."""
-    notice = panel("KillTips", rect(TOP_CENTRE, (0.5, 1), (0, -160), (560, 90)), "Normal/Common/Panel", [
-        image("Icon", rect(LEFT_MIDDLE, pos=(50, 0), size=(56, 56)), "HUD/DeathMark", raycast=False),
-        text("PlayerName", rect(FULL, pos=(40, 0), size=(-120, 0)), "", 44, "middleCenter"),
+    notice = panel("KillTips", rect(TOP_CENTRE, (0.5, 1), (0, -160), (620, 120)), "Normal/Common/Panel", [
+        image("Icon", rect(LEFT_MIDDLE, pos=(50, 0), size=(64, 64)), "HUD/DeathMark", raycast=False),
+        text("PlayerName", rect(TOP_STRETCH, (0.5, 1), (40, -8), (-120, 60)), "", 44, "middleCenter"),
+        # Who knocked whom: "You were knocked out!", "Knocked out by you!", "Knocked out by Mona Moss".
+        text("KillInfo", rect(((0, 0), (1, 0)), (0.5, 0), (40, 10), (-120, 46)), "", 32, "middleCenter"),
     ], active=False)
     start = node("Start", rect(TOP_CENTRE, (0.5, 1), (0, -120), (10, 10)))
     end = node("End", rect(TOP_CENTRE, (0.5, 1), (0, -160), (10, 10)))
     return node("KillTipsUI", rect(FULL, size=(0, 0)), [{"type": "KillTipsUI"}], [notice, start, end])
+
+
+def hit_feedback():
+    """The local player's hit flash over the whole screen, and its low-health warning: red edges that pulse and
+    "LowHpTips" with its line "LowHpLable" low in the middle, clear of the rank bar and the notices. All hidden until
+    needed; drawn over the match screen's other parts so nothing covers the warning."""
+    flash = image("HitFlash", rect(FULL, size=(0, 0)), "HUD/HitFlash", raycast=False, active=False)
+    edge = 36  # reference pixels
+    strips = [
+        image("Top", rect(TOP_STRETCH, (0.5, 1), (0, 0), (0, edge)), "HUD/LowHpEdge", raycast=False),
+        image("Bottom", rect(((0, 0), (1, 0)), (0.5, 0), (0, 0), (0, edge)), "HUD/LowHpEdge", raycast=False),
+        image("Left", rect(((0, 0), (0, 1)), (0, 0.5), (0, 0), (edge, 0)), "HUD/LowHpEdge", raycast=False),
+        image("Right", rect(((1, 0), (1, 1)), (1, 0.5), (0, 0), (edge, 0)), "HUD/LowHpEdge", raycast=False),
+    ]
+    edges = node("LowHpEdge", rect(FULL, size=(0, 0)), [{"type": "CanvasGroup", "blocksRaycasts": False}], strips,
+                 active=False)
+    label = text("LowHpLable", rect(FULL, size=(-40, 0)), "", 38, "middleCenter")
+    tips = panel("LowHpTips", rect(((0.5, 0), (0.5, 0)), (0.5, 0), (0, 170), (1000, 84)), "HUD/LowHpPanel", [label],
+                 active=False)
+    return node("HitFeedbackUI", rect(FULL, size=(0, 0)), [{"type": "HitFeedbackUI"}], [flash, edges, tips])
 
 
 WAVE_MARKERS = 6
@@ -114,7 +136,8 @@ def game_form():
     arrow = text("Arrow", rect(FULL, size=(0, 0)), "<", 64, "middleCenter")
     home = button("BackHomeBtn", rect(((0, 1), (0, 1)), (0, 1), (20, -20), (110, 110)), children=[arrow])
     return form_root("GameForm", 0,
-                     children=[background, wave_markers(), normal, guide, champ, kill_tips(), ad_tips(), home])
+                     children=[background, wave_markers(), normal, guide, champ, kill_tips(), hit_feedback(), ad_tips(),
+                               home])
 
 
 FORMS = {

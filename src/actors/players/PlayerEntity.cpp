@@ -193,6 +193,7 @@ void PlayerEntity::InitData() {
     _loadInterval = GameEntry::Tuning->PlayerLoadTowerInterval;
     _loadIntervalAdd = 0.0f;
     _hp = Data->Hp;
+    _lastHitCamp = CampType::Public;
     CheckInCameraTimeAdd = CheckInCameraTime;
     _oldPos = CachedTransform().Position();
     _cachedOldPosTimeAdd = 0.0f;

@@ -84,6 +84,8 @@ public:
     platform::Transform* GetHandNode() const override { return _handNode; }
     bool BoolHpIsZero() const { return _hp == 0; }
     int GetHp() const { return _hp; }
+    // The camp whose bullet hurt the player last (Public: none yet); the knock-out notice names its player.
+    CampType LastHitCamp() const { return _lastHitCamp; }
     bool InCamera() const { return _inCamera; }
     void SetInCamera(bool inCamera) { _inCamera = inCamera; }
     CampType GetCampType() const;
@@ -192,6 +194,7 @@ protected:
     IBuild* build = nullptr;
     platform::Transform* _handNode = nullptr;
     int _hp = 0;
+    CampType _lastHitCamp = CampType::Public;
     bool _inCamera = true;
     glm::vec3 _oldPos{0.0f};
     float _cachedOldPosTime = 0.05f;

@@ -47,6 +47,7 @@ void PlayerEntity::OnTriggerEnter(platform::Collider& other) {
 
     if (auto* bullet = FindOnSelfOrParent<IBullet>(other); bullet != nullptr) {
         if (bullet->CanUse() && bullet->GetCampType() != camp) {
+            _lastHitCamp = bullet->GetCampType();
             ChangeHp(-bullet->AttrackPower());
             bullet->ColliderFadeBack();
         }

@@ -124,7 +124,11 @@ void PlayerFail::OnEnter(PlayerEntity* owner, Fsm* fsm) {
     owner->RemoveAllFoodsEntity();
     owner->SetStop(true);
     owner->PlayAnim(PlayerState::PlayerFail);
-    GameEntry::Event->Fire(owner, GameKillEvent::Create(nullptr, owner));
+    // The player whose bullet struck last is the killer; a camp without a player left (enemy waves) is none.
+    PlayerEntity* killer = owner->LastHitCamp() != CampType::Public
+                               ? PlayerManager::Instance().GetPlayerWithCamp(owner->LastHitCamp())
+                               : nullptr;
+    GameEntry::Event->Fire(owner, GameKillEvent::Create(killer, owner));
     if (owner->IsMyPlayer()) {
         if (ReviveManager::Instance().CanRevive()) {
             if (GameBase* game = PlayerServices::CurrentGame()) {

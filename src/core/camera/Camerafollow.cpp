@@ -80,15 +80,15 @@ void Camerafollow::SetCameraDistance(float r) {
 
 void Camerafollow::DoCameraShake(float time, float stren) {
     platform::Transform* camera = CameraTransform();
-    if (camera == nullptr) {
+    if (camera == nullptr || m_ShakeScale <= 0.0f) {
         return;
     }
     GameEntry::Tween->Kill(camera);
     GameEntry::Tween
         ->Shake(
             camera, [camera] { return camera->LocalPosition(); },
-            [camera](const glm::vec3& p) { camera->SetLocalPosition(p); }, time, glm::vec3(stren), kShakeVibrato,
-            kShakeRandomness)
+            [camera](const glm::vec3& p) { camera->SetLocalPosition(p); }, time, glm::vec3(stren * m_ShakeScale),
+            kShakeVibrato, kShakeRandomness)
         ->OnComplete([camera] { camera->SetLocalPosition(glm::vec3(0.0f)); });
 }
 

@@ -56,6 +56,9 @@ public:
     void SetLoaclPosLerp(float t) { LocalPosLerpT = t; }
     // Shakes the camera for time seconds; it comes back to the camera point when done.
     void DoCameraShake(float time, float stren);
+    // Strength of later shakes relative to what is asked; 0 turns them off (a comfort choice). [Limit: >= 0]
+    void SetShakeScale(float scale) { m_ShakeScale = scale > 0.0f ? scale : 0.0f; }
+    float ShakeScale() const { return m_ShakeScale; }
 
     float DistanceScale() const { return _scale; }
     float PlayerViewScale() const { return _targetPlayerViewScale; }
@@ -83,6 +86,7 @@ private:
 
     TransformRef _target;
     float _scale = 1.0f;
+    float m_ShakeScale = 1.0f;
     float _playerMouseDownScale = 1.0f;
     float _targetPlayerViewScale = 1.0f;
 };

@@ -20,6 +20,7 @@
 #include "platform/tween/ValueTween.h"
 #include "platform/ui/Text.h"
 #include "ui/frontend/CommonButton.h"
+#include "ui/match/HitFeedbackUI.h"
 #include "ui/match/KillTipsUI.h"
 #include "ui/match/RankUI.h"
 #include "ui/match/TimerUI.h"
@@ -99,6 +100,7 @@ void GameForm::FindParts() {
     _champTimerUI = FirstBelow<TimerUI>(_champGame);
     _rankUI = FirstBelow<RankUI>(&root);
     _killTipsUI = FirstBelow<KillTipsUI>(&root);
+    _hitFeedbackUI = FirstBelow<HitFeedbackUI>(&root);
 }
 
 void GameForm::OnOpen(const std::any& userData) {
@@ -121,6 +123,9 @@ void GameForm::OnOpen(const std::any& userData) {
     }
     if (_killTipsUI != nullptr) {
         _killTipsUI->OnOpen();
+    }
+    if (_hitFeedbackUI != nullptr) {
+        _hitFeedbackUI->OnOpen();
     }
     ApplySections();
     GameEntry::Event->FireNow(this, StartGameEvent::Create());
@@ -161,6 +166,9 @@ void GameForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     if (_champTimerUI != nullptr && _champTimerUI != _timerUI) {
         _champTimerUI->OnUpdate(elapseSeconds);
     }
+    if (_hitFeedbackUI != nullptr) {
+        _hitFeedbackUI->OnUpdate(elapseSeconds);
+    }
 }
 
 void GameForm::OnGuideTips(const GuideTipsEvent& e) {
@@ -189,6 +197,9 @@ void GameForm::OnClose(bool isShutdown, const std::any& userData) {
     }
     if (_killTipsUI != nullptr) {
         _killTipsUI->OnClose();
+    }
+    if (_hitFeedbackUI != nullptr) {
+        _hitFeedbackUI->OnClose();
     }
     if (_guideTipsLable != nullptr) {
         GameEntry::Tween->Pause(&_guideTipsLable->GetTransform());

@@ -15,6 +15,7 @@ namespace arena {
 class CommonButton;
 class EnemyProduceUIComponent;
 class GuideTipsEvent;
+class HitFeedbackUI;
 class KillTipsUI;
 class RankUI;
 class TimerUI;
@@ -45,6 +46,7 @@ private:
     TimerUI* _timerUI = nullptr;
     TimerUI* _champTimerUI = nullptr;
     KillTipsUI* _killTipsUI = nullptr;
+    HitFeedbackUI* _hitFeedbackUI = nullptr;
     platform::Transform* _background = nullptr;
     CommonButton* _backHomeBtn = nullptr;
     platform::Transform* _normalGame = nullptr;

@@ -12,13 +12,18 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/match/HUDNodes.h"
+#include "ui/match/NamePlateLayout.h"
 
 namespace arena {
 
 namespace {
 
-constexpr float kTitleScale = 0.6f;
 constexpr float kFillStep = 0.1f;  // share of the remaining way the fill moves each frame
+// The plate's extent in title units: the bar's bottom to the name's top, and the bar's width at least.
+constexpr float kPlateBottom = -29.0f;
+constexpr float kPlateTop = 50.0f;
+constexpr float kBarWidth = 200.0f;
+constexpr float kNamePadding = 36.0f;  // [Units: title units] backing wider than the text on both sides together
 
 }  // namespace
 
@@ -28,6 +33,9 @@ HUDItem& GoldItem::Init(platform::RectTransform& root, platform::Transform* t) {
     _levelProgress = HUDNodes::FindImage(self, "LevelProgress");
     _HpLable = HUDNodes::FindText(self, "HpLable");
     PlayerName = HUDNodes::FindText(self, "PlayerName");
+    if (platform::Transform* plate = HUDNodes::Find(self, "NamePlate")) {
+        _namePlate = plate->GetGameObject().GetComponent<platform::RectTransform>();
+    }
     StartFollowing(root, t);
     Refresh();
     return *this;
@@ -51,6 +59,19 @@ void GoldItem::SetPlayerName(const std::string& name) {
     if (PlayerName != nullptr) {
         PlayerName->SetText(name);
     }
+    if (_namePlate != nullptr) {
+        _namePlate->SizeDelta.x =
+            NamePlateLayout::EstimateTextWidth(name, static_cast<float>(NameFontSize)) + kNamePadding;
+    }
+}
+
+glm::vec2 GoldItem::PlateSize() const {
+    const float nameWidth = _namePlate != nullptr ? _namePlate->SizeDelta.x : 0.0f;
+    return glm::vec2(std::max(kBarWidth, nameWidth), kPlateTop - kPlateBottom) * TitleScale;
+}
+
+glm::vec2 GoldItem::PlateOffset() const {
+    return glm::vec2(0.0f, (kPlateTop + kPlateBottom) * 0.5f) * TitleScale;
 }
 
 void GoldItem::RefreshData(int /*level*/, int cur, int total) {
@@ -77,6 +98,11 @@ void GoldItem::RefreshImageWhitCamp(CampType camp) {
     }
     if (PlayerName != nullptr) {
         PlayerName->Color = NameHelper::GetNameColor(camp);
+        if (_namePlate != nullptr) {
+            if (auto* plate = _namePlate->GetGameObject().GetComponent<platform::Image>()) {
+                plate->Color = NamePlateLayout::PlateColorFor(PlayerName->Color);
+            }
+        }
     }
 }
 
@@ -90,7 +116,7 @@ void GoldItem::DOPunchAnim() {
         ->Punch(
             title, [title] { return title->LocalScale(); },
             [title](const glm::vec3& scale) { title->SetLocalScale(scale); }, glm::vec3(0.1f), 0.1f, 10, 1.0f)
-        ->OnComplete([title] { title->SetLocalScale(glm::vec3(kTitleScale)); });
+        ->OnComplete([title] { title->SetLocalScale(glm::vec3(TitleScale)); });
 }
 
 void GoldItem::KillTweens() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "actors/players/IPlayerHud.h"
 #include "ui/match/HUDItem.h"
 
@@ -30,8 +32,18 @@ public:
     void BeattrackUIAnim() override { DOPunchAnim(); }
     void Hide() override { HideHUD(); }
 
+    // The title's resting scale (a punch returns to it).
+    static constexpr float TitleScale = 0.6f;
+    static constexpr int NameFontSize = 36;
+
+    // The plate (name over bar) around the item's position at scale one, in the root's units: its size and where
+    // its centre sits from the item's anchored position. A punch does not change it, so neighbours do not move.
+    glm::vec2 PlateSize() const;
+    glm::vec2 PlateOffset() const;
+
     platform::Transform* LevelTitle = nullptr;
     float ProgressValue() const { return _progressValue; }
+    platform::Text* NameText() const { return PlayerName; }
     platform::Image* LevelProgressImage() const { return _levelProgress; }
 
 protected:
@@ -41,7 +53,8 @@ private:
     platform::Image* _levelProgress = nullptr;
     platform::Text* _HpLable = nullptr;
     platform::Text* PlayerName = nullptr;
-    float _progressValue = 1.0f;  // [Limit: 0..1]
+    platform::RectTransform* _namePlate = nullptr;  // the dark backing that keeps the name legible on any ground
+    float _progressValue = 1.0f;                    // [Limit: 0..1]
 };
 
 }  // namespace arena

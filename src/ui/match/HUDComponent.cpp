@@ -3,6 +3,8 @@
 #include "ui/match/HUDProjection.h"
 
 #include "actors/builds/BuildServices.h"
+#include "actors/players/PlayerServices.h"
+#include "core/camera/Camerafollow.h"
 #include "core/game/Game.h"
 #include "entry/GameEntry.h"
 #include "platform/assets/AssetLoader.h"
@@ -116,12 +118,20 @@ void HUDComponent::CloseLoadFormOnStart() {
 
 void HUDComponent::RefreshHUD() {
     CloseLoadFormOnStart();
+    // The match's camera rig comes and goes with the level; it is told each frame.
+    if (Camerafollow* rig = PlayerServices::Follower()) {
+        rig->SetShakeScale(m_ReducedMotion ? 0.0f : 1.0f);
+    }
     HUDProjection pass;
     if (m_Joystick != nullptr) {
         m_Joystick->Refresh();
     }
     for (HUDGroup& group : m_HUDGroups) {
         group.m_Manager.Refresh();
+    }
+    if (HUDGroup* gold = GetGroup(HUDGroupType::Gold)) {
+        const HUDGroup* towers = GetGroup(HUDGroupType::Hpbar);
+        m_NamePlates.Arrange(gold->m_Manager, towers != nullptr ? &towers->m_Manager : nullptr);
     }
 }
 

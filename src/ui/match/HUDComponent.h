@@ -6,6 +6,7 @@
 #include "actors/players/IPlayerHud.h"
 #include "platform/scene/Component.h"
 #include "ui/match/HUDGroup.h"
+#include "ui/match/NamePlateArranger.h"
 
 namespace platform {
 class GameObject;
@@ -36,6 +37,11 @@ public:
     void HideAll();
 
     HUDGroup* GetGroup(HUDGroupType type);
+
+    // The player's comfort choice: no camera shake on a hit, and the hit flash and the low-health warning softened
+    // and still. Applied from the next refresh on.
+    void SetReducedMotion(bool reduced) { m_ReducedMotion = reduced; }
+    bool ReducedMotion() const { return m_ReducedMotion; }
     MatchJoystick* Joystick() const { return m_Joystick; }
 
     // ITowerHud
@@ -54,7 +60,9 @@ private:
 
     std::array<HUDGroup, 3> m_HUDGroups;
     bool m_WasPlaying = false;
+    bool m_ReducedMotion = false;
     MatchJoystick* m_Joystick = nullptr;
+    NamePlateArranger m_NamePlates;
 };
 
 }  // namespace arena

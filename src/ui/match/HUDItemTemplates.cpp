@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "ui/match/GoldItem.h"
 #include "ui/match/HPBarItem.h"
+#include "ui/match/NamePlateLayout.h"
 #include "ui/match/PlayerTipsItem.h"
 
 namespace arena {
@@ -82,8 +83,11 @@ HPBarItem& HUDItemTemplates::BuildHPBarItem(platform::Transform& parent) {
 GoldItem& HUDItemTemplates::BuildGoldItem(platform::Transform& parent) {
     platform::GameObject& item = ItemRoot(parent, "GoldItem", glm::vec2(220.0f, 90.0f));
     platform::GameObject& title = Node(item, "LevelTitle", glm::vec2(220.0f, 90.0f));
-    title.GetTransform().SetLocalScale(glm::vec3(0.6f));
-    AddText(Node(title, "PlayerName", glm::vec2(320.0f, 44.0f), glm::vec2(0.0f, 28.0f)), 36);
+    title.GetTransform().SetLocalScale(glm::vec3(GoldItem::TitleScale));
+    // Drawn first, so the name sits on it; sized to the name when the name is set.
+    AddImage(Node(title, "NamePlate", glm::vec2(200.0f, 44.0f), glm::vec2(0.0f, 28.0f)), "HUD/NamePlate").Color =
+        NamePlateLayout::DarkPlate;
+    AddText(Node(title, "PlayerName", glm::vec2(320.0f, 44.0f), glm::vec2(0.0f, 28.0f)), GoldItem::NameFontSize);
     platform::GameObject& bar = Node(title, "LevelBar", glm::vec2(200.0f, 26.0f), glm::vec2(0.0f, -16.0f));
     AddImage(bar, "HUD/LevelProBg");
     AddBar(Node(bar, "LevelProgress", glm::vec2(192.0f, 18.0f)), "HUD/LevelPro1");

@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/event/EventPool.h"
 #include "platform/scene/GameObject.h"
+#include "platform/settings/Localization.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "platform/ui/RectTransform.h"
@@ -37,6 +38,21 @@ void KillTipsUI::FindParts() {
     _start = RectOf(*_cachedTransfrom, "Start");
     _end = RectOf(*_cachedTransfrom, "End");
     _defeatedPlayer = HUDNodes::FindText(*_cachedTransfrom, "PlayerName");
+    _killInfo = HUDNodes::FindText(*_cachedTransfrom, "KillInfo");
+}
+
+std::string KillTipsUI::KillInfoText(const PlayerEntity& slain, const PlayerEntity* killer) {
+    const platform::Localization& texts = *GameEntry::Localization;
+    if (slain.IsMyPlayer()) {
+        return texts.GetString("Kill.YouWereKnockedOut");
+    }
+    if (killer == nullptr) {
+        return texts.GetString("Kill.KnockedOut");
+    }
+    if (killer->IsMyPlayer()) {
+        return texts.GetString("Kill.KnockedOutByYou");
+    }
+    return texts.GetString("Kill.KnockedOutBy", killer->Data != nullptr ? killer->Data->Name() : std::string());
 }
 
 void KillTipsUI::OnOpen() {
@@ -67,6 +83,9 @@ void KillTipsUI::OnGameKill(const GameKillEvent& e) {
     if (_defeatedPlayer != nullptr) {
         _defeatedPlayer->SetText(e.SlainOwner->Data != nullptr ? e.SlainOwner->Data->Name() : std::string());
         _defeatedPlayer->Color = NameHelper::GetNameColor(e.SlainOwner->GetCampType());
+    }
+    if (_killInfo != nullptr) {
+        _killInfo->SetText(KillInfoText(*e.SlainOwner, e.KillerOwner));
     }
     _killTipsNode->AnchorMin = _start->AnchorMin;
     _killTipsNode->AnchorMax = _start->AnchorMax;

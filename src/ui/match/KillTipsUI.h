@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/tween/Sequence.h"
@@ -15,9 +16,11 @@ class Transform;
 namespace arena {
 
 class GameKillEvent;
+class PlayerEntity;
 
 // The knock-out notice: the slain player's name slides from "Start" to "End", stays a moment and hides. One
-// sequence serves every notice; a later knock-out restarts it.
+// sequence serves every notice; a later knock-out restarts it. Its second line says who knocked whom, so the
+// local player knows when it was knocked out itself or has knocked a rival out.
 class KillTipsUI : public platform::Component {
 public:
     static constexpr float MoveTime = 0.3f;  // [Units: s]
@@ -25,6 +28,9 @@ public:
 
     void OnOpen();
     void OnClose();
+
+    // The notice's second line, in the current language.
+    static std::string KillInfoText(const PlayerEntity& slain, const PlayerEntity* killer);
 
 private:
     void FindParts();
@@ -34,6 +40,7 @@ private:
     platform::Transform* _cachedTransfrom = nullptr;
     platform::RectTransform* _killTipsNode = nullptr;
     platform::Text* _defeatedPlayer = nullptr;
+    platform::Text* _killInfo = nullptr;
     platform::RectTransform* _start = nullptr;
     platform::RectTransform* _end = nullptr;
     platform::SequencePtr _moveAnimSequence;

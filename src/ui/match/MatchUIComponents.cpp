@@ -7,6 +7,7 @@
 #include "ui/match/GameForm.h"
 #include "ui/match/GuideEntity.h"
 #include "ui/match/HandGuideComponent.h"
+#include "ui/match/HitFeedbackUI.h"
 #include "ui/match/KillTipsUI.h"
 #include "ui/match/RankItem.h"
 #include "ui/match/RankUI.h"
@@ -29,6 +30,9 @@ void RegisterMatchUIComponents(platform::ComponentRegistry& registry) {
     }
     if (!registry.Has("KillTipsUI")) {
         registry.Register<KillTipsUI>("KillTipsUI");
+    }
+    if (!registry.Has("HitFeedbackUI")) {
+        registry.Register<HitFeedbackUI>("HitFeedbackUI");
     }
     if (!registry.Has(HandGuideComponent::TypeName)) {
         registry.Register<HandGuideComponent>(HandGuideComponent::TypeName);

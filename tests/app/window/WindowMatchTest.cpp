@@ -23,6 +23,7 @@
 #include "app/window/WindowSoundDevice.h"
 #include "core/game/Game.h"
 #include "entity/MatManager.h"
+#include "entity/PlayerEntityData.h"
 #include "entry/GameEntry.h"
 #include "platform/app/FrameClock.h"
 #include "platform/device/SdlInputSource.h"
@@ -30,12 +31,15 @@
 #include "platform/render/UIOverlay.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/frontend/SuccessForm.h"
 #include "ui/frontend/TurntableUI.h"
 #include "ui/frontend/UIExtension.h"
+#include "ui/match/GoldItem.h"
 #include "ui/match/HPBarItem.h"
 #include "ui/match/HUDComponent.h"
+#include "ui/match/NamePlateLayout.h"
 
 namespace {
 
@@ -273,6 +277,68 @@ TEST_F(WindowMatchTest, AHudBarAppearsAboveATowerAtTheProjectedPlace) {
         ++checked;
     }
     EXPECT_GE(checked, 1) << "no tower bar on screen";
+}
+
+// ARENA_LOOK_DIR to also write the frames these tests judge as PNGs there (the docs' pictures).
+void KeepLook(const platform::ImageBuffer& image, const char* name) {
+    if (const char* dir = std::getenv("ARENA_LOOK_DIR")) {
+        EXPECT_TRUE(image.WritePng((std::filesystem::path(dir) / name).string()));
+    }
+}
+
+TEST_F(WindowMatchTest, EachNameOnScreenSitsOnAPlateThatSetsItOff) {
+    HUDComponent* hud = GameEntry::HUD;
+    ASSERT_NE(hud, nullptr);
+    const platform::ImageBuffer image = match->Frame();
+    KeepLook(image, "names-window.png");
+    int checked = 0;
+    for (HUDItem* item : hud->GetGroup(HUDGroupType::Gold)->m_Manager.ActiveItems()) {
+        auto* bar = dynamic_cast<GoldItem*>(item);
+        ASSERT_NE(bar, nullptr);
+        platform::Transform* plate = bar->GetTransform().Find("NamePlate");
+        ASSERT_NE(plate, nullptr);
+        const platform::UIRect rect = plate->GetGameObject().GetComponent<platform::RectTransform>()->WorldRect();
+        if (rect.Min.x < 0.0f || rect.Max.x > kWidth || rect.Min.y < 0.0f || rect.Max.y > kHeight ||
+            bar->GetGameObject().GetComponent<platform::CanvasGroup>()->Alpha <= 0.0f) {
+            continue;
+        }
+        // Just inside the plate's rounded left end, where no letter is drawn: whatever the ground, the plate as
+        // drawn there sets the name's colour off.
+        const int x = static_cast<int>(rect.Min.x + rect.Size().y * 0.4f);
+        const int y = kHeight - 1 - static_cast<int>(rect.Center().y);
+        const glm::vec4 drawn = glm::vec4(image.At(x, y)) / 255.0f;
+        EXPECT_GE(NamePlateLayout::Contrast(drawn, bar->NameText()->Color), 3.0f) << bar->NameText()->GetText();
+        ++checked;
+    }
+    EXPECT_GE(checked, 1) << "no name on screen";
+}
+
+TEST_F(WindowMatchTest, AHitTintsTheScreenRedAndLowHealthDrawsRedEdges) {
+    PlayerEntity* player = PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer);
+    ASSERT_NE(player, nullptr);
+    const int full = player->Data->Hp;
+    const platform::ImageBuffer calm = match->Frame();
+    // A point of the arena between the middle and the left edge.
+    const int px = kWidth / 4;
+    const int py = kHeight / 2;
+
+    player->ChangeHp(-1);
+    match->app->App().RunFrame();
+    const platform::ImageBuffer hit = match->Frame();
+    KeepLook(hit, "hit-flash-window.png");
+    const glm::ivec3 before(calm.At(px, py));
+    const glm::ivec3 after(hit.At(px, py));
+    EXPECT_GT(after.r - after.g, before.r - before.g + 30) << "no red flash over the arena";
+
+    player->ChangeHp(-(player->GetHp() - 2));
+    match->app->App().RunFor(0.5);
+    const platform::ImageBuffer low = match->Frame();
+    KeepLook(low, "low-health-window.png");
+    const glm::u8vec4 edge = low.At(2, kHeight / 2);
+    EXPECT_GT(edge.r, edge.g + 60) << "no red edge at low health";
+
+    player->ChangeHp(full);
+    match->app->App().RunFor(0.5);
 }
 
 void PushMouse(Uint32 type, int x, int y) {
