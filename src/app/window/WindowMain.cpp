@@ -179,6 +179,7 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     app.UI().SetScreenSize(glm::vec2(surface->DrawableSize()));
     input.OnResized.Add([&app](const glm::ivec2& size) { app.UI().SetScreenSize(glm::vec2(size)); });
     input.Router().OnBack.Add([] { Log::Debug("Back key."); });
+    input.Router().SetFormKeys(&app.FormKeys());
     app.App().SetRenderer(&renderer);
     app.App().SetInput(&input);
     if (!window.Screenshot.empty()) {
@@ -229,6 +230,7 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     ui.Overlays().RemoveSource(&splash);
     app.App().SetRenderer(nullptr);
     app.App().SetInput(nullptr);
+    input.Router().SetFormKeys(nullptr);
     return status;
 }
 

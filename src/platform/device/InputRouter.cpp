@@ -68,6 +68,39 @@ void InputRouter::PointerUp(int pointerId, const glm::vec2& position) {
     }
 }
 
+void InputRouter::DirectionKey(StickKey key, bool down) {
+    if (m_FormKeys == nullptr || !m_FormKeys->TakesDirections()) {
+        m_Stick.SetKey(key, down);
+        return;
+    }
+    // A form on top takes the keys: the player stops rather than walking on under it.
+    m_Stick.ReleaseKeys();
+    if (down) {
+        static constexpr NavDirection kDirections[] = {NavDirection::Up, NavDirection::Down, NavDirection::Left,
+                                                       NavDirection::Right};
+        m_FormKeys->Navigate(kDirections[static_cast<int>(key)]);
+    }
+}
+
+void InputRouter::NavigatePressed(NavDirection direction) {
+    if (m_FormKeys != nullptr && m_FormKeys->TakesDirections()) {
+        m_FormKeys->Navigate(direction);
+    }
+}
+
+void InputRouter::SubmitPressed() {
+    if (m_FormKeys != nullptr) {
+        m_FormKeys->Submit();
+    }
+}
+
+void InputRouter::BackPressed() {
+    OnBack.Invoke();
+    if (m_FormKeys != nullptr) {
+        m_FormKeys->Back();
+    }
+}
+
 void InputRouter::CancelPointers() {
     std::vector<std::pair<int, glm::vec2>> held;
     for (auto it = m_Held.begin(); it != m_Held.end();) {

@@ -8,6 +8,7 @@
 #include "ui/match/GuideEntity.h"
 #include "ui/match/HandGuideComponent.h"
 #include "ui/match/KillTipsUI.h"
+#include "ui/match/PauseForm.h"
 #include "ui/match/RankItem.h"
 #include "ui/match/RankUI.h"
 #include "ui/match/TimerUI.h"
@@ -26,6 +27,9 @@ void RegisterMatchUIComponents(platform::ComponentRegistry& registry) {
     }
     if (!registry.Has("RankItem")) {
         registry.Register<RankItem>("RankItem");
+    }
+    if (!registry.Has("PauseForm")) {
+        registry.Register<PauseForm>("PauseForm");
     }
     if (!registry.Has("KillTipsUI")) {
         registry.Register<KillTipsUI>("KillTipsUI");

@@ -191,4 +191,58 @@ TEST(CoordinateTest, WindowPointsBecomeBottomLeftDrawablePixels) {
     EXPECT_EQ(SdlInputSource::TouchToPixels({-1.0f, 2.0f}, {1000, 2000}), glm::vec2(0, 0));
 }
 
+// Records the abstract actions a form would get; the owner decides whether directions are its own.
+struct FakeFormKeys : IFormKeys {
+    bool Directions = false;
+    std::vector<std::string> Actions;
+    bool TakesDirections() const override { return Directions; }
+    void Navigate(NavDirection direction) override {
+        static const char* const names[] = {"up", "down", "left", "right"};
+        Actions.emplace_back(names[static_cast<int>(direction)]);
+    }
+    void Submit() override { Actions.emplace_back("submit"); }
+    void Back() override { Actions.emplace_back("back"); }
+};
+
+TEST(FormKeysRoutingTest, DirectionKeysSteerUnlessAFormTakesThemAndThenThePlayerStops) {
+    StickLog log;
+    InputRouter input;
+    FakeFormKeys keys;
+    input.SetFormKeys(&keys);
+
+    input.DirectionKey(StickKey::Up, true);
+    input.EndFrame();
+    EXPECT_EQ(input.Stick().Direction(), glm::vec2(0, 1));
+    EXPECT_TRUE(keys.Actions.empty()) << "the match screen leaves the keys to the stick";
+
+    keys.Directions = true;  // a pause panel opened over the match
+    input.DirectionKey(StickKey::Left, true);
+    input.EndFrame();
+    EXPECT_EQ(keys.Actions, (std::vector<std::string>{"left"}));
+    EXPECT_EQ(input.Stick().Direction(), glm::vec2(0)) << "the held key no longer walks the player under the form";
+    EXPECT_EQ(log.Events.back(), "release 0.00 0.00");
+    input.DirectionKey(StickKey::Left, false);
+    input.NavigatePressed(NavDirection::Down);
+    EXPECT_EQ(keys.Actions, (std::vector<std::string>{"left", "down"})) << "a key's release moves nothing";
+
+    keys.Directions = false;
+    input.NavigatePressed(NavDirection::Down);
+    EXPECT_EQ(keys.Actions.size(), 2u) << "the d-pad does not steer and does nothing on the match screen";
+}
+
+TEST(FormKeysRoutingTest, EnterAndBackReachTheFormsAndBackStillReachesItsListeners) {
+    InputRouter input;
+    int heard = 0;
+    input.OnBack.Add([&heard] { ++heard; });
+    input.SubmitPressed();
+    input.BackPressed();
+    EXPECT_EQ(heard, 1) << "without forms the back key is only heard";
+    FakeFormKeys keys;
+    input.SetFormKeys(&keys);
+    input.SubmitPressed();
+    input.BackPressed();
+    EXPECT_EQ(keys.Actions, (std::vector<std::string>{"submit", "back"}));
+    EXPECT_EQ(heard, 2);
+}
+
 }  // namespace
