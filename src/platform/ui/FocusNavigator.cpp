@@ -197,32 +197,25 @@ bool FocusNavigator::Move(NavDirection direction) {
     return true;
 }
 
-void FocusNavigator::Press(GameObject& object) {
+bool FocusNavigator::Press(GameObject& object) {
     glm::vec2 at{0.0f};
-    if (!UIPointerPress::Centre(object, at)) {
-        return;
+    if (!UIPointerPress::Centre(object, at) || m_Router.IsPressTakenByUI(KeyPointerId)) {
+        return false;
     }
     m_Router.PointerDown(KeyPointerId, at);
     m_Router.PointerUp(KeyPointerId, at);
+    return true;
 }
 
 bool FocusNavigator::Submit() {
     const std::vector<GameObject*> candidates = Candidates();
     GameObject* target = Contains(candidates, m_Focused) ? m_Focused : Primary();
-    if (target == nullptr) {
-        return false;
-    }
-    Press(*target);
-    return true;
+    return target != nullptr && Press(*target);
 }
 
 bool FocusNavigator::PressBack() {
     GameObject* back = BackButton();
-    if (back == nullptr) {
-        return false;
-    }
-    Press(*back);
-    return true;
+    return back != nullptr && Press(*back);
 }
 
 void FocusNavigator::Update() {

@@ -16,8 +16,9 @@ class PointerRouter;
 // focus: shown, interactable, visible and on top at their centre.
 class FocusNavigator {
 public:
-    // Presses by key use a pointer of their own, so a held mouse button or finger is left alone.
-    static constexpr int KeyPointerId = 90;
+    // Presses by key go as the primary pointer, the one buttons answer; while that pointer holds a press on the UI
+    // (a mouse button held down) a key press is refused rather than break that press.
+    static constexpr int KeyPointerId = 0;
     // How far the ring stands out around the button, and how thick it is. [Units: reference pixels]
     static constexpr float RingOutset = 10.0f;
     static constexpr float RingThickness = 8.0f;
@@ -45,7 +46,8 @@ public:
 
     // Without a focus the first step focuses the primary button (or the first one); false when nothing changed.
     bool Move(NavDirection direction);
-    // Presses the focused button, or else the primary one; false when there was none to press.
+    // Presses the focused button, or else the primary one; false when there was none to press (or the mouse holds
+    // a press).
     bool Submit();
     // Presses the back button; false when the form has none shown.
     bool PressBack();
@@ -59,7 +61,7 @@ public:
 
 private:
     bool CanPress(const GameObject& object) const;
-    void Press(GameObject& object);
+    bool Press(GameObject& object);
     void BuildRing();
     void PlaceRing();
 

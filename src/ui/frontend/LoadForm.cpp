@@ -12,8 +12,8 @@
 #include "platform/base/Log.h"
 #include "platform/data/DataTableManager.h"
 #include "platform/event/EventPool.h"
-#include "platform/settings/Localization.h"
 #include "platform/scene/GameObject.h"
+#include "platform/settings/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/frontend/FormChildren.h"
@@ -76,7 +76,8 @@ void LoadForm::OnClose(bool isShutdown, const std::any& userData) {
 
 void LoadForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
-    const auto* level = Game::HasInstance() ? dynamic_cast<const LevelGame*>(Game::Instance().CurrentGame.get()) : nullptr;
+    const auto* level =
+        Game::HasInstance() ? dynamic_cast<const LevelGame*>(Game::Instance().CurrentGame.get()) : nullptr;
     if (level != nullptr) {
         ShowShare(level->LoadedPlayerShare());
     }

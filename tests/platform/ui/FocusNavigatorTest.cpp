@@ -32,7 +32,7 @@ const std::vector<UIRect> kColumn = {Box(0, 400), Box(0, 200), Box(0, 0)};
 const std::vector<UIRect> kRow = {Box(0, 0), Box(200, 0), Box(400, 0)};
 const std::vector<UIRect> kGrid = {Box(0, 200), Box(200, 200), Box(0, 0), Box(200, 0)};
 // A wide button under two small ones, the right one slightly lower, and a far one straight below.
-const std::vector<UIRect> kOffset = {Box(0, 300), Box(300, 280), Box(0, 0, 400), Box(600, -600)};
+const std::vector<UIRect> kOffset = {Box(0, 300), Box(300, 280), Box(0, 0, 300), Box(600, -600)};
 
 class NearestTest : public ::testing::TestWithParam<NearestCase> {};
 
@@ -43,24 +43,22 @@ TEST_P(NearestTest, StepsToTheNearestButtonThatWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, NearestTest,
-    ::testing::Values(NearestCase{"column, down from the top", kColumn, 0, NavDirection::Down, 1},
-                      NearestCase{"column, down from the middle", kColumn, 1, NavDirection::Down, 2},
-                      NearestCase{"column, up from the bottom", kColumn, 2, NavDirection::Up, 1},
-                      NearestCase{"column, nothing below the bottom", kColumn, 2, NavDirection::Down, -1},
-                      NearestCase{"column, nothing beside", kColumn, 1, NavDirection::Right, -1},
-                      NearestCase{"row, right from the left", kRow, 0, NavDirection::Right, 1},
-                      NearestCase{"row, left from the right", kRow, 2, NavDirection::Left, 1},
-                      NearestCase{"row, nothing above", kRow, 1, NavDirection::Up, -1},
-                      NearestCase{"grid, right keeps the row", kGrid, 0, NavDirection::Right, 1},
-                      NearestCase{"grid, down keeps the column", kGrid, 1, NavDirection::Down, 3},
-                      NearestCase{"grid, left keeps the row", kGrid, 3, NavDirection::Left, 2},
-                      NearestCase{"offset, a slightly lower neighbour is still to the right", kOffset, 0,
-                                  NavDirection::Right, 1},
-                      NearestCase{"offset, down reaches the wide button before the far one", kOffset, 1,
-                                  NavDirection::Down, 2},
-                      NearestCase{"offset, up from the wide button picks the nearer small one", kOffset, 2,
-                                  NavDirection::Up, 0},
-                      NearestCase{"a start outside the list", kRow, 5, NavDirection::Right, -1}));
+    ::testing::Values(
+        NearestCase{"column, down from the top", kColumn, 0, NavDirection::Down, 1},
+        NearestCase{"column, down from the middle", kColumn, 1, NavDirection::Down, 2},
+        NearestCase{"column, up from the bottom", kColumn, 2, NavDirection::Up, 1},
+        NearestCase{"column, nothing below the bottom", kColumn, 2, NavDirection::Down, -1},
+        NearestCase{"column, nothing beside", kColumn, 1, NavDirection::Right, -1},
+        NearestCase{"row, right from the left", kRow, 0, NavDirection::Right, 1},
+        NearestCase{"row, left from the right", kRow, 2, NavDirection::Left, 1},
+        NearestCase{"row, nothing above", kRow, 1, NavDirection::Up, -1},
+        NearestCase{"grid, right keeps the row", kGrid, 0, NavDirection::Right, 1},
+        NearestCase{"grid, down keeps the column", kGrid, 1, NavDirection::Down, 3},
+        NearestCase{"grid, left keeps the row", kGrid, 3, NavDirection::Left, 2},
+        NearestCase{"offset, a slightly lower neighbour is still to the right", kOffset, 0, NavDirection::Right, 1},
+        NearestCase{"offset, down reaches the wide button before the far one", kOffset, 1, NavDirection::Down, 2},
+        NearestCase{"offset, up from the wide button picks the nearer small one", kOffset, 2, NavDirection::Up, 0},
+        NearestCase{"a start outside the list", kRow, 5, NavDirection::Right, -1}));
 
 // A full-screen canvas of 1000x1000 pixels with buttons that count their clicks.
 class FocusNavigatorTest : public ::testing::Test {
@@ -155,6 +153,8 @@ TEST_F(FocusNavigatorTest, OnlyButtonsAPlayerCouldPressTakeTheFocus) {
         names.push_back(object->Name());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Shown"}));
+    EXPECT_TRUE(navigator->Move(NavDirection::Right));
+    EXPECT_EQ(FocusedName(), "Shown");
     EXPECT_FALSE(navigator->Move(NavDirection::Right)) << "the only button already has the focus";
 }
 
@@ -213,6 +213,18 @@ TEST_F(FocusNavigatorTest, BackMarksStandDownByTheirConditions) {
     tab.GetTransform().Find("Selected")->GetGameObject().SetActive(false);
     EXPECT_TRUE(navigator->PressBack());
     EXPECT_EQ(clicks, (std::vector<std::string>{"Opener", "Tab"}));
+}
+
+TEST_F(FocusNavigatorTest, AKeyPressWaitsForAHeldMouseButtonToBeLetGo) {
+    GameObject& held = AddButton("Held", {100, 100});
+    AddButton("Primary", {500, 100}, true);
+    const glm::vec2 at = uitest::CenterOf(held);
+    router.PointerDown(0, at);
+    EXPECT_FALSE(navigator->Submit());
+    router.PointerUp(0, at);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Held"})) << "the mouse's own press still clicks";
+    EXPECT_TRUE(navigator->Submit());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Held", "Primary"}));
 }
 
 TEST_F(FocusNavigatorTest, ANewScopeStartsWithoutFocusAndAFormWithoutButtonsTakesNoKeys) {

@@ -115,7 +115,8 @@ TEST(FormKeysTest, EscapeOnThePausePanelResumesAndASecondPauseWorksAgain) {
 
 TEST(FormKeysTest, HomeOnThePausePanelLeavesTheMatchAsTheButtonHomeDoes) {
     TestWorld world;
-    ASSERT_TRUE(world.StartLevel(1));
+    // Far enough that leaving shows the home (the first levels go straight into the next match).
+    ASSERT_TRUE(world.StartLevel(kHomeLevel));
     world.Run(1.0);
     ASSERT_TRUE(OpenPausePanel(world));
     FormKeyControl& keys = world.Game().FormKeys();
@@ -232,3 +233,4 @@ TEST(FormKeysTest, EnterOnTheHomePressesTheBattleButtonAndTheLoadingBarOnlyGrows
 }
 
 }  // namespace
+}  // namespace arena::testing
