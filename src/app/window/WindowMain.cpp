@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "ads/DesktopNativeDevice.h"
 #include "app/autoplay/AutoplaySession.h"
@@ -25,6 +26,7 @@
 #include "platform/render/UIOverlay.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/UIPointerPress.h"
+#include "ui/match/FormKeyControl.h"
 
 namespace arena {
 
@@ -73,12 +75,48 @@ int WaitForForm(ArenaApp& app, const std::string& form) {
     return 1;
 }
 
+// "key:NAME": the key's action on the forms, as the keyboard sends it; false when NAME is no such key.
+bool PressKey(ArenaApp& app, const std::string& name) {
+    FormKeyControl& keys = app.FormKeys();
+    static const std::pair<const char*, platform::NavDirection> directions[] = {
+        {"key:Up", platform::NavDirection::Up},
+        {"key:Down", platform::NavDirection::Down},
+        {"key:Left", platform::NavDirection::Left},
+        {"key:Right", platform::NavDirection::Right}};
+    for (const auto& [key, direction] : directions) {
+        if (name == key) {
+            keys.Navigate(direction);
+            return true;
+        }
+    }
+    if (name == "key:Escape") {
+        keys.Back();
+    } else if (name == "key:Enter") {
+        keys.Submit();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Presses each named UI object through the pointer path, as a finger would; 1 when one is not shown.
 int PressInTurn(ArenaApp& app, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         const int status = app.App().RunFor(WindowArgs::PressGap);
         if (status != 0) {
             return status;
+        }
+        if (name.starts_with("key:")) {
+            if (!PressKey(app, name)) {
+                Log::Error("arena: '{0}' is no key the game knows; the screenshot shows what is there.", name);
+                return 1;
+            }
+            // Frames, not game time: a key may have paused the match (then take the screenshot with --after 0).
+            const double frames = WindowArgs::PressGap / app.App().Options().FixedFrameSeconds;
+            for (int frame = 0; frame < static_cast<int>(frames); ++frame) {
+                app.App().RunFrame();
+            }
+            continue;
         }
         platform::GameObject* object = platform::UIPointerPress::FindActive(app.UI().Root(), name);
         glm::vec2 at{0.0f};
