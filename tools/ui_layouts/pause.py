@@ -9,8 +9,9 @@ BUTTON_STEP = 190  # reference pixels from one button to the next
 
 
 def pause_button(name, index, label, **marks):
-    return button(name, rect(TOP_CENTRE, (0.5, 1), (0, -220 - BUTTON_STEP * index), BUTTON_SIZE), label=label,
-                  **marks)
+    caption = text("Label", rect(FULL, size=(0, 0)), label, 56, "middleCenter")
+    return button(name, rect(TOP_CENTRE, (0.5, 1), (0, -220 - BUTTON_STEP * index), BUTTON_SIZE),
+                  children=[caption], **marks)
 
 
 def pause_form():
@@ -23,7 +24,7 @@ def pause_form():
         pause_button("SettingsBtn", 1, "Pause.Settings"),
         pause_button("HomeBtn", 2, "Pause.Home"),
     ]
-    body = panel("Panel", rect(size=(760, 860)), "Normal/Common/Panel", [title] + buttons)
+    body = panel("Panel", rect(size=(760, 860)), "Normal/Pause/Panel", [title] + buttons)
     # The same settings panel as on the home; its drop-down opens from the settings button above.
     return form_root("PauseForm", 20, children=[dim, body, frontend.setting_panel()])
 

@@ -17,6 +17,8 @@
 #include "app/window/ToastOverlaySource.h"
 #include "app/window/WindowArgs.h"
 #include "app/window/WindowMatchStarter.h"
+#include "entry/GameEntry.h"
+#include "platform/app/BaseComponent.h"
 #include "app/window/WindowSoundDevice.h"
 #include "platform/app/FrameClock.h"
 #include "platform/base/Log.h"
@@ -99,10 +101,22 @@ bool PressKey(ArenaApp& app, const std::string& name) {
     return true;
 }
 
+// The gap before a press: game time, or frames while the game stands still (a match paused by key:Escape).
+int WaitPressGap(ArenaApp& app) {
+    if (!GameEntry::Base->IsGamePaused()) {
+        return app.App().RunFor(WindowArgs::PressGap);
+    }
+    const double frames = WindowArgs::PressGap / app.App().Options().FixedFrameSeconds;
+    for (int frame = 0; frame < static_cast<int>(frames) && !app.App().StopRequested(); ++frame) {
+        app.App().RunFrame();
+    }
+    return app.App().ExitCode();
+}
+
 // Presses each named UI object through the pointer path, as a finger would; 1 when one is not shown.
 int PressInTurn(ArenaApp& app, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        const int status = app.App().RunFor(WindowArgs::PressGap);
+        const int status = WaitPressGap(app);
         if (status != 0) {
             return status;
         }
@@ -111,10 +125,9 @@ int PressInTurn(ArenaApp& app, const std::vector<std::string>& names) {
                 Log::Error("arena: '{0}' is no key the game knows; the screenshot shows what is there.", name);
                 return 1;
             }
-            // Frames, not game time: a key may have paused the match (then take the screenshot with --after 0).
-            const double frames = WindowArgs::PressGap / app.App().Options().FixedFrameSeconds;
-            for (int frame = 0; frame < static_cast<int>(frames); ++frame) {
-                app.App().RunFrame();
+            // A key's form fades in like a pressed one's: give it the same gap.
+            if (const int after = WaitPressGap(app); after != 0) {
+                return after;
             }
             continue;
         }

@@ -60,6 +60,9 @@ public:
     CallbackList<> OnBack;
 
 private:
+    // The form keys, unless a full-screen overlay panel covers the forms.
+    IFormKeys* FormKeys() const;
+
     struct Held {
         bool UI = false;
         bool Overlay = false;

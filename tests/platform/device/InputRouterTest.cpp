@@ -5,6 +5,7 @@
 
 #include "platform/device/InputRouter.h"
 #include "platform/device/SdlInputSource.h"
+#include "platform/render/OverlayLayer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -243,6 +244,41 @@ TEST(FormKeysRoutingTest, EnterAndBackReachTheFormsAndBackStillReachesItsListene
     input.BackPressed();
     EXPECT_EQ(keys.Actions, (std::vector<std::string>{"submit", "back"}));
     EXPECT_EQ(heard, 2);
+}
+
+// A full-screen ad over everything.
+struct ModalAd : IOverlaySource {
+    bool Shown = true;
+    void CollectPanels(const glm::vec2& screenSize, std::vector<OverlayPanel>& out) override {
+        if (Shown) {
+            OverlayPanel panel;
+            panel.Rect = UIRect{glm::vec2(0.0f), screenSize};
+            panel.Modal = true;
+            out.push_back(panel);
+        }
+    }
+};
+
+TEST(FormKeysRoutingTest, NoKeyReachesTheFormsUnderAFullScreenAd) {
+    OverlayLayer overlay;
+    ModalAd ad;
+    overlay.AddSource(&ad);
+    overlay.Refresh({1000, 2000});
+    InputRouter input;
+    input.SetOverlayLayer(&overlay);
+    FakeFormKeys keys;
+    keys.Directions = true;
+    input.SetFormKeys(&keys);
+    input.SubmitPressed();
+    input.BackPressed();
+    input.NavigatePressed(NavDirection::Up);
+    input.DirectionKey(StickKey::Up, true);
+    EXPECT_TRUE(keys.Actions.empty());
+    ad.Shown = false;
+    overlay.Refresh({1000, 2000});
+    input.SubmitPressed();
+    EXPECT_EQ(keys.Actions, (std::vector<std::string>{"submit"}));
+    overlay.RemoveSource(&ad);
 }
 
 }  // namespace
