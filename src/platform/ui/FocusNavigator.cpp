@@ -82,7 +82,13 @@ bool FocusNavigator::HasTapTargets(const GameObject& root) {
 }
 
 bool FocusNavigator::CanPress(const GameObject& object) const {
-    return UIPointerPress::CheckPressable(m_Router, object) == UIPointerPress::Check::Pressable;
+    if (UIPointerPress::CheckPressable(m_Router, object) != UIPointerPress::Check::Pressable) {
+        return false;
+    }
+    // A view slid off the screen keeps its buttons active; the keys must not reach what the player cannot see.
+    glm::vec2 at{0.0f};
+    const auto* screen = m_RingParent.GetComponent<RectTransform>();
+    return UIPointerPress::Centre(object, at) && (screen == nullptr || screen->WorldRect().Contains(at));
 }
 
 std::vector<GameObject*> FocusNavigator::Candidates() const {

@@ -13,7 +13,7 @@ class PointerRouter;
 // Keyboard and gamepad focus over the buttons of one form: arrow steps go to the nearest button in that direction,
 // a press goes through the pointer path at the button's centre (so whatever a finger would hit there takes it), and
 // a ring drawn over everything shows which button has the focus. Only buttons a player could press now take the
-// focus: shown, interactable, visible and on top at their centre.
+// focus: shown, interactable, visible, on the screen and on top at their centre.
 class FocusNavigator {
 public:
     // Presses by key go as the primary pointer, the one buttons answer; while that pointer holds a press on the UI

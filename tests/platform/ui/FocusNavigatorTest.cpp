@@ -147,6 +147,7 @@ TEST_F(FocusNavigatorTest, OnlyButtonsAPlayerCouldPressTakeTheFocus) {
     uitest::AddBox(*form, "Cover", {50, 450}, {400, 300});  // drawn after it, so on top
     GameObject& slider = uitest::AddBox(*form, "Volume", {600, 700}, {300, 50});
     slider.AddComponent<Slider>();
+    AddButton("SlidAway", {400, -400});  // a view moved off the bottom of the screen
 
     std::vector<std::string> names;
     for (GameObject* object : navigator->Candidates()) {
