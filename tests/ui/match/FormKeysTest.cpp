@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,61 @@ TEST(FormKeysTest, EnterOnTheHomePressesTheBattleButtonAndTheLoadingBarOnlyGrows
     platform::GameObject* fill = world.FindUI("ProgressFill");
     EXPECT_EQ(fill, nullptr) << "the loading screen is gone";
     EXPECT_EQ(world.State(), GameState::Start);
+}
+
+// A player who only presses Enter (and, where a form has no primary button, steps to a button first) gets from the
+// end of a match back to the home whatever the ending.
+TEST(FormKeysTest, EnterAloneAnswersTheResultFormsOfEveryEndingBackToTheHome) {
+    struct Case {
+        GameFinish Finish;
+        const char* FirstForm;
+    };
+    for (const Case& c : {Case{GameFinish::Fail, "FailForm"}, Case{GameFinish::Tied, "TiedForm"},
+                          Case{GameFinish::Success, "SuccessForm"}}) {
+        SCOPED_TRACE(c.FirstForm);
+        TestWorld world;
+        ASSERT_TRUE(world.StartLevel(kHomeLevel));
+        world.Run(1.0);
+        Game::Instance().FinishGame(c.Finish);
+        FormKeyControl& keys = world.Game().FormKeys();
+        std::vector<std::string> answered;
+        int wait = 0;
+        const bool home = world.RunUntil(
+            [&] {
+                if (world.State() == GameState::Loaded && Pressable(world, "MapBattleButton")) {
+                    return true;
+                }
+                // A press every half second, as a player would, so a form fading out is not pressed again.
+                if (++wait < 30) {
+                    return false;
+                }
+                keys.Update();
+                platform::FocusNavigator& focus = keys.Navigator();
+                if (focus.Scope() == nullptr || focus.Candidates().empty()) {
+                    return false;
+                }
+                const std::string top = TopFormName(keys);
+                if (focus.Primary() == nullptr && focus.Focused() == nullptr) {
+                    // Only the card choice has no primary button: the player picks a card. Elsewhere Enter waits
+                    // for the primary button to show (the success form offers its video first).
+                    if (top != "LevelRewardForm") {
+                        return false;
+                    }
+                    keys.Navigate(NavDirection::Down);
+                }
+                wait = 0;
+                answered.push_back(top);
+                keys.Submit();
+                return false;
+            },
+            "Enter leads back to the home", 120.0);
+        ASSERT_TRUE(home);
+        ASSERT_FALSE(answered.empty());
+        EXPECT_EQ(answered.front(), c.FirstForm);
+        if (c.Finish == GameFinish::Success) {
+            EXPECT_NE(std::find(answered.begin(), answered.end(), "SuccessForm"), answered.end());
+        }
+    }
 }
 
 }  // namespace
