@@ -225,8 +225,13 @@ bool FocusNavigator::PressBack() {
 }
 
 void FocusNavigator::Update() {
-    if (m_Focused != nullptr && !Contains(Candidates(), m_Focused)) {
-        m_Focused = nullptr;
+    if (m_Focused != nullptr) {
+        // Every frame: a walk for the focus being still there, one check of the focused button only.
+        std::vector<GameObject*> all;
+        Collect(*m_Scope, all);
+        if (!Contains(all, m_Focused) || !CanPress(*m_Focused)) {
+            m_Focused = nullptr;
+        }
     }
     PlaceRing();
 }
