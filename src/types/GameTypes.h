@@ -46,7 +46,8 @@ enum class UIFormId : std::uint8_t {
     ShopForm = 109,
     GetRewardForm = 110,
     RewardForm = 111,
-    LevelRewardForm = 112
+    LevelRewardForm = 112,
+    PauseForm = 113
 };
 
 enum class ItemType { None = 0, PlayerSkin = 1, Helmet = 2, Bricks = 3 };

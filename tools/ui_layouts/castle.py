@@ -50,7 +50,8 @@ def button_box_children():
     """What the home's "ButtonBox" holds for the castle view: its own pulsing battle button."""
     caption = _label("Label", rect(FULL, size=(0, 0)), "Home.Battle", 84)
     return [node("BattleButton", rect(size=(560, 180)),
-                 [image_component("Normal/Home/BattleButton"), button_component()], [caption])]
+                 [image_component("Normal/Home/BattleButton"), button_component(), key_marks(primary=True)],
+                 [caption])]
 
 
 FORMS = {}

@@ -21,7 +21,8 @@ def title(key, y=-60):
 
 
 def main_button(name, label, icon, y=80):
-    return button(name, rect(((0.5, 0), (0.5, 0)), (0.5, 0), (0, y), (560, 150)), label=label, icon=icon)
+    return button(name, rect(((0.5, 0), (0.5, 0)), (0.5, 0), (0, y), (560, 150)), label=label, icon=icon,
+                  primary=True)
 
 
 def fail_form():

@@ -12,7 +12,12 @@ def load_form():
         for i in range(1, 7)
     ]
     names = panel("Names", rect(((0.15, 0.3), (0.85, 0.7)), size=(0, 0)), children=rows)
-    return form_root("LoadForm", 0, image_component("Normal/Common/LoadBg"), children=[names])
+    # The share of the match put in so far: a bar under the names and its percentage on it.
+    fill = image("ProgressFill", rect(FULL, size=(-12, -12)), "Normal/Castle/BarFill", raycast=False)
+    fill["components"][0].update({"imageType": "filled", "fillMethod": "horizontal", "fillAmount": 0})
+    share = text("ProgressLable", rect(FULL, size=(0, 0)), "", 40, "middleCenter")
+    bar = panel("Progress", rect(((0.15, 0.2), (0.85, 0.2)), size=(0, 72)), "Normal/Castle/BarBg", [fill, share])
+    return form_root("LoadForm", 0, image_component("Normal/Common/LoadBg"), children=[names, bar])
 
 
 def setting_panel():
@@ -45,6 +50,8 @@ def setting_panel():
     ]
     # The panel drops down below the settings button, which stays in the window's top-right corner.
     opener = button("SettingBtn", rect(TOP_RIGHT, pivot=(1, 1), size=(110, 110)), "Normal/Setting/Setting")
+    # Escape closes the open panel the way its button does.
+    opener["components"].append(key_marks(back=True, back_rank=CLOSE_BACK_RANK, while_shown="Bg"))
     drop = panel("Bg", rect(FULL, pos=(0, -65), size=(0, -130)), "Normal/Common/Panel", entries, active=False)
     return node("SettingUI", rect(TOP_RIGHT, (1, 1), (-20, -20), (500, 1000)), [{"type": "SettingUI"}],
                 [opener, drop])

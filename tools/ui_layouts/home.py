@@ -17,7 +17,7 @@ def label(name, placement, key, font_size, alignment="middleCenter"):
     return text(name, placement, key, font_size, alignment)
 
 
-def tab(name, index, key, icon):
+def tab(name, index, key, icon, back=False):
     """One tab of the bottom menu: "SelectedBackground" shows while it is the current tab, "ItemIcon" rises and
     "ItemLabel" grows."""
     x = -MENU_SIZE[0] / 2 + TAB_WIDTH * (index + 0.5)
@@ -25,8 +25,12 @@ def tab(name, index, key, icon):
                      active=False)
     item_icon = image("ItemIcon", rect(BOTTOM_CENTRE, pos=(0, 87), size=(64, 64)), icon, raycast=False)
     item_label = label("ItemLabel", rect(((0, 0), (1, 0)), (0.5, 0), (0, 6), (0, 34)), key, 22)
-    return node(name, rect(((0.5, 0), (0.5, 1)), (0.5, 0.5), (x, 0), (TAB_WIDTH, 0)),
-                [image_component("Normal/Home/Tab"), button_component()], [selected, item_icon, item_label])
+    components = [image_component("Normal/Home/Tab"), button_component()]
+    if back:
+        # Escape leaves the other tabs for this one, and does nothing while it is the current tab.
+        components.append(key_marks(back=True, unless_active="SelectedBackground"))
+    return node(name, rect(((0.5, 0), (0.5, 1)), (0.5, 0.5), (x, 0), (TAB_WIDTH, 0)), components,
+                [selected, item_icon, item_label])
 
 
 # The map touch area rises from the top of the menu bar to below the corner buttons, and reaches far to both
@@ -54,7 +58,7 @@ def map_touch():
 
 def bottom_menu():
     tabs = [
-        tab("MapButton", 0, "Home.Map", "Normal/Home/IconMap"),
+        tab("MapButton", 0, "Home.Map", "Normal/Home/IconMap", back=True),
         tab("BaseButton", 1, "Home.Base", "Normal/Home/IconBase"),
         tab("TournamentButton", 2, "Home.Tournament", "Normal/Home/IconTournament"),
         tab("ShopButton", 3, "Home.Shop", "Normal/Home/IconShop"),
@@ -71,7 +75,7 @@ def bottom_menu():
 def battle_button():
     caption = label("Label", rect(FULL, size=(0, 0)), "Home.Battle", 84)
     return node("MapBattleButton", rect(BOTTOM_CENTRE, (0.5, 0.5), (0, 380), (560, 180)),
-                [image_component("Normal/Home/BattleButton"), button_component()], [caption])
+                [image_component("Normal/Home/BattleButton"), button_component(), key_marks(primary=True)], [caption])
 
 
 def level_banner():

@@ -43,7 +43,8 @@ def rank_form():
                    [image_component("Normal/Rank/MyCellBg", raycast=False), {"type": "MyRankCell"}],
                    rank_row_parts("Normal/Rank/MyHead"))
 
-    skip = button("SkipBtn", rect(((0.5, 0), (0.5, 0)), (0.5, 0), (0, 70), (460, 130)), label="Common.Next")
+    skip = button("SkipBtn", rect(((0.5, 0), (0.5, 0)), (0.5, 0), (0, 70), (460, 130)), label="Common.Next",
+                  primary=True)
     skip["active"] = False
 
     # A column in the middle of the screen: the same reference height in portrait and landscape, so it fits both.

@@ -34,7 +34,8 @@ def card(index):
 
 def level_reward_form():
     cards = node("RewardNode", rect(size=(3 * CARD_STEP, CARD_SIZE[1])), children=[card(i) for i in range(1, 4)])
-    skip = button("SkipBtn", rect(BOTTOM_CENTRE, (0.5, 0), (0, 260), (360, 120)), label="Reward.Skip")
+    skip = button("SkipBtn", rect(BOTTOM_CENTRE, (0.5, 0), (0, 260), (360, 120)), label="Reward.Skip",
+                  primary=True)
     skip["active"] = False
     return form_root("LevelRewardForm", 0, children=[dim_background(), title("Reward.PickCard"), cards, skip])
 
@@ -50,7 +51,8 @@ def reward_form():
     amount = text("CoinLabel", rect(((0, 0), (1, 0)), (0.5, 0), (0, 0), (0, 100)), "+0", 72, "middleCenter",
                   active=False)
     shown = panel("RewardNode", rect(size=(720, 620)), "Normal/Common/Panel", [preview, amount])
-    next_button = button("NextBtn", rect(BOTTOM_CENTRE, (0.5, 0), (0, 300), (400, 130)), label="Reward.Next")
+    next_button = button("NextBtn", rect(BOTTOM_CENTRE, (0.5, 0), (0, 300), (400, 130)), label="Reward.Next",
+                         primary=True)
     next_button["active"] = False
     return form_root("RewardForm", 10, children=[dim_background(), shown, next_button, gold_target()])
 
@@ -59,7 +61,8 @@ def get_reward_form():
     light = image("Light", rect(pos=(0, 80), size=(760, 760)), "Normal/GetReward/Light", raycast=False)
     preview = image("RewardPreview", rect(pos=(0, 80), size=(360, 360)), "Normal/MapReward/Chest1", raycast=False)
     amount = text("CoinLabel", rect(pos=(0, -320), size=(700, 100)), "", 72, "middleCenter")
-    get = button("GetRewardButton", rect(BOTTOM_CENTRE, (0.5, 0), (0, 300), (420, 130)), label="Reward.Get")
+    get = button("GetRewardButton", rect(BOTTOM_CENTRE, (0.5, 0), (0, 300), (420, 130)), label="Reward.Get",
+                 primary=True)
     return form_root("GetRewardForm", 10, children=[dim_background(), title("Reward.BoxTitle"), light, preview,
                                                     amount, get])
 

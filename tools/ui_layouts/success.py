@@ -70,7 +70,7 @@ def success_form():
     multiple = text("MultipleLable", rect(FULL, pos=(50, 0), size=(-160, 0)), "", 60, "middleCenter")
     video = button("VideoBtn", centred((0, -470), (600, 160)), "Normal/Success/VideoButton",
                    children=[video_icon, multiple])
-    skip = button("SuccessBtn", centred((0, -660), (380, 110)), "Normal/Common/Button")
+    skip = button("SuccessBtn", centred((0, -660), (380, 110)), "Normal/Common/Button", primary=True)
     skip["children"] = [text("Label", rect(FULL, size=(0, 0)), "Common.Get", 50, "middleCenter")]
     content = node("Content", rect(size=(1080, 1920)),
                    children=[card, title, level, coin, amount, skin_progress(), turntable(), video, skip])
@@ -88,7 +88,7 @@ def skin_unlock_form():
     get_label = text("Label", rect(FULL, pos=(50, 0), size=(-160, 0)), "Common.Get", 60, "middleCenter")
     get = button("GetBtn", centred((0, -400), (600, 160)), "Normal/Success/VideoButton",
                  children=[video_icon, get_label])
-    skip = button("SkipBtn", centred((0, -600), (380, 110)), "Normal/Common/Button")
+    skip = button("SkipBtn", centred((0, -600), (380, 110)), "Normal/Common/Button", primary=True)
     skip["children"] = [text("Label", rect(FULL, size=(0, 0)), "Common.Skip", 50, "middleCenter")]
     skip["active"] = False
     card = image("Card", centred((0, 40), (960, 1640)), "Normal/Success/Card", raycast=False)

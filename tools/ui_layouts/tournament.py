@@ -51,7 +51,8 @@ def battle_button(name, placement, key, with_free_label):
     labels = [caption("BattleLabel" if with_free_label else "Label", rect(FULL, size=(-200, 0)), key, 72)]
     if with_free_label:
         labels.append(caption("FreeBattleLabel", rect(FULL, size=(-40, 0)), "Tournament.FreeBattle", 72))
-    return node(name, placement, [image_component("Normal/Tournament/BattleButton"), button_component()],
+    return node(name, placement,
+                [image_component("Normal/Tournament/BattleButton"), button_component(), key_marks(primary=True)],
                 [video] + labels)
 
 

@@ -67,6 +67,25 @@ def button_component():
     return {"type": "CommonButton"}
 
 
+def key_marks(primary=False, back=False, back_rank=1, unless_active=None, while_shown=None):
+    """The keyboard's and gamepad's part of a button: Enter (A) presses the form's primary button when nothing has
+    the focus, Escape (B) its back button; of several back buttons shown the highest back_rank goes first, one
+    with unless_active stands down while its child of that name is shown, one with while_shown serves only while
+    its sibling of that name is shown."""
+    out = {"type": "KeyButton"}
+    if primary:
+        out["primary"] = True
+    if back:
+        out["back"] = True
+        if back_rank != 1:
+            out["backRank"] = back_rank
+        if unless_active:
+            out["unlessActive"] = unless_active
+        if while_shown:
+            out["whileShown"] = while_shown
+    return out
+
+
 # ---------------------------------------------------------------------------------------------
 # Shared widgets.
 
@@ -91,19 +110,29 @@ def text(name, placement, value="", font_size=40, alignment="middleLeft", active
     return node(name, placement, [text_component(value, font_size, alignment)], active=active)
 
 
-def button(name, placement, sprite="Normal/Common/Button", label=None, icon=None, children=()):
-    """A clickable picture; label is a dictionary key shown in child "Label", icon a picture in child "Icon"."""
+def button(name, placement, sprite="Normal/Common/Button", label=None, icon=None, children=(), primary=False,
+           back=False, back_rank=1):
+    """A clickable picture; label is a dictionary key shown in child "Label", icon a picture in child "Icon";
+    primary and back mark it for Enter and Escape (see key_marks)."""
     parts = []
     if icon is not None:
         parts.append(image("Icon", rect(LEFT_MIDDLE, pos=(70, 0), size=(96, 96)), icon, raycast=False))
     if label is not None:
         parts.append(text("Label", rect(FULL, pos=(60, 0), size=(-140, 0)), label))
-    return node(name, placement, [image_component(sprite), button_component()], parts + list(children))
+    components = [image_component(sprite), button_component()]
+    if primary or back:
+        components.append(key_marks(primary, back, back_rank))
+    return node(name, placement, components, parts + list(children))
+
+
+# A panel's close cross goes before a tab that leaves the view it lies on.
+CLOSE_BACK_RANK = 2
 
 
 def close_button(name, sprite):
-    """The close cross in a panel's top-right corner; name is the child the form looks up."""
-    return button(name, rect(TOP_RIGHT, pivot=(1, 1), pos=(-20, -20), size=(110, 110)), sprite)
+    """The close cross in a panel's top-right corner (Escape presses it); name is the child the form looks up."""
+    return button(name, rect(TOP_RIGHT, pivot=(1, 1), pos=(-20, -20), size=(110, 110)), sprite, back=True,
+                  back_rank=CLOSE_BACK_RANK)
 
 
 def gold_counter(name, placement, icon):

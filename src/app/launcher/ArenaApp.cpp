@@ -154,6 +154,7 @@ void ArenaApp::AddFrameUpdates() {
                     [this](float elapse, float) { m_Composition.Nav().Update(elapse); });
     m_App.AddUpdate(UpdateStage::Framework, "UI",
                     [this](float elapse, float realElapse) { m_Composition.UI().Update(elapse, realElapse); });
+    m_App.AddUpdate(UpdateStage::Framework, "FormKeys", [this](float, float) { m_Composition.FormKeys().Update(); });
     m_App.AddUpdate(UpdateStage::Framework, "Services",
                     [this](float, float realElapse) { m_Composition.Services().Update(realElapse); });
     m_App.AddUpdate(UpdateStage::GameManagers, "Game", [](float elapse, float) { Game::Instance().Update(elapse); });

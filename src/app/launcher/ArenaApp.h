@@ -49,6 +49,7 @@ public:
     platform::NavSystem& Nav() { return m_Composition.Nav(); }
     platform::AssetLoader& Assets() { return m_Composition.Assets(); }
     platform::UIManager& UI() { return m_Composition.UI(); }
+    FormKeyControl& FormKeys() { return m_Composition.FormKeys(); }
     platform::PhysicsSceneSync& PhysicsSync() { return m_Composition.PhysicsSync(); }
     platform::SoundManager& Sound() { return m_Composition.Sound(); }
     GameServices& Services() { return m_Composition.Services(); }

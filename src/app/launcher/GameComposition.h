@@ -27,6 +27,7 @@
 #include "platform/sound/SoundManager.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UIManager.h"
+#include "ui/match/FormKeyControl.h"
 #include "user/UserComponent.h"
 
 namespace platform {
@@ -87,6 +88,7 @@ public:
     platform::AnimationSystem& Animation() { return m_Animation; }
     platform::EntityManager& Entities() { return m_Entities; }
     platform::UIManager& UI() { return m_UI; }
+    FormKeyControl& FormKeys() { return m_FormKeys; }
     platform::TweenManager& Tweens() { return m_Tweens; }
     UserComponent& User() { return m_User; }
     DebugKeyState& DebugKeys() { return m_DebugKeys; }
@@ -125,6 +127,7 @@ private:
     platform::AnimationSystem m_Animation{ClipLibrary::Sets()};
     platform::EntityManager m_Entities;
     platform::UIManager m_UI{m_Assets};
+    FormKeyControl m_FormKeys{m_UI};
     platform::TweenManager m_Tweens;
     UserComponent m_User;
     std::unique_ptr<BuiltinDataComponent> m_BuiltinData;

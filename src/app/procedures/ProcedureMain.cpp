@@ -69,7 +69,13 @@ void ProcedureMain::HookSplashToFirstLevelLoad() {
             SplashView::Instance->DestroySelfByAnim();
         }
     };
-    *loadedId = levels.OnLevelSceneLoad.Add([done](const std::string&, const std::any&) { done(); });
+    *loadedId = levels.OnLevelSceneLoad.Add([done](const std::string&, const std::any&) {
+        // Only the first report reaches the bar; a load that is complete is shown full before the view fades.
+        if (SplashView::Instance != nullptr) {
+            SplashView::Instance->SetRealProgress(1.0f);
+        }
+        done();
+    });
     *failedId = levels.OnLevelSceneLoadFailure.Add([done](const std::string&, const std::string&) { done(); });
 }
 

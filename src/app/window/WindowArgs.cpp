@@ -42,7 +42,9 @@ const char* WindowArgs::Options() {
            "  --screenshot FILE   write a PNG of the window, then quit\n"
            "  --after SECONDS     game time before the screenshot\n"
            "  --when-form NAME    count --after from the opening of this UI form (e.g. SuccessForm)\n"
-           "  --press NAME        once that form is open, press this shown UI object first (repeatable)\n"
+           "  --press NAME        once that form is open, press this shown UI object first (repeatable);\n"
+           "                      key:Escape, key:Enter, key:Up, key:Down, key:Left, key:Right press that key\n"
+           "                      (a match paused by key:Escape stands still: use --after 0)\n"
            "  --frame-stats       print start-up time, frames per second and draw calls when the window closes\n";
 }
 

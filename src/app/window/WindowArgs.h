@@ -14,7 +14,7 @@ struct WindowArgs {
     // autoplay reaches only when a match ends).
     std::string WhenForm;
     // UI objects pressed in turn once that form is open, PressGap seconds apart (a shop tab, say); After counts
-    // from the last press.
+    // from the last press. "key:Escape" (Enter, Up, Down, Left, Right) presses that key instead.
     std::vector<std::string> Presses;
     static constexpr double PressGap = 0.6;   // [Units: s]
     static constexpr int MaxFrameCap = 1000;  // [Units: frames/s]

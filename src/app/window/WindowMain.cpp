@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "ads/DesktopNativeDevice.h"
 #include "app/autoplay/AutoplaySession.h"
@@ -19,6 +20,8 @@
 #include "app/window/WindowMatchStarter.h"
 #include "app/window/WindowSoundDevice.h"
 #include "app/window/WindowUISize.h"
+#include "entry/GameEntry.h"
+#include "platform/app/BaseComponent.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/FramePacing.h"
 #include "platform/base/Log.h"
@@ -28,6 +31,7 @@
 #include "platform/render/UIOverlay.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/UIPointerPress.h"
+#include "ui/match/FormKeyControl.h"
 
 namespace arena {
 
@@ -76,12 +80,59 @@ int WaitForForm(ArenaApp& app, const std::string& form) {
     return 1;
 }
 
+// "key:NAME": the key's action on the forms, as the keyboard sends it; false when NAME is no such key.
+bool PressKey(ArenaApp& app, const std::string& name) {
+    FormKeyControl& keys = app.FormKeys();
+    static const std::pair<const char*, platform::NavDirection> directions[] = {
+        {"key:Up", platform::NavDirection::Up},
+        {"key:Down", platform::NavDirection::Down},
+        {"key:Left", platform::NavDirection::Left},
+        {"key:Right", platform::NavDirection::Right}};
+    for (const auto& [key, direction] : directions) {
+        if (name == key) {
+            keys.Navigate(direction);
+            return true;
+        }
+    }
+    if (name == "key:Escape") {
+        keys.Back();
+    } else if (name == "key:Enter") {
+        keys.Submit();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The gap before a press: game time, or frames while the game stands still (a match paused by key:Escape).
+int WaitPressGap(ArenaApp& app) {
+    if (!GameEntry::Base->IsGamePaused()) {
+        return app.App().RunFor(WindowArgs::PressGap);
+    }
+    const double frames = WindowArgs::PressGap / app.App().Options().FixedFrameSeconds;
+    for (int frame = 0; frame < static_cast<int>(frames) && !app.App().StopRequested(); ++frame) {
+        app.App().RunFrame();
+    }
+    return app.App().ExitCode();
+}
+
 // Presses each named UI object through the pointer path, as a finger would; 1 when one is not shown.
 int PressInTurn(ArenaApp& app, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        const int status = app.App().RunFor(WindowArgs::PressGap);
+        const int status = WaitPressGap(app);
         if (status != 0) {
             return status;
+        }
+        if (name.starts_with("key:")) {
+            if (!PressKey(app, name)) {
+                Log::Error("arena: '{0}' is no key the game knows; the screenshot shows what is there.", name);
+                return 1;
+            }
+            // A key's form fades in like a pressed one's: give it the same gap.
+            if (const int after = WaitPressGap(app); after != 0) {
+                return after;
+            }
+            continue;
         }
         platform::GameObject* object = platform::UIPointerPress::FindActive(app.UI().Root(), name);
         glm::vec2 at{0.0f};
@@ -189,6 +240,7 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     input.Router().SetOverlayLayer(&ui.Overlays());
     WindowUISize::Follow(*surface, input, app.UI());
     input.Router().OnBack.Add([] { Log::Debug("Back key."); });
+    input.Router().SetFormKeys(&app.FormKeys());
     app.App().SetRenderer(&paced);
     app.App().SetInput(&input);
     if (!window.Screenshot.empty()) {
@@ -240,6 +292,7 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     app.App().SetRenderer(nullptr);
     app.App().SetInput(nullptr);
     app.SetFramePacing(nullptr);
+    input.Router().SetFormKeys(nullptr);
     return status;
 }
 

@@ -43,6 +43,7 @@ void ChampionshipsGame::LevelSceneManager_OnLevelSceneLoad(const std::string& sc
 
 void ChampionshipsGame::ShowPlayer() {
     NeedLoadPlayerCount = 1;
+    LoadPlayerTotal = 1;
     std::shared_ptr<PlayerEntityData> data =
         EntityDataFactory::PlayerEntityData(ChampPlayerId, glm::vec3(0.0f), CampType::Camp1);
     if (data == nullptr) {
@@ -53,6 +54,7 @@ void ChampionshipsGame::ShowPlayer() {
 }
 
 void ChampionshipsGame::ShowPlayerSuccess() {
+    NeedLoadPlayerCount = 0;
     Game::Instance().StartGame();
     GameEntry::User->AddJoinChampGame();
 }

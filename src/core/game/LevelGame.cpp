@@ -1,5 +1,7 @@
 #include "core/game/LevelGame.h"
 
+#include <algorithm>
+
 #include "ads/ADManager.h"
 #include "analytics/GANewDesignEvent.h"
 #include "core/ConfigKeys.h"
@@ -124,6 +126,7 @@ void LevelGame::ShowPlayer() {
     const std::vector<int> players = LevelPlayerIds(*DRLevel);
     platform::Log::Info("初始化角色数量 {0}", static_cast<int>(players.size()));
     NeedLoadPlayerCount = static_cast<int>(players.size());
+    LoadPlayerTotal = NeedLoadPlayerCount;
     if (players.empty()) {
         return;
     }
@@ -148,6 +151,14 @@ void LevelGame::ShowPlayerAt(const std::vector<int>& players, std::size_t index)
     if (index + 1 < players.size()) {
         Delay(ShowPlayerInterval, [this, players, index] { ShowPlayerAt(players, index + 1); });
     }
+}
+
+float LevelGame::LoadedPlayerShare() const {
+    if (LoadPlayerTotal <= 0) {
+        return 0.0f;
+    }
+    const int loaded = LoadPlayerTotal - std::max(NeedLoadPlayerCount, 0);
+    return std::clamp(static_cast<float>(loaded) / static_cast<float>(LoadPlayerTotal), 0.0f, 1.0f);
 }
 
 void LevelGame::ShowPlayerSuccess() {

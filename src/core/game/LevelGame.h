@@ -26,6 +26,8 @@ public:
 
     std::string curLevelName;
     int NeedLoadPlayerCount = 0;
+    // How many players this match puts in; with NeedLoadPlayerCount, how far the loading screen has come.
+    int LoadPlayerTotal = 0;
     // The row of the current logic level; nullptr when the table has none.
     const arena::DRLevel* DRLevel = nullptr;
 
@@ -40,6 +42,8 @@ public:
     void ShowPlayer() override;
     void ShowPlayerSuccess() override;
     void InitCurGameData() override;
+    // The share of the players put in so far, 0..1; 0 before the put-in starts.
+    float LoadedPlayerShare() const;
 
     std::string GetCurLevelSceneName() const override;
     int GetCurGameTotalTime() const override;

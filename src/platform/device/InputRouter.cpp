@@ -68,6 +68,46 @@ void InputRouter::PointerUp(int pointerId, const glm::vec2& position) {
     }
 }
 
+IFormKeys* InputRouter::FormKeys() const {
+    // Keys, like presses, do not reach the forms under a full-screen ad.
+    const bool covered = m_Overlay != nullptr && m_Overlay->HasModal();
+    return covered ? nullptr : m_FormKeys;
+}
+
+void InputRouter::DirectionKey(StickKey key, bool down) {
+    IFormKeys* forms = FormKeys();
+    if (m_FormKeys == nullptr || !m_FormKeys->TakesDirections()) {
+        m_Stick.SetKey(key, down);
+        return;
+    }
+    // A form on top takes the keys: the player stops rather than walking on under it.
+    m_Stick.ReleaseKeys();
+    if (down && forms != nullptr) {
+        static constexpr NavDirection kDirections[] = {NavDirection::Up, NavDirection::Down, NavDirection::Left,
+                                                       NavDirection::Right};
+        forms->Navigate(kDirections[static_cast<int>(key)]);
+    }
+}
+
+void InputRouter::NavigatePressed(NavDirection direction) {
+    if (IFormKeys* forms = FormKeys(); forms != nullptr && forms->TakesDirections()) {
+        forms->Navigate(direction);
+    }
+}
+
+void InputRouter::SubmitPressed() {
+    if (IFormKeys* forms = FormKeys()) {
+        forms->Submit();
+    }
+}
+
+void InputRouter::BackPressed() {
+    OnBack.Invoke();
+    if (IFormKeys* forms = FormKeys()) {
+        forms->Back();
+    }
+}
+
 void InputRouter::CancelPointers() {
     std::vector<std::pair<int, glm::vec2>> held;
     for (auto it = m_Held.begin(); it != m_Held.end();) {

@@ -6,6 +6,7 @@
 
 #include "platform/device/KeyStick.h"
 #include "platform/scene/CallbackList.h"
+#include "platform/ui/IFormKeys.h"
 
 namespace platform {
 
@@ -20,8 +21,9 @@ struct WorldPointerEvent {
 };
 
 // The device-independent half of input: pointers go to the overlay panels first, then the UI, and what neither takes
-// goes to the 3D view (a press and release close together is a tap); direction keys and the gamepad feed the key stick;
-// Escape and the gamepad's B button are the back key.
+// goes to the 3D view (a press and release close together is a tap); direction keys and the gamepad feed the key stick,
+// or move the focus while the form keys take them; Enter, Space and the gamepad's A button press; Escape and the
+// gamepad's B button are the back key.
 class InputRouter {
 public:
     // A press that moves farther than this is a drag, not a tap. [Units: pixels] [Limit: >= 0]
@@ -39,8 +41,16 @@ public:
     // Releases every held pointer where it was (focus lost, window hidden).
     void CancelPointers();
 
+    // nullptr: no forms take keys, the direction keys always steer.
+    void SetFormKeys(IFormKeys* keys) { m_FormKeys = keys; }
+
     KeyStick& Stick() { return m_Stick; }
-    void BackPressed() { OnBack.Invoke(); }
+    // A direction key (arrows, WASD) went down or up; a repeat of a held key is another down.
+    void DirectionKey(StickKey key, bool down);
+    // The gamepad's d-pad moves the focus only; it does not steer.
+    void NavigatePressed(NavDirection direction);
+    void SubmitPressed();
+    void BackPressed();
     // Ends the frame's input: the key stick reports its change.
     void EndFrame() { m_Stick.Update(); }
 
@@ -50,6 +60,9 @@ public:
     CallbackList<> OnBack;
 
 private:
+    // The form keys, unless a full-screen overlay panel covers the forms.
+    IFormKeys* FormKeys() const;
+
     struct Held {
         bool UI = false;
         bool Overlay = false;
@@ -60,6 +73,7 @@ private:
 
     PointerRouter* m_UI = nullptr;
     OverlayLayer* m_Overlay = nullptr;
+    IFormKeys* m_FormKeys = nullptr;
     std::map<int, Held> m_Held;
     KeyStick m_Stick;
 };

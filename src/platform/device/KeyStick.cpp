@@ -19,6 +19,12 @@ void KeyStick::ReleaseAll() {
     m_Gamepad = glm::vec2(0.0f);
 }
 
+void KeyStick::ReleaseKeys() {
+    for (bool& key : m_Keys) {
+        key = false;
+    }
+}
+
 glm::vec2 KeyStick::Direction() const {
     glm::vec2 keys(0.0f);
     keys.x += m_Keys[static_cast<int>(StickKey::Right)] ? 1.0f : 0.0f;

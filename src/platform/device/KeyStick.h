@@ -19,6 +19,8 @@ public:
     // Raw axis values in -1..1, y up.
     void SetGamepad(const glm::vec2& axis);
     void ReleaseAll();
+    // Lets go of the keys only; the gamepad's stick keeps its place.
+    void ReleaseKeys();
 
     // Sends the events for the change since the last call.
     void Update();

@@ -152,15 +152,19 @@ void SdlInputSource::PollInput() {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const bool down = event.type == SDL_KEYDOWN;
+                const SDL_Keycode sym = event.key.keysym.sym;
                 StickKey key;
-                if (StickKeyOf(event.key.keysym.sym, key)) {
-                    m_Router.Stick().SetKey(key, down);
+                if (StickKeyOf(sym, key)) {
+                    // A held key's repeats step the focus on; to the stick a repeat is the same held key.
+                    m_Router.DirectionKey(key, down);
                 } else if (down && event.key.repeat == 0) {
                     // Before any other use of Enter: Alt+Enter is the window's, never a button press.
-                    if (IsFullscreenToggle(event.key.keysym.sym, event.key.keysym.mod)) {
+                    if (IsFullscreenToggle(sym, event.key.keysym.mod)) {
                         m_Window.SetFullscreen(!m_Window.Fullscreen());
-                    } else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                    } else if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) {
                         m_Router.BackPressed();
+                    } else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_SPACE) {
+                        m_Router.SubmitPressed();
                     }
                 }
                 break;
@@ -191,8 +195,27 @@ void SdlInputSource::PollInput() {
                 }
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
-                if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
-                    m_Router.BackPressed();
+                switch (event.cbutton.button) {
+                    case SDL_CONTROLLER_BUTTON_A:
+                        m_Router.SubmitPressed();
+                        break;
+                    case SDL_CONTROLLER_BUTTON_B:
+                        m_Router.BackPressed();
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                        m_Router.NavigatePressed(NavDirection::Up);
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                        m_Router.NavigatePressed(NavDirection::Down);
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                        m_Router.NavigatePressed(NavDirection::Left);
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                        m_Router.NavigatePressed(NavDirection::Right);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             default:

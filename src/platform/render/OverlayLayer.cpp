@@ -72,6 +72,15 @@ std::vector<UIQuad> OverlayLayer::BuildQuads() const {
     return quads;
 }
 
+bool OverlayLayer::HasModal() const {
+    for (const OverlayPanel& panel : m_Panels) {
+        if (panel.Modal) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool OverlayLayer::PointerDown(int pointerId, const glm::vec2& position) {
     // Top-most first: later panels are drawn over earlier ones.
     for (auto panel = m_Panels.rbegin(); panel != m_Panels.rend(); ++panel) {

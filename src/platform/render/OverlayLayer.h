@@ -23,6 +23,8 @@ public:
     // Asks the sources for this frame's panels.
     void Refresh(const glm::vec2& screenSize);
     const std::vector<OverlayPanel>& Panels() const { return m_Panels; }
+    // A panel that takes every press is up (a full-screen ad): nothing under it may be worked by keys either.
+    bool HasModal() const;
     // The panels as quads, drawn after (over) everything else.
     std::vector<UIQuad> BuildQuads() const;
 

@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyButton.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollRect.h"
@@ -24,6 +25,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     registry.Register<Text>("Text");
     registry.Register<Button>("Button");
     registry.Register<Toggle>("Toggle");
+    registry.Register<KeyButton>("KeyButton");
     registry.Register<Slider>("Slider");
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<RecyclingList>("RecyclingList");

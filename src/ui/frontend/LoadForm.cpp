@@ -1,6 +1,11 @@
 #include "ui/frontend/LoadForm.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/LoadPlayerEvent.h"
+#include "core/game/Game.h"
+#include "core/game/LevelGame.h"
 #include "data/DRNameColor.h"
 #include "entry/GameEntry.h"
 #include "platform/base/Format.h"
@@ -8,7 +13,10 @@
 #include "platform/data/DataTableManager.h"
 #include "platform/event/EventPool.h"
 #include "platform/scene/GameObject.h"
+#include "platform/settings/Localization.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/frontend/FormChildren.h"
 #include "ui/frontend/KivColorUtility.h"
 
 namespace arena {
@@ -34,7 +42,12 @@ int LoadForm::NameColorRowId(::arena::CampType camp) {
 
 void LoadForm::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
-    LoadPlayerNames = GetGameObject().GetComponentsInChildren<platform::Text>(true);
+    platform::Transform& root = GetTransform();
+    if (platform::Transform* names = FormChildren::Node(root, "Names")) {
+        LoadPlayerNames = names->GetGameObject().GetComponentsInChildren<platform::Text>(true);
+    }
+    m_ProgressFill = FormChildren::Get<platform::Image>(root, "ProgressFill");
+    m_ProgressLable = FormChildren::Get<platform::Text>(root, "ProgressLable");
 }
 
 void LoadForm::OnOpen(const std::any& userData) {
@@ -44,6 +57,8 @@ void LoadForm::OnOpen(const std::any& userData) {
     for (platform::Text* text : LoadPlayerNames) {
         text->GetGameObject().SetActive(false);
     }
+    m_Share = 0.0f;
+    ShowShare(0.0f);
     if (SpawnedPlayers) {
         for (const SpawnedPlayer& player : SpawnedPlayers()) {
             ShowName(player.Index, player.Name, player.CampType);
@@ -57,6 +72,27 @@ void LoadForm::OnClose(bool isShutdown, const std::any& userData) {
     }
     m_Subscription = 0;
     UGuiForm::OnClose(isShutdown, userData);
+}
+
+void LoadForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    const auto* level =
+        Game::HasInstance() ? dynamic_cast<const LevelGame*>(Game::Instance().CurrentGame.get()) : nullptr;
+    if (level != nullptr) {
+        ShowShare(level->LoadedPlayerShare());
+    }
+}
+
+void LoadForm::ShowShare(float share) {
+    // A bar that went back would read as a load that failed.
+    m_Share = std::max(m_Share, std::clamp(share, 0.0f, 1.0f));
+    if (m_ProgressFill != nullptr) {
+        m_ProgressFill->SetFillAmount(m_Share);
+    }
+    if (m_ProgressLable != nullptr) {
+        const int percent = static_cast<int>(std::lround(m_Share * 100.0f));
+        m_ProgressLable->SetText(GameEntry::Localization->GetString("Loading.progress", percent));
+    }
 }
 
 void LoadForm::ShowName(int index, const std::string& name, ::arena::CampType camp) {

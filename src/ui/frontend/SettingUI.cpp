@@ -145,6 +145,13 @@ void SettingUI::SetOpen(bool open) {
     UISound::Play(ButtonSoundId);
 }
 
+void SettingUI::Open() {
+    if (!_openSetting) {
+        SetOpen(true);
+        RefreshIcons();
+    }
+}
+
 void SettingUI::HookButtons() {
     _commonBtn->AddClickListen([this] {
         SetOpen(!_openSetting);

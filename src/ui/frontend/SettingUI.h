@@ -24,6 +24,8 @@ public:
     static constexpr float VolumeSaveDelay = 0.5f;
 
     bool IsOpen() const { return _openSetting; }
+    // Opens the panel as its own button does when it is closed.
+    void Open();
 
 protected:
     void OnEnable() override;

@@ -25,11 +25,11 @@ const DRUIForm* FindRow(UIFormId uiFormId) {
 }  // namespace
 
 std::string UIExtension::FormIdName(UIFormId uiFormId) {
-    static const char* const names[] = {"HomeForm",      "GameForm",       "SuccessForm",    "FailForm", "TiedForm",
-                                        "LoadForm",      "SkinUnlockForm", "ReviveForm",     "RankForm", "ShopForm",
-                                        "GetRewardForm", "RewardForm",     "LevelRewardForm"};
+    static const char* const names[] = {"HomeForm",      "GameForm",       "SuccessForm",     "FailForm", "TiedForm",
+                                        "LoadForm",      "SkinUnlockForm", "ReviveForm",      "RankForm", "ShopForm",
+                                        "GetRewardForm", "RewardForm",     "LevelRewardForm", "PauseForm"};
     const int value = static_cast<int>(uiFormId);
-    if (value >= 100 && value <= 112) {
+    if (value >= 100 && value <= 113) {
         return names[value - 100];
     }
     return std::to_string(value);

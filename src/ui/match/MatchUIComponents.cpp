@@ -9,6 +9,7 @@
 #include "ui/match/HandGuideComponent.h"
 #include "ui/match/HitFeedbackUI.h"
 #include "ui/match/KillTipsUI.h"
+#include "ui/match/PauseForm.h"
 #include "ui/match/RankItem.h"
 #include "ui/match/RankUI.h"
 #include "ui/match/TimerUI.h"
@@ -27,6 +28,9 @@ void RegisterMatchUIComponents(platform::ComponentRegistry& registry) {
     }
     if (!registry.Has("RankItem")) {
         registry.Register<RankItem>("RankItem");
+    }
+    if (!registry.Has("PauseForm")) {
+        registry.Register<PauseForm>("PauseForm");
     }
     if (!registry.Has("KillTipsUI")) {
         registry.Register<KillTipsUI>("KillTipsUI");

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "SdlEvents.h"
 #include "TestDisplay.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/launcher/ArenaApp.h"
@@ -21,6 +22,7 @@
 #include "app/window/WindowSoundDevice.h"
 #include "core/game/Game.h"
 #include "entry/GameEntry.h"
+#include "platform/app/BaseComponent.h"
 #include "platform/app/FrameClock.h"
 #include "platform/device/SdlInputSource.h"
 #include "platform/render/GlesRenderer.h"
@@ -66,6 +68,7 @@ public:
         renderer->AddOverlayPass([this](const glm::ivec2& size) { return ui->Draw(size); });
         input = std::make_unique<platform::SdlInputSource>(window);
         input->Router().SetPointerRouter(&app->UI().Router());
+        input->Router().SetFormKeys(&app->FormKeys());
         app->UI().SetScreenSize(glm::vec2(window.DrawableSize()));
         app->App().SetRenderer(renderer.get());
         app->App().SetInput(input.get());
@@ -76,6 +79,7 @@ public:
     ~WindowedGame() {
         app->App().SetRenderer(nullptr);
         app->App().SetInput(nullptr);
+        input->Router().SetFormKeys(nullptr);
         input.reset();
         ui.reset();
         renderer.reset();
@@ -136,9 +140,9 @@ public:
         const glm::vec2 window = glm::vec2(m_Window.WindowSize());
         const int x = static_cast<int>(std::lround(at.x * window.x / drawable.x));
         const int y = static_cast<int>(std::lround((drawable.y - at.y) * window.y / drawable.y));
-        PushButton(SDL_MOUSEBUTTONDOWN, x, y);
+        rendertest::PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
         Frame();
-        PushButton(SDL_MOUSEBUTTONUP, x, y);
+        rendertest::PushMouse(SDL_MOUSEBUTTONUP, x, y);
         Frame();
         return true;
     }
@@ -160,18 +164,6 @@ public:
     std::unique_ptr<AutoplayPilot> pilot;
 
 private:
-    static void PushButton(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.x = x;
-        event.button.y = y;
-        event.button.which = 0;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        SDL_PushEvent(&event);
-    }
-
     platform::SdlWindow& m_Window;
 };
 
@@ -368,6 +360,65 @@ TEST_F(FrontEndJourneyTest, ALevelTheShopTheCastleAndATournamentEntryAreClickedT
     EXPECT_EQ(kept.SkinID, skin) << "the skin worn";
     EXPECT_EQ(kept.CastleLevel, 2) << "the castle raised";
     EXPECT_EQ(kept.JoinChampCount, 1) << "the tournament entry";
+}
+
+// The keyboard on the forms, through SDL's own queue: Escape closes the top form, Enter presses the primary button,
+// and in a match Escape pauses it until Enter (the panel's primary button, resume) lets it carry on.
+TEST_F(FrontEndJourneyTest, EscapeClosesTheShopEnterStartsTheBattleAndPausesHoldTheMatchUntilResumed) {
+    WriteDataFolder();
+    if (HasFatalFailure()) {
+        return;
+    }
+    game = std::make_unique<WindowedGame>(*window, dataDir, kSeed);
+    ASSERT_TRUE(game->app->RunStartup()) << "start-up";
+    ASSERT_TRUE(game->RunUntil([&] { return HomeShown() && game->Pressable("ShopButton"); }, "the home opens", 60.0));
+    game->Run(0.5);
+
+    ASSERT_TRUE(game->Click("ShopButton"));
+    ASSERT_TRUE(game->RunUntil([&] { return game->Pressable("CloseBtn"); }, "the shop opens", 10.0));
+    rendertest::PushKeyTap(SDLK_ESCAPE);
+    ASSERT_TRUE(game->RunUntil([&] { return game->Find("ShopForm") == nullptr; }, "Escape closes the shop", 5.0));
+    EXPECT_TRUE(HomeShown());
+
+    if (game->Find("MapBattleButton") == nullptr) {
+        ASSERT_TRUE(game->Click("MapButton"));
+    }
+    ASSERT_TRUE(game->RunUntil([&] { return game->Pressable("MapBattleButton"); }, "the map's battle", 5.0));
+    rendertest::PushKeyTap(SDLK_RETURN);
+    game->Frame();
+    EXPECT_NE(game->Find("SearchDialog"), nullptr) << "Enter pressed the battle button";
+    ASSERT_TRUE(game->RunUntil([&] { return game->State() == GameState::Start; }, "the level starts", 30.0));
+    game->Run(1.0);
+
+    // Escape and Enter, then the gamepad's B and A: the same pause and resume.
+    struct Keys {
+        const char* Name;
+        std::function<void()> Pause;
+        std::function<void()> Resume;
+    };
+    const Keys keys[] = {
+        {"keyboard", [] { rendertest::PushKeyTap(SDLK_ESCAPE); }, [] { rendertest::PushKeyTap(SDLK_RETURN); }},
+        {"gamepad", [] { rendertest::PushGamepadButton(SDL_CONTROLLER_BUTTON_B); },
+         [] { rendertest::PushGamepadButton(SDL_CONTROLLER_BUTTON_A); }},
+    };
+    for (const Keys& k : keys) {
+        SCOPED_TRACE(k.Name);
+        k.Pause();
+        ASSERT_TRUE(game->RunUntil([&] { return game->Pressable("ResumeBtn"); }, "the pause panel opens", 5.0));
+        EXPECT_TRUE(GameEntry::Base->IsGamePaused());
+        const double clock = game->app->App().Time().Time;
+        for (int frame = 0; frame < 120; ++frame) {
+            game->Frame();
+        }
+        EXPECT_EQ(game->app->App().Time().Time, clock) << "the match's time stands while paused";
+        k.Resume();
+        game->Frame();
+        EXPECT_FALSE(GameEntry::Base->IsGamePaused());
+        ASSERT_TRUE(game->RunUntil([&] { return game->Find("PauseForm") == nullptr; }, "the panel closes", 5.0));
+        game->Run(0.5);
+        EXPECT_GT(game->app->App().Time().Time, clock);
+        EXPECT_EQ(game->State(), GameState::Start);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "SdlEvents.h"
 #include "TestDisplay.h"
 #include "actors/players/PlayerEntity.h"
 #include "actors/players/PlayerManager.h"
@@ -44,6 +45,7 @@
 namespace {
 
 using namespace arena;
+using rendertest::PushMouse;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
@@ -339,25 +341,6 @@ TEST_F(WindowMatchTest, AHitTintsTheScreenRedAndLowHealthDrawsRedEdges) {
 
     player->ChangeHp(full);
     match->app->App().RunFor(0.5);
-}
-
-void PushMouse(Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.which = 0;
-        event.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        event.button.x = x;
-        event.button.y = y;
-        event.button.which = 0;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-    }
-    SDL_PushEvent(&event);
 }
 
 TEST_F(WindowMatchTest, ADragOnTheStickMovesTheLocalPlayerThatWay) {

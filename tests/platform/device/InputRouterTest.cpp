@@ -5,6 +5,7 @@
 
 #include "platform/device/InputRouter.h"
 #include "platform/device/SdlInputSource.h"
+#include "platform/render/OverlayLayer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -189,6 +190,95 @@ TEST(CoordinateTest, WindowPointsBecomeBottomLeftDrawablePixels) {
     }
     EXPECT_EQ(SdlInputSource::TouchToPixels({0.25f, 0.25f}, {1000, 2000}), glm::vec2(250, 1500));
     EXPECT_EQ(SdlInputSource::TouchToPixels({-1.0f, 2.0f}, {1000, 2000}), glm::vec2(0, 0));
+}
+
+// Records the abstract actions a form would get; the owner decides whether directions are its own.
+struct FakeFormKeys : IFormKeys {
+    bool Directions = false;
+    std::vector<std::string> Actions;
+    bool TakesDirections() const override { return Directions; }
+    void Navigate(NavDirection direction) override {
+        static const char* const names[] = {"up", "down", "left", "right"};
+        Actions.emplace_back(names[static_cast<int>(direction)]);
+    }
+    void Submit() override { Actions.emplace_back("submit"); }
+    void Back() override { Actions.emplace_back("back"); }
+};
+
+TEST(FormKeysRoutingTest, DirectionKeysSteerUnlessAFormTakesThemAndThenThePlayerStops) {
+    StickLog log;
+    InputRouter input;
+    FakeFormKeys keys;
+    input.SetFormKeys(&keys);
+
+    input.DirectionKey(StickKey::Up, true);
+    input.EndFrame();
+    EXPECT_EQ(input.Stick().Direction(), glm::vec2(0, 1));
+    EXPECT_TRUE(keys.Actions.empty()) << "the match screen leaves the keys to the stick";
+
+    keys.Directions = true;  // a pause panel opened over the match
+    input.DirectionKey(StickKey::Left, true);
+    input.EndFrame();
+    EXPECT_EQ(keys.Actions, (std::vector<std::string>{"left"}));
+    EXPECT_EQ(input.Stick().Direction(), glm::vec2(0)) << "the held key no longer walks the player under the form";
+    EXPECT_EQ(log.Events.back(), "release 0.00 0.00");
+    input.DirectionKey(StickKey::Left, false);
+    input.NavigatePressed(NavDirection::Down);
+    EXPECT_EQ(keys.Actions, (std::vector<std::string>{"left", "down"})) << "a key's release moves nothing";
+
+    keys.Directions = false;
+    input.NavigatePressed(NavDirection::Down);
+    EXPECT_EQ(keys.Actions.size(), 2u) << "the d-pad does not steer and does nothing on the match screen";
+}
+
+TEST(FormKeysRoutingTest, EnterAndBackReachTheFormsAndBackStillReachesItsListeners) {
+    InputRouter input;
+    int heard = 0;
+    input.OnBack.Add([&heard] { ++heard; });
+    input.SubmitPressed();
+    input.BackPressed();
+    EXPECT_EQ(heard, 1) << "without forms the back key is only heard";
+    FakeFormKeys keys;
+    input.SetFormKeys(&keys);
+    input.SubmitPressed();
+    input.BackPressed();
+    EXPECT_EQ(keys.Actions, (std::vector<std::string>{"submit", "back"}));
+    EXPECT_EQ(heard, 2);
+}
+
+// A full-screen ad over everything.
+struct ModalAd : IOverlaySource {
+    bool Shown = true;
+    void CollectPanels(const glm::vec2& screenSize, std::vector<OverlayPanel>& out) override {
+        if (Shown) {
+            OverlayPanel panel;
+            panel.Rect = UIRect{glm::vec2(0.0f), screenSize};
+            panel.Modal = true;
+            out.push_back(panel);
+        }
+    }
+};
+
+TEST(FormKeysRoutingTest, NoKeyReachesTheFormsUnderAFullScreenAd) {
+    OverlayLayer overlay;
+    ModalAd ad;
+    overlay.AddSource(&ad);
+    overlay.Refresh({1000, 2000});
+    InputRouter input;
+    input.SetOverlayLayer(&overlay);
+    FakeFormKeys keys;
+    keys.Directions = true;
+    input.SetFormKeys(&keys);
+    input.SubmitPressed();
+    input.BackPressed();
+    input.NavigatePressed(NavDirection::Up);
+    input.DirectionKey(StickKey::Up, true);
+    EXPECT_TRUE(keys.Actions.empty());
+    ad.Shown = false;
+    overlay.Refresh({1000, 2000});
+    input.SubmitPressed();
+    EXPECT_EQ(keys.Actions, (std::vector<std::string>{"submit"}));
+    overlay.RemoveSource(&ad);
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
+#include "SdlEvents.h"
 #include "TestDisplay.h"
 #include "platform/device/SdlInputSource.h"
 #include "platform/ui/VirtualJoystick.h"
 
 using namespace platform;
+using rendertest::PushKey;
 
 namespace {
 
@@ -31,22 +34,8 @@ protected:
         window.reset();
     }
 
-    static void PushKey(SDL_Keycode key, bool down) {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
-    }
     static void PushButton(bool down, int x, int y) {
-        SDL_Event event{};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.button.which = 0;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
+        rendertest::PushMouse(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, x, y);
     }
 
     std::unique_ptr<SdlWindow> window;
@@ -96,6 +85,57 @@ TEST_F(SdlInputTest, ClickOnTheEmptyViewIsAWorldTapAndEscapeIsBackAndCloseQuits)
     SDL_PushEvent(&quit);
     input->PollInput();
     EXPECT_TRUE(input->QuitRequested());
+}
+
+// What the form keys are asked to do, in order.
+struct RecordedFormKeys : IFormKeys {
+    bool Directions = true;
+    std::vector<std::string> Actions;
+    bool TakesDirections() const override { return Directions; }
+    void Navigate(NavDirection direction) override {
+        static const char* const names[] = {"up", "down", "left", "right"};
+        Actions.emplace_back(names[static_cast<int>(direction)]);
+    }
+    void Submit() override { Actions.emplace_back("submit"); }
+    void Back() override { Actions.emplace_back("back"); }
+};
+
+TEST_F(SdlInputTest, EnterSpaceAndTheGamepadPressArrowsAndTheDpadMoveTheFocusEscapeAndBGoBack) {
+    RecordedFormKeys keys;
+    input->Router().SetFormKeys(&keys);
+    rendertest::PushKeyTap(SDLK_RETURN);
+    rendertest::PushKeyTap(SDLK_SPACE);
+    rendertest::PushKeyTap(SDLK_KP_ENTER);
+    PushKey(SDLK_RETURN, true, KMOD_LALT);  // Alt+Enter belongs to the window (full screen)
+    PushKey(SDLK_RETURN, false, KMOD_LALT);
+    PushKey(SDLK_RETURN, true, KMOD_NONE, true);  // a held Enter's repeat presses nothing more
+    rendertest::PushKeyTap(SDLK_DOWN);
+    PushKey(SDLK_DOWN, true, KMOD_NONE, true);  // a held arrow's repeat steps on
+    rendertest::PushKeyTap(SDLK_d);
+    rendertest::PushKeyTap(SDLK_ESCAPE);
+    rendertest::PushGamepadButton(SDL_CONTROLLER_BUTTON_A);
+    rendertest::PushGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    rendertest::PushGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    rendertest::PushGamepadButton(SDL_CONTROLLER_BUTTON_B);
+    input->PollInput();
+    EXPECT_EQ(keys.Actions, (std::vector<std::string>{"submit", "submit", "submit", "down", "down", "right", "back",
+                                                      "submit", "up", "left", "back"}));
+    EXPECT_EQ(input->Router().Stick().Direction(), glm::vec2(0)) << "with a form on top the keys do not steer";
+    input->Router().SetFormKeys(nullptr);
+}
+
+TEST_F(SdlInputTest, OnTheMatchScreenArrowsSteerAndTheDpadDoesNothing) {
+    RecordedFormKeys keys;
+    keys.Directions = false;
+    input->Router().SetFormKeys(&keys);
+    PushKey(SDLK_RIGHT, true);
+    rendertest::PushGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    input->PollInput();
+    EXPECT_TRUE(keys.Actions.empty());
+    EXPECT_EQ(input->Router().Stick().Direction(), glm::vec2(1, 0));
+    PushKey(SDLK_RIGHT, false);
+    input->PollInput();
+    input->Router().SetFormKeys(nullptr);
 }
 
 }  // namespace
