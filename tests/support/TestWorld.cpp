@@ -312,6 +312,7 @@ std::vector<std::string> TestWorld::Leftovers() {
     check(GameEntry::Nav != nullptr, "GameEntry::Nav");
     check(GameEntry::Physics != nullptr, "GameEntry::Physics");
     check(GameEntry::User != nullptr, "GameEntry::User");
+    check(GameEntry::Comfort != nullptr, "GameEntry::Comfort");
     check(GameEntry::HUD != nullptr, "GameEntry::HUD");
     check(GameEntry::AD != nullptr, "GameEntry::AD");
     check(GameEntry::Native != nullptr, "GameEntry::Native");
