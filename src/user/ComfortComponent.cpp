@@ -14,8 +14,7 @@ ComfortComponent::ComfortComponent(platform::SettingsStore& settings, platform::
 
 void ComfortComponent::Load(platform::Language language) {
     ComfortSettings defaults;
-    defaults.Language =
-        language == platform::Language::ChineseSimplified ? language : platform::Language::English;
+    defaults.Language = language == platform::Language::ChineseSimplified ? language : platform::Language::English;
     const auto stored = m_Store.GetJson(SettingKey);
     m_Settings = stored ? ComfortSettingsFromJson(*stored, defaults) : defaults;
     m_Unsaved = false;

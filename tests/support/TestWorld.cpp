@@ -179,6 +179,17 @@ bool TestWorld::StartLevel(int logicLevel, std::uint64_t seed) {
     return true;
 }
 
+bool TestWorld::StartLevel(int logicLevel, std::function<void(platform::SettingsStore&)> settings) {
+    WorldSetup setup;
+    setup.User = UserAtLevel(logicLevel);
+    setup.Settings = std::move(settings);
+    if (!StartMatch(setup)) {
+        return false;
+    }
+    EXPECT_EQ(arena::Game::Instance().GameType, GameType::Level);
+    return true;
+}
+
 bool TestWorld::StartChampionship(int champ, std::uint64_t seed) {
     WorldSetup setup;
     setup.User = UserAtChampionship(champ);

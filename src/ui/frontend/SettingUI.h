@@ -15,8 +15,8 @@ namespace arena {
 class CommonButton;
 
 // The settings panel of the home: its own button opens and closes "Bg", which holds the sound and vibration
-// switches, the music and effects volumes, the way to the comfort page and the privacy, user agreement and consent (EEA devices only) buttons.
-// The switches and volumes are heard at once and kept over a restart.
+// switches, the music and effects volumes, the way to the comfort page and the privacy, user agreement and consent (EEA
+// devices only) buttons. The switches and volumes are heard at once and kept over a restart.
 class SettingUI : public platform::Component {
 public:
     static constexpr int ButtonSoundId = 1001;
