@@ -17,8 +17,11 @@ def row(name, index, caption, controls):
 
 
 def switch(name):
-    """An on/off switch; the form shows its state by its picture (a tick when on)."""
-    return button(name, rect(((1, 0.5), (1, 0.5)), (1, 0.5), (-10, 0), (96, 96)), "Normal/Comfort/ToggleOff")
+    """An on/off switch; the form shows its state by its colour and in words (child "State"), so it reads without
+    telling the colours apart."""
+    state = text("State", rect(FULL, size=(0, 0)), "Comfort.Off", 34, "middleCenter")
+    return button(name, rect(((1, 0.5), (1, 0.5)), (1, 0.5), (-10, 0), (200, 90)), "Normal/Comfort/ToggleOff",
+                  children=[state])
 
 
 def segments(options):

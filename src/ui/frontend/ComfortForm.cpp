@@ -6,6 +6,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/settings/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -77,7 +78,11 @@ void ComfortForm::AddSwitch(const char* name, bool ComfortSettings::*field) {
     AddSegment(
         name, [field](ComfortSettings& s) { s.*field = !(s.*field); },
         [field](const ComfortSettings& s) { return s.*field; });
-    m_Choices.back().Switch = true;
+    Choice& added = m_Choices.back();
+    added.Switch = true;
+    if (platform::Transform* button = FormChildren::Node(GetTransform(), name)) {
+        added.State = FormChildren::Get<platform::Text>(*button, "State");
+    }
 }
 
 void ComfortForm::AddSegment(const char* name, std::function<void(ComfortSettings&)> choose,
@@ -138,6 +143,11 @@ void ComfortForm::Refresh() {
         const bool on = choice.Chosen(settings);
         if (choice.Switch) {
             choice.Image->SetSpriteName(on ? OnSprite : OffSprite);
+            if (choice.State != nullptr) {
+                const char* key = on ? OnKey : OffKey;
+                const platform::Localization& words = *GameEntry::Localization;
+                choice.State->SetText(words.HasRawString(key) ? words.GetRawString(key) : key);
+            }
         } else {
             choice.Image->SetSpriteName(on ? SelectedSprite : SegmentSprite);
         }

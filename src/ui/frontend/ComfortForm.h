@@ -29,6 +29,8 @@ public:
     static constexpr const char* OffSprite = "Normal/Comfort/ToggleOff";
     static constexpr const char* SegmentSprite = "Normal/Comfort/Segment";
     static constexpr const char* SelectedSprite = "Normal/Comfort/SegmentSelected";
+    static constexpr const char* OnKey = "Comfort.On";
+    static constexpr const char* OffKey = "Comfort.Off";
 
     // Opens the page over whatever is shown (the home's settings, the pause panel); the serial id of the
     // opening, or nothing when it is already open or opening.
@@ -43,6 +45,8 @@ private:
     // A switch or one segment of a choice: pressing it applies `choose`; it shows as on while `chosen` holds.
     struct Choice {
         platform::Image* Image = nullptr;
+        // A switch's state in words.
+        platform::Text* State = nullptr;
         std::function<void(ComfortSettings&)> Choose;
         std::function<bool(const ComfortSettings&)> Chosen;
         bool Switch = false;

@@ -29,8 +29,8 @@ MatchJoystick& MatchJoystick::Create(platform::GameObject& parent) {
     // A press on the drawn stick reaches the area's stick through its parents.
     platform::GameObject& home = area.CreateChild("StickHome");
     auto& homeRect = home.AddComponent<platform::RectTransform>();
-    homeRect.AnchorMin = homeRect.AnchorMax = glm::vec2(HomeAcross, 0.0f);
-    homeRect.AnchoredPosition = glm::vec2(0.0f, HomeAbove);
+    homeRect.AnchorMin = homeRect.AnchorMax = glm::vec2(1.0f, 0.0f);
+    homeRect.AnchoredPosition = glm::vec2(-HomeInset, HomeAbove);
     homeRect.SizeDelta = glm::vec2(HomeSize);
     home.AddComponent<platform::Image>().SetSpriteName("HUD/StickBase");
     platform::GameObject& knob = home.CreateChild("StickKnob");
@@ -59,9 +59,8 @@ void MatchJoystick::Refresh() {
 }
 
 void MatchJoystick::SetLeftHanded(bool leftHanded) {
-    const float across = leftHanded ? 1.0f - HomeAcross : HomeAcross;
-    m_Home->AnchorMin.x = across;
-    m_Home->AnchorMax.x = across;
+    m_Home->AnchorMin.x = m_Home->AnchorMax.x = leftHanded ? 0.0f : 1.0f;
+    m_Home->AnchoredPosition.x = leftHanded ? HomeInset : -HomeInset;
 }
 
 void MatchJoystick::SetFixed(bool fixed) {

@@ -17,9 +17,9 @@ namespace arena {
 // while a match runs, so taps on the home page still reach the level map.
 class MatchJoystick : public platform::Component {
 public:
-    // The home's centre across the screen, right-handed (a left-handed one mirrors it). [Limit: 0..1]
-    static constexpr float HomeAcross = 0.75f;
-    // The home's centre above the bottom edge, and its size. [Units: reference pixels]
+    // The home's centre in from the thumb's side edge (right, or left when left-handed) and above the bottom
+    // edge: a fixed reach from the edge, so a wide window keeps it under the thumb. [Units: reference pixels]
+    static constexpr float HomeInset = 270.0f;
     static constexpr float HomeAbove = 380.0f;
     static constexpr float HomeSize = 260.0f;
     static constexpr float KnobSize = 120.0f;

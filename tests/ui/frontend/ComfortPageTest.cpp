@@ -9,6 +9,7 @@
 #include "app/launcher/ComfortEffects.h"
 #include "entry/GameEntry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/settings/Localization.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -137,6 +138,18 @@ TEST(ComfortPageTest, ARestartShowsAndAppliesTheSavedChoices) {
         EXPECT_EQ(SpriteOf(world, on), ComfortForm::OnSprite) << on;
     }
     EXPECT_EQ(SpriteOf(world, "Vsync"), ComfortForm::OffSprite);
+    // In words too, in the language of the run.
+    const auto stateOf = [&](const char* name) {
+        return world.FindUI(name)
+            ->GetTransform()
+            .Find("State")
+            ->GetGameObject()
+            .GetComponent<platform::Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(stateOf("LeftHanded"), GameEntry::Localization->GetRawString(ComfortForm::OnKey));
+    EXPECT_EQ(stateOf("Vsync"), GameEntry::Localization->GetRawString(ComfortForm::OffKey));
+    EXPECT_NE(stateOf("LeftHanded"), stateOf("Vsync"));
     for (const char* chosen : {"StickFixed", "TextSize150", "FrameCap30", "LanguageZh"}) {
         EXPECT_EQ(SpriteOf(world, chosen), ComfortForm::SelectedSprite) << chosen;
     }
