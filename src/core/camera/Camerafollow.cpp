@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
+#include "user/ComfortComponent.h"
 
 namespace arena {
 
@@ -68,6 +69,9 @@ void Camerafollow::DoCameraShake(float time, float stren) {
     platform::Transform* camera = CameraTransform();
     if (camera == nullptr) {
         return;
+    }
+    if (GameEntry::Comfort->ReducedMotion()) {
+        stren *= ReducedShakeShare;
     }
     GameEntry::Tween->Kill(camera);
     GameEntry::Tween

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/players/MyPlayerEntity.h"
+#include "actors/players/PlayerServices.h"
+#include "core/camera/Camerafollow.h"
 #include "entry/GameEntry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/settings/SettingsStore.h"
@@ -208,6 +211,33 @@ TEST_F(ComfortMatchTest, ChangingTheModeWhileHeldLetsGo) {
     EXPECT_LT(glm::length(after - before), 0.01f);
     router.PointerUp(kFinger, at);
     m_World.Frame();
+}
+
+// With reduced motion the camera's shake on a hit keeps its length but moves the view far less.
+TEST_F(ComfortMatchTest, ReducedMotionDampsTheCameraShake) {
+    ASSERT_TRUE(Start());
+    Camerafollow* rig = PlayerServices::Follower();
+    ASSERT_NE(rig, nullptr);
+    platform::Transform* camera = rig->CameraTransform();
+    ASSERT_NE(camera, nullptr);
+    const auto widestSwing = [&] {
+        rig->DoCameraShake(0.3f, 0.5f);
+        float widest = 0.0f;
+        for (int frame = 0; frame < 30; ++frame) {
+            m_World.Frame();
+            widest = std::max(widest, glm::length(camera->LocalPosition()));
+        }
+        EXPECT_LT(glm::length(camera->LocalPosition()), 1e-4f) << "the camera comes back";
+        return widest;
+    };
+    const float full = widestSwing();
+    ASSERT_GT(full, 0.05f);
+    ComfortSettings settings = GameEntry::Comfort->Get();
+    settings.ReducedMotion = true;
+    GameEntry::Comfort->Set(settings);
+    const float reduced = widestSwing();
+    EXPECT_GT(reduced, 0.0f);
+    EXPECT_LE(reduced, full * Camerafollow::ReducedShakeShare * 1.5f);
 }
 
 }  // namespace
