@@ -22,6 +22,7 @@ class Transform;
 namespace arena {
 
 class UserComponent;
+class ComfortComponent;
 class HUDComponent;
 class AdComponent;
 class NativeComponent;
@@ -66,6 +67,8 @@ public:
 
     // The game's own components.
     inline static UserComponent* User = nullptr;
+    // The player's comfort choices (stick, hand, motion, frame pacing, text size, palette, language).
+    inline static ComfortComponent* Comfort = nullptr;
     inline static HUDComponent* HUD = nullptr;
     inline static AdComponent* AD = nullptr;
     inline static NativeComponent* Native = nullptr;
@@ -103,6 +106,7 @@ public:
         Nav = nullptr;
         Physics = nullptr;
         User = nullptr;
+        Comfort = nullptr;
         HUD = nullptr;
         AD = nullptr;
         Native = nullptr;

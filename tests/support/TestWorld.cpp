@@ -179,6 +179,17 @@ bool TestWorld::StartLevel(int logicLevel, std::uint64_t seed) {
     return true;
 }
 
+bool TestWorld::StartLevel(int logicLevel, std::function<void(platform::SettingsStore&)> settings) {
+    WorldSetup setup;
+    setup.User = UserAtLevel(logicLevel);
+    setup.Settings = std::move(settings);
+    if (!StartMatch(setup)) {
+        return false;
+    }
+    EXPECT_EQ(arena::Game::Instance().GameType, GameType::Level);
+    return true;
+}
+
 bool TestWorld::StartChampionship(int champ, std::uint64_t seed) {
     WorldSetup setup;
     setup.User = UserAtChampionship(champ);
@@ -312,6 +323,7 @@ std::vector<std::string> TestWorld::Leftovers() {
     check(GameEntry::Nav != nullptr, "GameEntry::Nav");
     check(GameEntry::Physics != nullptr, "GameEntry::Physics");
     check(GameEntry::User != nullptr, "GameEntry::User");
+    check(GameEntry::Comfort != nullptr, "GameEntry::Comfort");
     check(GameEntry::HUD != nullptr, "GameEntry::HUD");
     check(GameEntry::AD != nullptr, "GameEntry::AD");
     check(GameEntry::Native != nullptr, "GameEntry::Native");

@@ -61,6 +61,8 @@ public:
     // championship once the battle is pressed, as the home's button does.
     bool StartTutorial(std::uint64_t seed = 1);
     bool StartLevel(int logicLevel, std::uint64_t seed = 1);
+    // The same with more saved settings beside the record (comfort choices, say).
+    bool StartLevel(int logicLevel, std::function<void(platform::SettingsStore&)> settings);
     bool StartChampionship(int champ, std::uint64_t seed = 1);
     // Presses the battle for a loaded match: the home's button when the UI shows one, else what it calls.
     void PressBattle();

@@ -44,16 +44,17 @@ def setting_panel():
         entry("Vibrate", 1, "Setting.Vibrate", "Normal/Setting/Virbrate1"),
         volume("MusicVolume", 2, "Setting.Music", "Normal/Setting/Music"),
         volume("SoundVolume", 3, "Setting.Effects", "Normal/Setting/Effects"),
-        entry("Privacy", 4, "Setting.Privacy"),
-        entry("User", 5, "Setting.User"),
-        entry("GDPR", 6, "GDPR"),
+        entry("Comfort", 4, "Setting.Comfort", "Normal/Setting/Comfort"),
+        entry("Privacy", 5, "Setting.Privacy"),
+        entry("User", 6, "Setting.User"),
+        entry("GDPR", 7, "GDPR"),
     ]
     # The panel drops down below the settings button, which stays in the window's top-right corner.
     opener = button("SettingBtn", rect(TOP_RIGHT, pivot=(1, 1), size=(110, 110)), "Normal/Setting/Setting")
     # Escape closes the open panel the way its button does.
     opener["components"].append(key_marks(back=True, back_rank=CLOSE_BACK_RANK, while_shown="Bg"))
     drop = panel("Bg", rect(FULL, pos=(0, -65), size=(0, -130)), "Normal/Common/Panel", entries, active=False)
-    return node("SettingUI", rect(TOP_RIGHT, (1, 1), (-20, -20), (500, 1000)), [{"type": "SettingUI"}],
+    return node("SettingUI", rect(TOP_RIGHT, (1, 1), (-20, -20), (500, 1120)), [{"type": "SettingUI"}],
                 [opener, drop])
 
 

@@ -5,6 +5,9 @@ import math
 from ui_layouts.widgets import *  # noqa: F401,F403
 
 
+# The corner pieces swap sides with the stick for a left-handed player, so the thumb never covers them.
+HANDED_MIRROR = {"type": "HandedMirror"}
+
 RANK_SLOTS = 6
 RANK_ROW = 84  # reference pixels from one rank slot to the next
 
@@ -29,7 +32,7 @@ def rank_bar():
 
     items = node("RankNode", rect(FULL, size=(0, 0)), children=[item(i) for i in range(RANK_SLOTS)])
     return node("RankUI", rect(((0, 1), (0, 1)), (0, 1), (20, -150), (340, RANK_SLOTS * RANK_ROW)),
-                [{"type": "RankUI"}], [points, items])
+                [{"type": "RankUI"}, HANDED_MIRROR], [points, items])
 
 
 def timer(name):
@@ -98,7 +101,8 @@ def ad_tips():
     caption = text("Caption", rect(((0, 0), (1, 0)), (0.5, 1), (0, -4), (60, 44)), "AD", 34, "middleCenter")
     ad_node = panel("ADNode", rect(FULL, size=(0, 0)), "Normal/Common/Panel", [ring, seconds, caption],
                     active=False)
-    return node("ADTips", rect(TOP_RIGHT, (1, 1), (-30, -30), (130, 130)), [{"type": "ADTipsComponent"}], [ad_node])
+    return node("ADTips", rect(TOP_RIGHT, (1, 1), (-30, -30), (130, 130)), [{"type": "ADTipsComponent"}, HANDED_MIRROR],
+                [ad_node])
 
 
 HAND_BOX = 200  # reference pixels the finger's figure of eight spans (HandGuideComponent's BgWidth, BgHeight)
@@ -135,6 +139,7 @@ def game_form():
     champ = node("ChampGame", rect(FULL, size=(0, 0)), children=[timer("ChampTimeBg")], active=False)
     arrow = text("Arrow", rect(FULL, size=(0, 0)), "<", 64, "middleCenter")
     home = button("BackHomeBtn", rect(((0, 1), (0, 1)), (0, 1), (20, -20), (110, 110)), children=[arrow])
+    home["components"].append(HANDED_MIRROR)
     return form_root("GameForm", 0,
                      children=[background, wave_markers(), normal, guide, champ, kill_tips(), hit_feedback(), ad_tips(),
                                home])

@@ -10,6 +10,7 @@
 #include "ads/ADManager.h"
 #include "analytics/ABTestHelper.h"
 #include "app/components/GameComponents.h"
+#include "app/launcher/ComfortEffects.h"
 #include "app/launcher/GameSoundSetup.h"
 #include "app/launcher/GameUISetup.h"
 #include "app/launcher/MatchActorsSetup.h"
@@ -97,6 +98,7 @@ std::vector<Slot> AllSlots() {
         EntrySlot("Nav", GameEntry::Nav),
         EntrySlot("Physics", GameEntry::Physics),
         EntrySlot("User", GameEntry::User),
+        EntrySlot("Comfort", GameEntry::Comfort),
         EntrySlot("HUD", GameEntry::HUD),
         EntrySlot("AD", GameEntry::AD),
         EntrySlot("Native", GameEntry::Native),
@@ -247,6 +249,9 @@ void GameComposition::ConnectFramework() {
 void GameComposition::BuildWorld() {
     // The saved settings (the user record among them) are read before anything asks for them.
     m_Settings->Load();
+    m_Comfort = std::make_unique<ComfortComponent>(*m_Settings, m_App.GetEventPool());
+    m_Comfort->Load(m_Localization.GetLanguage());
+    GameEntry::Comfort = m_Comfort.get();
     platform::AssetParser::LayerTable layers;
     for (const auto& named : platform::PhysicsLayers::Named()) {
         layers.emplace(std::string(named.Name), named.Layer);
@@ -277,6 +282,9 @@ void GameComposition::BuildWorld() {
     HUDComponent& hud = HUDComponent::Create(m_UI);
     GameEntry::HUD = &hud;
     GameEntry::PlayerHud = &hud;
+    // The one place every comfort choice takes effect, at start and on every change.
+    m_ComfortEffects = std::make_unique<ComfortEffects>(m_App.GetEventPool(), *hud.Joystick());
+    m_ComfortEffects->ApplyAll(m_Comfort->Get());
     m_User.SetFoodsDefaultIdSource([] { return DataManager::Instance().FoodsDefaultID; });
 
     GameEntry::Scene = &m_Scenes;
@@ -405,6 +413,7 @@ void GameComposition::Shutdown() {
     // food manager); the managers and modes, which hold handlers on the world below, go next.
     m_Entities.Shutdown();
     SingletonRegistry::ResetAll();
+    m_ComfortEffects.reset();
     m_UI.Shutdown();
     m_Tweens.KillAll();
     m_Nav.Detach();

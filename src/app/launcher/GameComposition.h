@@ -28,6 +28,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UIManager.h"
 #include "ui/match/FormKeyControl.h"
+#include "user/ComfortComponent.h"
 #include "user/UserComponent.h"
 
 namespace platform {
@@ -35,6 +36,8 @@ class Application;
 }  // namespace platform
 
 namespace arena {
+
+class ComfortEffects;
 
 // A collaborator that a later piece of the game builds. Until then the composition connects a stand-in that gives
 // the flow the answer it had without it; start-up names each one as an error and the data check lists it.
@@ -91,6 +94,8 @@ public:
     FormKeyControl& FormKeys() { return m_FormKeys; }
     platform::TweenManager& Tweens() { return m_Tweens; }
     UserComponent& User() { return m_User; }
+    ComfortComponent& Comfort() { return *m_Comfort; }
+    ComfortEffects& Effects() { return *m_ComfortEffects; }
     DebugKeyState& DebugKeys() { return m_DebugKeys; }
     platform::SoundManager& Sound() { return *m_Sound; }
     GameServices& Services() { return m_Services; }
@@ -130,6 +135,9 @@ private:
     FormKeyControl m_FormKeys{m_UI};
     platform::TweenManager m_Tweens;
     UserComponent m_User;
+    std::unique_ptr<ComfortComponent> m_Comfort;
+    // Gone before the UI it reaches into.
+    std::unique_ptr<ComfortEffects> m_ComfortEffects;
     std::unique_ptr<BuiltinDataComponent> m_BuiltinData;
     std::unique_ptr<GameSetting> m_GameSetting;
     DebugKeyState m_DebugKeys;

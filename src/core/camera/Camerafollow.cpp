@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
+#include "user/ComfortComponent.h"
 
 namespace arena {
 
@@ -82,6 +83,9 @@ void Camerafollow::DoCameraShake(float time, float stren) {
     platform::Transform* camera = CameraTransform();
     if (camera == nullptr || m_ShakeScale <= 0.0f) {
         return;
+    }
+    if (GameEntry::Comfort->ReducedMotion()) {
+        stren *= ReducedShakeShare;
     }
     GameEntry::Tween->Kill(camera);
     GameEntry::Tween

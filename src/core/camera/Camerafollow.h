@@ -54,6 +54,8 @@ public:
     void SetCameraDistance(float r);
     void SetPlayerMouseDownScale(float scale) { _playerMouseDownScale = scale; }
     void SetLoaclPosLerp(float t) { LocalPosLerpT = t; }
+    // With reduced motion a shake keeps its length but only this share of its strength. [Limit: 0..1]
+    static constexpr float ReducedShakeShare = 0.2f;
     // Shakes the camera for time seconds; it comes back to the camera point when done.
     void DoCameraShake(float time, float stren);
     // Strength of later shakes relative to what is asked; 0 turns them off (a comfort choice). [Limit: >= 0]

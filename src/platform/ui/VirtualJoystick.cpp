@@ -39,8 +39,8 @@ void VirtualJoystick::OnPointerDown(PointerEventData& eventData) {
         return;
     }
     m_PointerId = eventData.PointerId;
-    const auto* rect = GetGameObject().GetComponent<RectTransform>();
-    m_Center = Floating || rect == nullptr ? eventData.Position : rect->WorldRect().Center();
+    const RectTransform* home = Home != nullptr ? Home : GetGameObject().GetComponent<RectTransform>();
+    m_Center = Floating || home == nullptr ? eventData.Position : home->WorldRect().Center();
     m_Direction = ComputeDirection(eventData);
     if (Handle != nullptr) {
         Handle->AnchoredPosition = m_Direction * HandleRange;

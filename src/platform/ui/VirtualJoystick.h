@@ -12,7 +12,8 @@ namespace platform {
 
 class RectTransform;
 
-// The on-screen stick. A press inside its area starts it (a floating stick centres itself on the press point),
+// The on-screen stick. A press inside its area starts it (a floating stick centres itself on the press point, a
+// fixed one stays centred on its home),
 // drags report the direction from the centre to the finger divided by HandleRange (x right, y up, the length
 // clamped to 1, below DeadZone it reads 0), and the release reports (0, 0). One finger steers at a time.
 // The three events are shared by every stick so listeners need not know which stick is on screen.
@@ -28,6 +29,8 @@ public:
     float DeadZone = 0.0f;       // [Limit: 0..1)
     bool Floating = true;
     RectTransform* Handle = nullptr;  // moved to show the finger, optional
+    // Where a fixed stick is centred; unset, the centre of its own rect.
+    RectTransform* Home = nullptr;
 
     const glm::vec2& Direction() const { return m_Direction; }
     bool IsPressed() const { return m_PointerId >= 0; }

@@ -11,10 +11,12 @@
 #include "ui/frontend/CastleComponent.h"
 #include "ui/frontend/CastleEntity.h"
 #include "ui/frontend/CoinUIEntity.h"
+#include "ui/frontend/ComfortForm.h"
 #include "ui/frontend/CommonButton.h"
 #include "ui/frontend/FailForm.h"
 #include "ui/frontend/GetRewardForm.h"
 #include "ui/frontend/GoldComponent.h"
+#include "ui/frontend/HandedMirror.h"
 #include "ui/frontend/HomeBottomMenu.h"
 #include "ui/frontend/HomeForm.h"
 #include "ui/frontend/JoinTournamentComponent.h"
@@ -50,6 +52,8 @@ void RegisterFrontendUIComponents(platform::ComponentRegistry& uiRegistry) {
     uiRegistry.Register<KivCanvasScaler>("KivCanvasScaler");
     uiRegistry.Register<UIMaskComponent>("UIMaskComponent");
     uiRegistry.Register<SettingUI>("SettingUI");
+    uiRegistry.Register<ComfortForm>(ComfortForm::AssetName);
+    uiRegistry.Register<HandedMirror>(HandedMirror::TypeName);
     uiRegistry.Register<LoadForm>("LoadForm");
     uiRegistry.Register<LevelRewardForm>("LevelRewardForm");
     uiRegistry.Register<CardNode>("CardNode");

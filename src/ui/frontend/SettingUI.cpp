@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "sdk/AdsManager.h"
 #include "sdk/AppUserManager.h"
+#include "ui/frontend/ComfortForm.h"
 #include "ui/frontend/CommonButton.h"
 #include "ui/frontend/UIExtension.h"
 #include "ui/frontend/UISound.h"
@@ -91,6 +92,7 @@ void SettingUI::FindChildren() {
     _privacy = FindChild(root, "Privacy");
     _user = FindChild(root, "User");
     _gdpr = FindChild(root, "GDPR");
+    m_Comfort = FindChild(root, "Comfort");
     _bgNode = FindChild(root, "Bg");
     _soundImage = FirstChildImage(_sound);
     _virateImage = FirstChildImage(_vibrate);
@@ -164,6 +166,13 @@ void SettingUI::HookButtons() {
     }
     if (CommonButton* button = ButtonOn(_vibrate)) {
         button->AddClickListen([this] { OnVibrateClick(); });
+    }
+    if (CommonButton* button = ButtonOn(m_Comfort)) {
+        button->AddClickListen([this] {
+            // The drop-down folds away: the page is drawn over the whole screen.
+            SetOpen(false);
+            ComfortForm::Open(*GameEntry::UI);
+        });
     }
     if (CommonButton* button = ButtonOn(_privacy)) {
         button->AddClickListen([] {

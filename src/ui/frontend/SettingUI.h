@@ -15,8 +15,8 @@ namespace arena {
 class CommonButton;
 
 // The settings panel of the home: its own button opens and closes "Bg", which holds the sound and vibration
-// switches, the music and effects volumes and the privacy, user agreement and consent (EEA devices only) buttons.
-// The switches and volumes are heard at once and kept over a restart.
+// switches, the music and effects volumes, the way to the comfort page and the privacy, user agreement and consent (EEA
+// devices only) buttons. The switches and volumes are heard at once and kept over a restart.
 class SettingUI : public platform::Component {
 public:
     static constexpr int ButtonSoundId = 1001;
@@ -48,6 +48,7 @@ private:
     platform::GameObject* _privacy = nullptr;
     platform::GameObject* _user = nullptr;
     platform::GameObject* _gdpr = nullptr;
+    platform::GameObject* m_Comfort = nullptr;
     platform::GameObject* _bgNode = nullptr;
     platform::Image* _soundImage = nullptr;
     platform::Image* _virateImage = nullptr;
