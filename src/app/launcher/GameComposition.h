@@ -8,6 +8,7 @@
 #include "app/launcher/DebugKeyState.h"
 #include "app/launcher/GameServices.h"
 #include "app/launcher/GameSoundSetup.h"
+#include "app/launcher/LanguageSwitch.h"
 #include "app/procedures/BuiltinDataComponent.h"
 #include "core/ConfigKeys.h"
 #include "core/GameSetting.h"
@@ -92,6 +93,8 @@ public:
     DebugKeyState& DebugKeys() { return m_DebugKeys; }
     platform::SoundManager& Sound() { return *m_Sound; }
     GameServices& Services() { return m_Services; }
+    // The live language switch the settings page calls; the window listens to change its fonts.
+    LanguageSwitch& Languages() { return m_Languages; }
 
 private:
     void ConnectFramework();
@@ -125,6 +128,7 @@ private:
     platform::AnimationSystem m_Animation{ClipLibrary::Sets()};
     platform::EntityManager m_Entities;
     platform::UIManager m_UI{m_Assets};
+    LanguageSwitch m_Languages{m_Localization, m_UI, m_Options.AssetsDir};
     platform::TweenManager m_Tweens;
     UserComponent m_User;
     std::unique_ptr<BuiltinDataComponent> m_BuiltinData;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "types/PaletteKind.h"
 
 namespace arena {
 
@@ -23,6 +26,11 @@ struct WindowArgs {
     // Window size in screen points; a portrait phone by default. [Limit: 1..16384]
     int Width = 540;
     int Height = 960;
+    // Until the settings page carries them: the camp palette, the text size in percent and a language switched to
+    // while the game runs, for screenshots of each.
+    std::optional<PaletteKind> Palette;
+    int TextSize = 100;  // [Units: %] [Limit: 100, 125 or 150]
+    std::string SwitchLanguage;
     std::vector<std::string> Rest;
 
     // `--screenshot FILE`, `--after SECONDS`, `--when-form NAME`, `--fullscreen`, `--size WxH`. False with a message

@@ -178,7 +178,10 @@ void UIRenderer::AddText(const UIQuad& quad) {
     if (m_Atlas == nullptr) {
         return;
     }
-    IGlyphSource* font = m_Atlas->Font(quad.Font, quad.FontPixels);
+    const float pixels = TextLayout::FitPixels(
+        quad.Text, [this, &quad](float size) { return m_Atlas->Font(quad.Font, size); }, quad.Rect, quad.FontPixels,
+        quad.MinFontPixels, quad.WrapWidth);
+    IGlyphSource* font = m_Atlas->Font(quad.Font, pixels);
     if (font == nullptr) {
         return;
     }

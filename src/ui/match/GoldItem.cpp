@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/players/NameHelper.h"
+#include "core/CampPalette.h"
 #include "entity/CampUtility.h"
 #include "entry/GameEntry.h"
 #include "platform/base/Format.h"
@@ -76,7 +77,7 @@ void GoldItem::RefreshImageWhitCamp(CampType camp) {
         _HpLable->Color = NameHelper::GetHpColor(camp);
     }
     if (PlayerName != nullptr) {
-        PlayerName->Color = NameHelper::GetNameColor(camp);
+        CampPalette::PaintName(*PlayerName, camp);
     }
 }
 
