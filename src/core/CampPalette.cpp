@@ -31,6 +31,10 @@ namespace {
 constexpr std::array kCamps{CampType::Camp1, CampType::Camp2, CampType::Camp3,
                             CampType::Camp4, CampType::Camp5, CampType::Camp6};
 constexpr int kFirstNameColorId = 1001;
+// The sprites drawn in a camp's colour, by their names under the shipped palette (a camp number follows); the
+// colour-blind ones are the same names in this folder.
+constexpr std::array<std::string_view, 4> kCampSprites{"Tower/T", "Tower/progress", "HUD/LevelPro", "HUD/PlayerTipsUI"};
+constexpr std::string_view kColourBlindSprites = "ColourBlind/";
 // A glyph and the space after it.
 constexpr std::string_view kMarkSeparator = " ";
 
@@ -98,6 +102,28 @@ std::map<ColorKey, CampType> CampsByColor(PaletteKind kind) {
     return camps;
 }
 
+bool IsCampSprite(std::string_view sprite) {
+    for (std::string_view stem : kCampSprites) {
+        if (sprite.size() == stem.size() + 1 && sprite.substr(0, stem.size()) == stem && sprite.back() >= '1' &&
+            sprite.back() <= '6') {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string SpriteFor(std::string_view sprite, PaletteKind kind) {
+    std::string_view shipped = sprite;
+    if (shipped.substr(0, kColourBlindSprites.size()) == kColourBlindSprites) {
+        shipped.remove_prefix(kColourBlindSprites.size());
+    }
+    if (!IsCampSprite(shipped)) {
+        return std::string(sprite);
+    }
+    return kind == PaletteKind::ColourBlind ? std::string(kColourBlindSprites) + std::string(shipped)
+                                            : std::string(shipped);
+}
+
 std::string MarkedText(std::string_view text, CampType camp, PaletteKind kind) {
     const std::string_view name = CampPalette::Unmarked(text);
     if (kind != PaletteKind::ColourBlind || CampPalette::ShapeGlyph(camp).empty()) {
@@ -153,6 +179,10 @@ std::string_view CampPalette::Unmarked(std::string_view text) {
     return text;
 }
 
+std::string CampPalette::CampSprite(std::string_view sprite) {
+    return SpriteFor(sprite, Current());
+}
+
 glm::vec4 CampPalette::NameColor(CampType camp) {
     return NameColorOf(Current(), camp).value_or(glm::vec4(1.0f));
 }
@@ -193,6 +223,11 @@ int CampPalette::Repaint(const std::vector<platform::GameObject*>& roots, Palett
         }
         for (platform::Image* image : root->GetComponentsInChildren<platform::Image>(true)) {
             repaint(image->Color, false);
+            const std::string sprite = SpriteFor(image->SpriteName(), to);
+            if (sprite != image->SpriteName()) {
+                image->SetSpriteName(sprite);
+                ++changed;
+            }
         }
         for (platform::TextMesh* text : root->GetComponentsInChildren<platform::TextMesh>(true)) {
             repaint(text->Color, true);

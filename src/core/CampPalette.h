@@ -36,6 +36,9 @@ public:
     // Writes the camp's name colour on a name label and, under the colour-blind palette, the shape before the
     // name; the label keeps a CampNameMark so later palette changes repaint it too.
     static void PaintName(platform::Text& label, CampType camp);
+    // A camp-coloured sprite ("Tower/T3", "HUD/LevelPro3", ...) as the current palette draws it; any other name
+    // as it is.
+    static std::string CampSprite(std::string_view sprite);
     // The name without a shape put before it.
     static std::string_view Unmarked(std::string_view text);
 

@@ -71,7 +71,7 @@ void GoldItem::RefreshImageWhitCamp(CampType camp) {
         return;
     }
     if (_levelProgress != nullptr) {
-        _levelProgress->SetSpriteName(platform::Format("HUD/LevelPro{0}", index));
+        _levelProgress->SetSpriteName(CampPalette::CampSprite(platform::Format("HUD/LevelPro{0}", index)));
     }
     if (_HpLable != nullptr) {
         _HpLable->Color = NameHelper::GetHpColor(camp);

@@ -20,6 +20,7 @@
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIManager.h"
 #include "support/TestWorld.h"
@@ -89,6 +90,20 @@ void ExpectShown(TestWorld& world, PaletteKind kind) {
         EXPECT_TRUE(Near(mesh->Materials[0], ModelColor(kind, model->Owner()->GetCampType())))
             << "player of camp " << static_cast<int>(model->Owner()->GetCampType());
     }
+    // The tower and level bars drawn in the camp's colour.
+    int campSprites = 0;
+    for (platform::Image* image : world.Game().UI().Root().GetComponentsInChildren<platform::Image>(false)) {
+        const std::string& sprite = image->SpriteName();
+        for (const char* stem : {"Tower/T", "Tower/progress", "HUD/LevelPro"}) {
+            const std::size_t at = sprite.find(stem);
+            if (at == std::string::npos || sprite.size() != at + std::string_view(stem).size() + 1) {
+                continue;
+            }
+            ++campSprites;
+            EXPECT_EQ(sprite.substr(0, at), kind == PaletteKind::ColourBlind ? "ColourBlind/" : "") << sprite;
+        }
+    }
+    EXPECT_GE(campSprites, 3);
     // Each player's name over its head and in the rank bar.
     const std::vector<platform::Text*> names = NameLabels(world);
     ASSERT_GE(names.size(), 6u);
