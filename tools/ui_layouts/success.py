@@ -26,7 +26,9 @@ def dim_background():
 def turntable():
     """The bar of coloured bands, symmetric round the centre, its multipliers above it and the swinging pointer."""
     bands = []
-    labels = [text("Times5", centred((0, BAR_HEIGHT), (120, 60)), "x5", 44, "middleCenter")]
+    # Each multiplier is as wide as its band, so a larger text size shrinks it to its band instead of running
+    # into the next one.
+    labels = [text("Times5", centred((0, BAR_HEIGHT), (2 * 35, 60)), "x5", 44, "middleCenter")]
     for inner, outer, multiple, sprite in BANDS:
         if inner == 0:
             bands.append(image("Band5Core", centred((0, 0), (2 * outer, BAR_HEIGHT)), sprite, raycast=False))
@@ -36,7 +38,7 @@ def turntable():
             bands.append(image(f"Band{inner}{name}", centred((middle, 0), (outer - inner, BAR_HEIGHT)), sprite,
                                raycast=False))
             if multiple != 5:
-                labels.append(text(f"Times{multiple}{name}", centred((middle, BAR_HEIGHT), (120, 60)),
+                labels.append(text(f"Times{multiple}{name}", centred((middle, BAR_HEIGHT), (outer - inner, 60)),
                                    f"x{multiple}", 44, "middleCenter"))
     frame = image("Frame", centred((0, 0), (2 * BAR_HALF + 24, BAR_HEIGHT + 24)), "Normal/Success/BarFrame",
                   raycast=False)
