@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Prints how far apart the camp colours stay for normal vision, protanopia and deuteranopia.
+"""Prints how far apart the camp colours stay for normal vision, protanopia, deuteranopia and tritanopia.
 
 Simulation: the full-severity matrices of Machado, Oliveira and Fernandes (2009) on linear RGB; distance: CIELAB
-(D65) Euclidean. tests/entity/MatManagerTest.cpp holds the same check for the shipped palette (at least 15 apart).
-Usage: python3 tools/check_camp_colours.py [#rrggbb ...]  (default: the generator's camp colours)
+(D65) Euclidean. Two palettes are checked: the shipped one (the generator's camp colours, at least 15 apart) and the
+colour-blind-safe one (tools/camp_palettes.py, at least 25 apart, from each other and from the grass).
+tests/entity/MatManagerTest.cpp and tests/entity/CampPaletteTest.cpp hold the same checks.
+Usage: python3 tools/check_camp_colours.py [#rrggbb ...]  (default: both palettes)
 
-With the generator's palette it also checks the stone a site of no camp shows (its tower pedestal): grey (little
+With the shipped palette it also checks the stone a site of no camp shows (its tower pedestal): grey (little
 chroma) and as far from every camp colour as the camps stay from each other.
 """
 
@@ -19,6 +21,8 @@ MATRICES = {
                    [-0.003882, -0.048116, 1.051998]],
     "deuteranopia": [[0.367322, 0.860646, -0.227968], [0.280085, 0.672501, 0.047413],
                      [-0.011820, 0.042940, 0.968881]],
+    "tritanopia": [[1.255528, -0.076749, -0.178779], [-0.078411, 0.930809, 0.147602],
+                   [0.004733, 0.691367, 0.303900]],
 }
 
 
@@ -54,29 +58,44 @@ def check_neutral(palette, neutral):
     return worst, chroma <= NEUTRAL_MAX_CHROMA
 
 
-def main():
-    neutral = None
-    if len(sys.argv) > 1:
-        palette = {f"#{k + 1}": c for k, c in enumerate(sys.argv[1:])}
-    else:
-        sys.path.insert(0, __import__("os").path.dirname(__file__))
-        sys.argv = sys.argv[:1]
-        import gen_content  # noqa: E402 (reads the palette only; main() is not run)
-        palette = gen_content.CAMP_COLOURS
-        neutral = gen_content.PEDESTAL_NEUTRAL
+def smallest_distance(palette, fixed=None):
+    """Closest pair under each vision; pairs of two fixed colours (ground and the like) are not counted."""
+    colours = dict(palette, **(fixed or {}))
     worst = math.inf
     for vision in MATRICES:
         pairs = [(math.dist(perceived(a, vision), perceived(b, vision)), na, nb)
-                 for (na, a), (nb, b) in itertools.combinations(palette.items(), 2)]
+                 for (na, a), (nb, b) in itertools.combinations(colours.items(), 2)
+                 if na in palette or nb in palette]
         distance, na, nb = min(pairs)
         worst = min(worst, distance)
-        print(f"{vision:13s} closest pair {na} / {nb}: {distance:.1f}")
-    grey = True
-    if neutral is not None:
-        distance, grey = check_neutral(palette, neutral)
-        worst = min(worst, distance)
-    print(f"smallest distance {worst:.1f} (15 or more passes)")
-    return 0 if worst >= 15 and grey else 1
+        print(f"  {vision:13s} closest pair {na} / {nb}: {distance:.1f}")
+    return worst
+
+
+def check(title, palette, minimum, fixed=None):
+    print(title)
+    worst = smallest_distance(palette, fixed)
+    print(f"  smallest distance {worst:.1f} ({minimum} or more passes)")
+    return worst >= minimum
+
+
+def main():
+    if len(sys.argv) > 1:
+        palette = {f"#{k + 1}": c for k, c in enumerate(sys.argv[1:])}
+        return 0 if check("given colours", palette, 15) else 1
+    sys.path.insert(0, __import__("os").path.dirname(__file__))
+    sys.argv = sys.argv[:1]
+    import camp_palettes  # noqa: E402
+    import gen_content  # noqa: E402 (reads the palette only; main() is not run)
+    ok = check("shipped palette", gen_content.CAMP_COLOURS, 15)
+    distance, grey = check_neutral(gen_content.CAMP_COLOURS, gen_content.PEDESTAL_NEUTRAL)
+    ok = ok and distance >= 15 and grey
+    # Neutral and the grass are the backdrop the camps must stand out from; how far apart those two are is not a
+    # camp question.
+    camps = {name: colour for name, colour in camp_palettes.COLOURBLIND_CAMP_COLOURS.items() if name != "Public"}
+    backdrop = {"Public": camp_palettes.COLOURBLIND_CAMP_COLOURS["Public"], "ground": camp_palettes.GROUND}
+    ok = check("colour-blind palette", camps, 25, backdrop) and ok
+    return 0 if ok else 1
 
 
 if __name__ == "__main__":

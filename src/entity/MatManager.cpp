@@ -31,6 +31,39 @@ std::vector<StructData> MatManager::DefaultCampColors(bool withPublic) {
     return colors;
 }
 
+std::vector<StructData> MatManager::CampColors(PaletteKind kind, bool withPublic) {
+    if (kind == PaletteKind::Standard) {
+        return DefaultCampColors(withPublic);
+    }
+    // Spread over lightness as much as hue, so the camps stay apart under protanopia, deuteranopia and
+    // tritanopia alike and against the grass (tools/check_camp_colours.py); neutral keeps the shipped look.
+    std::vector<StructData> colors{
+        {CampType::Camp1, Rgb(0x55B9F6)}, {CampType::Camp2, Rgb(0x911639)}, {CampType::Camp3, Rgb(0x197F00)},
+        {CampType::Camp4, Rgb(0xB5906F)}, {CampType::Camp5, Rgb(0xD26299)}, {CampType::Camp6, Rgb(0x603478)},
+    };
+    if (withPublic) {
+        for (const StructData& shipped : DefaultCampColors(true)) {
+            if (shipped.key == CampType::Public) {
+                colors.push_back(shipped);
+            }
+        }
+    }
+    return colors;
+}
+
+void MatManager::UsePalette(PaletteKind kind) {
+    m_Palette = kind;
+    PlayerMat = CampColors(kind, false);
+    TowerMat = CampColors(kind, true);
+    WoodsMat = CampColors(kind, true);
+    CachedPlayerMat.clear();
+    CachedFoodMat.clear();
+    WoodsFoodMat.clear();
+    Fill(PlayerMat, CachedPlayerMat, "PlayerMat");
+    Fill(TowerMat, CachedFoodMat, "TowerMat");
+    Fill(WoodsMat, WoodsFoodMat, "WoodsMat");
+}
+
 void MatManager::Awake() {
     SingletonMono<MatManager>::Awake();
     CachedPlayerMat.clear();

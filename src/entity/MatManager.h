@@ -9,6 +9,7 @@
 
 #include "entity/SingletonMono.h"
 #include "types/CampType.h"
+#include "types/PaletteKind.h"
 
 namespace arena {
 
@@ -31,6 +32,13 @@ public:
 
     // The shipped colours, Camp1..Camp6 (and Public for neutral sites and their foods).
     static std::vector<StructData> DefaultCampColors(bool withPublic);
+    // The colours of a palette, in the same order.
+    static std::vector<StructData> CampColors(PaletteKind kind, bool withPublic);
+
+    PaletteKind Palette() const { return m_Palette; }
+    // Replaces the three lists with the palette's colours and rebuilds the lookups. What is shown already keeps
+    // its colours: CampPalette::Use repaints it.
+    void UsePalette(PaletteKind kind);
 
     // Builds the lookups; a camp listed twice keeps its first material (logged).
     void Awake() override;
@@ -46,6 +54,7 @@ private:
     std::map<CampType, glm::vec4> CachedPlayerMat;
     std::map<CampType, glm::vec4> CachedFoodMat;
     std::map<CampType, glm::vec4> WoodsFoodMat;
+    PaletteKind m_Palette = PaletteKind::Standard;
 };
 
 }  // namespace arena

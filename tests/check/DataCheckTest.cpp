@@ -412,7 +412,8 @@ TEST_F(AssetFilesTest, BrokenFilesAreReportedWithFileAndLineEvenWhenNotNamed) {
          "Sounds/Test_Chime.json:1: layers[0].envelope.atack: unknown field"},
         // Recipes the window reads: a value of the wrong type used to throw out of the renderer.
         {"Sprites/Test_Bar.json", R"({"shape": 5, "color": "#0072B2"})",
-         "Sprites/Test_Bar.json:1: shape: expected one of rect, roundRect, circle, circleHole"},
+         "Sprites/Test_Bar.json:1: shape: expected one of rect, roundRect, circle, circleHole, triangle, diamond, "
+         "star, hexagon"},
         {"Sprites/HUD/Test_Dot.json", R"({"shape": "circle", "radius": "big"})",
          "Sprites/HUD/Test_Dot.json:1: radius: expected a number"},
         {"Fonts/Fonts.json", R"({"TitanOne-Regular SDF": {"default": {"family": 5}, "fallback": "DejaVu Sans"}})",

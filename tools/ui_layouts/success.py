@@ -6,6 +6,8 @@ from ui_layouts.widgets import *  # noqa: F401,F403
 # agree with TurntableUI's own table; the pointer swings 239 units each way.
 BAR_HALF = 239
 BAR_HEIGHT = 84
+# Kept clear between two multipliers over neighbouring bands.
+LABEL_GAP = 8
 BANDS = [  # (inner edge, outer edge, multiplier, sprite)
     (0, 17, 5, "Normal/Success/Band5Core"),
     (17, 35, 5, "Normal/Success/Band5"),
@@ -26,7 +28,9 @@ def dim_background():
 def turntable():
     """The bar of coloured bands, symmetric round the centre, its multipliers above it and the swinging pointer."""
     bands = []
-    labels = [text("Times5", centred((0, BAR_HEIGHT), (120, 60)), "x5", 44, "middleCenter")]
+    # Each multiplier is about as wide as its band, so a larger text size shrinks it to its band instead of running
+    # into the next one.
+    labels = [text("Times5", centred((0, BAR_HEIGHT), (2 * 35 - LABEL_GAP, 60)), "x5", 44, "middleCenter")]
     for inner, outer, multiple, sprite in BANDS:
         if inner == 0:
             bands.append(image("Band5Core", centred((0, 0), (2 * outer, BAR_HEIGHT)), sprite, raycast=False))
@@ -36,7 +40,8 @@ def turntable():
             bands.append(image(f"Band{inner}{name}", centred((middle, 0), (outer - inner, BAR_HEIGHT)), sprite,
                                raycast=False))
             if multiple != 5:
-                labels.append(text(f"Times{multiple}{name}", centred((middle, BAR_HEIGHT), (120, 60)),
+                width = outer - inner - LABEL_GAP
+                labels.append(text(f"Times{multiple}{name}", centred((middle, BAR_HEIGHT), (width, 60)),
                                    f"x{multiple}", 44, "middleCenter"))
     frame = image("Frame", centred((0, 0), (2 * BAR_HALF + 24, BAR_HEIGHT + 24)), "Normal/Success/BarFrame",
                   raycast=False)

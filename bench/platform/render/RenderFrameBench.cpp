@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextScale.h"
 
 using namespace platform;
 
@@ -180,6 +181,27 @@ void BM_RenderArenaFrameWithUI(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderArenaFrameWithUI)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The UI frame again at a text size (100 and 150 %): the larger texts are measured against their boxes each frame.
+void BM_RenderArenaFrameWithUIAtTextSize(benchmark::State& state) {
+    Fixture fixture;
+    if (!fixture.Open(1280, 720)) {
+        state.SkipWithError("no display with OpenGL ES 3.0 (run under xvfb-run)");
+        return;
+    }
+    fixture.AddUI();
+    TextScale::SetPercent(static_cast<int>(state.range(0)));
+    double cpu = 0.0;
+    for (auto _ : state) {
+        fixture.Renderer->DrawFrame();
+        cpu += fixture.Renderer->Stats().CpuMilliseconds;
+        glFinish();
+    }
+    TextScale::SetPercent(100);
+    state.counters["cpu_ms_per_frame"] = cpu / static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderArenaFrameWithUIAtTextSize)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The CPU half alone: walking the scene, culling and grouping.
 void BM_BuildArenaDrawList(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/CampPalette.h"
 #include "data/DRAIName.h"
 #include "data/DRNameColor.h"
 #include "entity/MathUtility.h"
@@ -115,11 +116,17 @@ std::string NameHelper::GetNameByCountry(const DRAIName& row) {
 }
 
 glm::vec4 NameHelper::GetNameColor(CampType camp) {
+    if (CampPalette::Current() != PaletteKind::Standard) {
+        return CampPalette::NameColor(camp);
+    }
     const DRNameColor* row = ColorRow(camp);
     return ParseHtmlColor(row != nullptr ? "#" + row->NameColor() : std::string());
 }
 
 glm::vec4 NameHelper::GetHpColor(CampType camp) {
+    if (CampPalette::Current() != PaletteKind::Standard) {
+        return CampPalette::NameColor(camp);
+    }
     const DRNameColor* row = ColorRow(camp);
     return ParseHtmlColor(row != nullptr ? "#" + row->HpColor() : std::string());
 }

@@ -33,6 +33,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextScale.h"
 #include "ui/frontend/FrontendComponents.h"
 #include "ui/frontend/LevelRewardManager.h"
 #include "ui/match/HUDComponent.h"
@@ -190,7 +191,11 @@ GameComposition::GameComposition(platform::Application& app, const ArenaOptions&
       m_SoundDevice(std::move(soundDevice)),
       m_Settings(std::make_unique<platform::SettingsStore>(options.DataDir)),
       m_Assets(platform::AssetRoot(options.AssetsDir)),
-      m_Services(app, m_UI) {}
+      m_Services(app, m_UI) {
+    // The text size belongs to the process's UI; a new game starts at the layouts' own size until the settings say
+    // otherwise.
+    platform::TextScale::SetPercent(100);
+}
 
 GameComposition::~GameComposition() {
     Shutdown();

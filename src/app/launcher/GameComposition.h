@@ -8,6 +8,7 @@
 #include "app/launcher/DebugKeyState.h"
 #include "app/launcher/GameServices.h"
 #include "app/launcher/GameSoundSetup.h"
+#include "app/launcher/LanguageSwitch.h"
 #include "app/procedures/BuiltinDataComponent.h"
 #include "core/ConfigKeys.h"
 #include "core/GameSetting.h"
@@ -99,6 +100,8 @@ public:
     DebugKeyState& DebugKeys() { return m_DebugKeys; }
     platform::SoundManager& Sound() { return *m_Sound; }
     GameServices& Services() { return m_Services; }
+    // The live language switch the settings page calls; the window listens to change its fonts.
+    LanguageSwitch& Languages() { return m_Languages; }
 
 private:
     void ConnectFramework();
@@ -133,6 +136,7 @@ private:
     platform::EntityManager m_Entities;
     platform::UIManager m_UI{m_Assets};
     FormKeyControl m_FormKeys{m_UI};
+    LanguageSwitch m_Languages{m_Localization, m_UI, m_Options.AssetsDir};
     platform::TweenManager m_Tweens;
     UserComponent m_User;
     std::unique_ptr<ComfortComponent> m_Comfort;

@@ -30,7 +30,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* WindowArgs::Usage() {
     return "window options: [--screenshot FILE [--after SECONDS] [--when-form NAME] [--press NAME]...] [--fullscreen] "
            "[--size WxH]\n"
-           "                [--fps-cap N] [--vsync on|off] [--frame-stats]\n";
+           "                [--fps-cap N] [--vsync on|off] [--frame-stats] [--palette standard|colourblind]\n"
+           "                [--text-size 100|125|150] [--switch-language en|zh]\n";
 }
 
 const char* WindowArgs::Options() {
@@ -45,13 +46,43 @@ const char* WindowArgs::Options() {
            "  --press NAME        once that form is open, press this shown UI object first (repeatable);\n"
            "                      key:Escape, key:Enter, key:Up, key:Down, key:Left, key:Right press that key\n"
            "                      (a match paused by key:Escape stands still: use --after 0)\n"
-           "  --frame-stats       print start-up time, frames per second and draw calls when the window closes\n";
+           "  --frame-stats       print start-up time, frames per second and draw calls when the window closes\n"
+           "  --palette KIND      camp colours: standard, or colourblind (safe colours with a shape per camp)\n"
+           "  --text-size PERCENT the size of every UI text: 100, 125 or 150 (%)\n"
+           "  --switch-language L switch to this language (en or zh) while running, once the first form is open\n";
 }
 
 bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
+        if (arg == "--palette" || arg == "--text-size" || arg == "--switch-language") {
+            if (!hasValue) {
+                error = platform::Format("Option '{0}' needs a value.", arg);
+                return false;
+            }
+            const std::string& value = args[++i];
+            if (arg == "--palette") {
+                out.Palette = ParsePaletteKind(value);
+                if (!out.Palette) {
+                    error = platform::Format("Palette '{0}' is not standard or colourblind.", value);
+                    return false;
+                }
+            } else if (arg == "--text-size") {
+                if (!ParseInt(value, out.TextSize) ||
+                    (out.TextSize != 100 && out.TextSize != 125 && out.TextSize != 150)) {
+                    error = platform::Format("Text size '{0}' is not 100, 125 or 150.", value);
+                    return false;
+                }
+            } else {
+                if (value != "en" && value != "zh") {
+                    error = platform::Format("Language '{0}' is not supported; use en or zh.", value);
+                    return false;
+                }
+                out.SwitchLanguage = value;
+            }
+            continue;
+        }
         if (arg == "--screenshot" || arg == "--after" || arg == "--size" || arg == "--when-form" || arg == "--press" ||
             arg == "--fps-cap" || arg == "--vsync") {
             if (!hasValue) {

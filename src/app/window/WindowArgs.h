@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "types/PaletteKind.h"
 
 namespace arena {
 
@@ -28,6 +31,11 @@ struct WindowArgs {
     int FrameCap = 0;
     // Wait for the display's refresh; a screenshot run never does.
     bool Vsync = true;
+    // Until the settings page carries them: the camp palette, the text size in percent and a language switched to
+    // while the game runs, for screenshots of each.
+    std::optional<PaletteKind> Palette;
+    int TextSize = 100;  // [Units: %] [Limit: 100, 125 or 150]
+    std::string SwitchLanguage;
     std::vector<std::string> Rest;
 
     // `--screenshot FILE`, `--after SECONDS`, `--when-form NAME`, `--fullscreen`, `--size WxH`, `--fps-cap N`,

@@ -22,6 +22,7 @@
 #include "app/window/WindowUISize.h"
 #include "entry/GameEntry.h"
 #include "platform/app/BaseComponent.h"
+#include "core/CampPalette.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/FramePacing.h"
 #include "platform/base/Log.h"
@@ -29,6 +30,8 @@
 #include "platform/device/SdlWindow.h"
 #include "platform/render/GlesRenderer.h"
 #include "platform/render/UIOverlay.h"
+#include "platform/settings/Language.h"
+#include "platform/ui/TextScale.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/UIPointerPress.h"
 #include "ui/match/FormKeyControl.h"
@@ -203,6 +206,22 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     ArenaApp app(options, out, CreateWindowSoundDevice);
     WindowMatchStarter::ForceMatch(options);
     WindowMatchStarter starter(options, app.UI());
+    platform::TextScale::SetPercent(window.TextSize);
+    bool comfortApplied = false;
+    app.App().AddUpdate(
+        platform::UpdateStage::Framework, "WindowComfortOptions", [&app, &window, &comfortApplied](float, float) {
+            if (comfortApplied || app.UI().GetAllLoadedUIForms().empty()) {
+                return;
+            }
+            comfortApplied = true;
+            if (window.Palette) {
+                CampPalette::Use(*window.Palette);
+            }
+            if (!window.SwitchLanguage.empty()) {
+                app.Composition().Languages().SwitchLanguage(
+                    platform::ParseLanguage(window.SwitchLanguage).value_or(platform::Language::English));
+            }
+        });
     if (WindowMatchStarter::Wanted(options)) {
         app.App().AddUpdate(platform::UpdateStage::Framework, "WindowMatchStarter",
                             [&starter](float elapse, float) { starter.Update(elapse); });
@@ -213,6 +232,8 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     platform::UIOverlay ui([&app] { return std::vector<platform::GameObject*>{&app.UI().Root()}; },
                            options.AssetsDir.empty() ? ArenaApp::DefaultAssetsDir() : options.AssetsDir);
     ui.SetLanguage(app.Startup().Language);
+    app.Composition().Languages().AddListener(
+        [&ui](platform::Language language) { ui.SetLanguage(platform::LanguageName(language)); });
     // Drawn in this order over the UI: the loading screen, a full-screen ad over it, toasts over everything.
     SplashOverlaySource splash;
     AdOverlaySource ads(app.Services().Plugin());

@@ -58,6 +58,14 @@ SpriteLook SpriteRecipes::Load(const std::string& spriteName) const {
         look.Shape = SpriteShape::Circle;
     } else if (shape == "circleHole") {
         look.Shape = SpriteShape::CircleHole;
+    } else if (shape == "triangle") {
+        look.Shape = SpriteShape::Triangle;
+    } else if (shape == "diamond") {
+        look.Shape = SpriteShape::Diamond;
+    } else if (shape == "star") {
+        look.Shape = SpriteShape::Star;
+    } else if (shape == "hexagon") {
+        look.Shape = SpriteShape::Hexagon;
     } else if (shape != "rect") {
         Log::Warning("Sprite recipe '{0}' has an unknown shape '{1}'; drawn as a rectangle.", path, shape);
     }

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-enum class SpriteShape { Rect, RoundRect, Circle, CircleHole };
+// Triangle (pointing up), Diamond, Star (five points, one up) and Hexagon fit the circle of the shorter side; they
+// tell camps apart by shape where colour alone would not.
+enum class SpriteShape { Rect, RoundRect, Circle, CircleHole, Triangle, Diamond, Star, Hexagon };
 
 // How a sprite recipe looks: its shape and colour; the image's own colour tints it.
 struct SpriteLook {
@@ -18,8 +20,9 @@ struct SpriteLook {
     float CornerRadius = 0.2f;
 };
 
-// Reads sprite recipes ("<assets>/Sprites/<name>.json": "shape" rect | roundRect | circle | circleHole, "color",
-// optional "radius") once each. A missing or broken recipe draws as a plain rectangle, logged once.
+// Reads sprite recipes ("<assets>/Sprites/<name>.json": "shape" rect | roundRect | circle | circleHole | triangle |
+// diamond | star | hexagon, "color", optional "radius") once each. A missing or broken recipe draws as a plain
+// rectangle, logged once.
 class SpriteRecipes {
 public:
     explicit SpriteRecipes(std::string assetsDir = {}) : m_AssetsDir(std::move(assetsDir)) {}

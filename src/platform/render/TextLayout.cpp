@@ -1,5 +1,6 @@
 #include "platform/render/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Utf8.h"
@@ -110,6 +111,40 @@ glm::vec2 TextLayout::Measure(std::string_view utf8, IGlyphSource& glyphs, float
     const FontMetrics& metrics = glyphs.Metrics();
     const float height = static_cast<float>(lines.size() - 1) * metrics.LineSkip + metrics.Ascent + metrics.Descent;
     return {width, height};
+}
+
+float TextLayout::FitPixels(std::string_view utf8, const std::function<IGlyphSource*(float)>& fontAt,
+                            const UIRect& rect, float pixels, float minPixels, float wrapWidth) {
+    if (minPixels <= 0.0f || minPixels >= pixels || utf8.empty()) {
+        return pixels;
+    }
+    const glm::vec2 room = rect.Size();
+    float size = pixels;
+    // Hinting keeps widths from scaling exactly with the size: a few tries settle it.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        IGlyphSource* font = fontAt(size);
+        if (font == nullptr) {
+            return pixels;
+        }
+        const glm::vec2 used = Measure(utf8, *font, wrapWidth);
+        const bool severalLines = BreakLines(utf8, *font, wrapWidth).size() > 1;
+        float share = used.x > room.x ? room.x / used.x : 1.0f;
+        if (severalLines && used.y > room.y) {
+            share = std::min(share, room.y / used.y);
+        }
+        if (share >= 1.0f) {
+            return size;
+        }
+        const float next = std::max(minPixels, std::floor(size * share));
+        if (next >= size) {
+            return size;
+        }
+        size = next;
+        if (size <= minPixels) {
+            return minPixels;
+        }
+    }
+    return size;
 }
 
 std::vector<PlacedGlyph> TextLayout::Layout(std::string_view utf8, IGlyphSource& glyphs, const UIRect& rect,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
                                            TextAnchor alignment, float wrapWidth = 0.0f);
     // Width of the widest line and height of the block. [Units: pixels]
     static glm::vec2 Measure(std::string_view utf8, IGlyphSource& glyphs, float wrapWidth = 0.0f);
+    // The largest size from minPixels up to pixels at which the text fits the rectangle's width (and, for more than
+    // one line, its height); minPixels when even that does not fit, pixels when no font can be had.
+    static float FitPixels(std::string_view utf8, const std::function<IGlyphSource*(float)>& fontAt, const UIRect& rect,
+                           float pixels, float minPixels, float wrapWidth = 0.0f);
 
 private:
     struct Line {

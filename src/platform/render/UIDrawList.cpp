@@ -5,6 +5,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextScale.h"
 #include "platform/ui/VirtualJoystick.h"
 
 namespace platform {
@@ -50,8 +51,10 @@ void AddNodeQuads(const UITreeNode& node, SpriteRecipes& recipes, std::vector<UI
         if (!text->Enabled() || text->Value.empty()) {
             continue;
         }
-        UIQuad quad = UIQuad::MakeText(text->Value, rect, static_cast<float>(text->FontSize) * childScale.y,
-                                       text->Color, text->Alignment);
+        const float layoutPixels = static_cast<float>(text->FontSize) * childScale.y;
+        UIQuad quad =
+            UIQuad::MakeText(text->Value, rect, layoutPixels * TextScale::Factor(), text->Color, text->Alignment);
+        quad.MinFontPixels = std::min(layoutPixels, quad.FontPixels);
         quad.Font = text->Font;
         quad.Color.a *= alpha;
         quad.Clip = node.Clip;

@@ -37,6 +37,9 @@ struct UIQuad {
     std::string Text;
     std::string Font;
     float FontPixels = 0.0f;
+    // The renderer may shrink a text that would not fit its rectangle at FontPixels, down to this size (the
+    // layout's own size before the text scale). 0: never shrunk. [Units: pixels]
+    float MinFontPixels = 0.0f;
     TextAnchor Alignment = TextAnchor::MiddleCenter;
     float WrapWidth = 0.0f;  // 0: lines break only at '\n' [Units: pixels]
 

@@ -55,6 +55,44 @@ float angleFrom(vec2 p, vec2 centre, float startAngle, bool clockwise) {
     if (clockwise) { a = -a; }
     return mod(a + 4.0 * PI, 2.0 * PI);
 }
+// Signed distances of shapes centred on the origin (y up), r the radius of the circle they fit.
+float triangleDistance(vec2 p, float r) {
+    const float k = 1.7320508;
+    float side = r * 0.8660254;
+    p.y += r * 0.25;  // the centroid sits a quarter of the radius below the middle of the box
+    p.x = abs(p.x) - side;
+    p.y = p.y + side / k;
+    if (p.x + k * p.y > 0.0) { p = vec2(p.x - k * p.y, -k * p.x - p.y) / 2.0; }
+    p.x -= clamp(p.x, -2.0 * side, 0.0);
+    return -length(p) * sign(p.y);
+}
+float diamondDistance(vec2 p, vec2 b) {
+    p = abs(p);
+    vec2 q = b - 2.0 * p;
+    float h = clamp((q.x * b.x - q.y * b.y) / dot(b, b), -1.0, 1.0);
+    float d = length(p - 0.5 * b * vec2(1.0 - h, 1.0 + h));
+    return d * sign(p.x * b.y + p.y * b.x - b.x * b.y);
+}
+float starDistance(vec2 p, float r, float inner) {
+    const vec2 k1 = vec2(0.809016994, -0.587785252);
+    const vec2 k2 = vec2(-k1.x, k1.y);
+    p.x = abs(p.x);
+    p -= 2.0 * max(dot(k1, p), 0.0) * k1;
+    p -= 2.0 * max(dot(k2, p), 0.0) * k2;
+    p.x = abs(p.x);
+    p.y -= r;
+    vec2 ba = inner * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);
+    float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);
+    return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
+}
+float hexagonDistance(vec2 p, float r) {
+    const vec3 k = vec3(-0.866025404, 0.5, 0.577350269);
+    float apothem = r * 0.866025404;
+    p = abs(p);  // corners left and right, flat top and bottom
+    p -= 2.0 * min(dot(k.xy, p), 0.0) * k.xy;
+    p -= vec2(clamp(p.x, -k.z * apothem, k.z * apothem), apothem);
+    return length(p) * sign(p.y);
+}
 void main() {
     vec2 p = vLocal * vSize;
     vec2 halfSize = vSize * 0.5;
@@ -68,6 +106,14 @@ void main() {
     } else if (shape == 2 || shape == 3) {
         float d = length(p - halfSize) - min(halfSize.x, halfSize.y);
         coverage = shape == 2 ? clamp(0.5 - d, 0.0, 1.0) : clamp(0.5 + d, 0.0, 1.0);
+    } else if (shape >= 4 && shape <= 7) {
+        vec2 c = p - halfSize;
+        float r = min(halfSize.x, halfSize.y);
+        float d = shape == 4   ? triangleDistance(c, r)
+                  : shape == 5 ? diamondDistance(c, vec2(r * 0.8, r))
+                  : shape == 6 ? starDistance(c, r, 0.5)
+                               : hexagonDistance(c, r);
+        coverage = clamp(0.5 - d, 0.0, 1.0);
     } else if (shape == 9) {
         coverage = texture(uGlyphs, vUv).r;
     }
@@ -178,7 +224,10 @@ void UIRenderer::AddText(const UIQuad& quad) {
     if (m_Atlas == nullptr) {
         return;
     }
-    IGlyphSource* font = m_Atlas->Font(quad.Font, quad.FontPixels);
+    const float pixels = TextLayout::FitPixels(
+        quad.Text, [this, &quad](float size) { return m_Atlas->Font(quad.Font, size); }, quad.Rect, quad.FontPixels,
+        quad.MinFontPixels, quad.WrapWidth);
+    IGlyphSource* font = m_Atlas->Font(quad.Font, pixels);
     if (font == nullptr) {
         return;
     }

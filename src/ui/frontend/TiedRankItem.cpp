@@ -1,7 +1,7 @@
 #include "ui/frontend/TiedRankItem.h"
 
-#include "actors/players/NameHelper.h"
 #include "actors/players/PlayerEntity.h"
+#include "core/CampPalette.h"
 #include "entity/PlayerEntityData.h"
 #include "platform/base/Format.h"
 #include "platform/scene/GameObject.h"
@@ -31,7 +31,7 @@ void TiedRankItem::SetPlayer(const PlayerEntity& player) {
     }
     if (_playerName != nullptr) {
         _playerName->SetText(player.Data != nullptr ? player.Data->Name() : std::string());
-        _playerName->Color = NameHelper::GetNameColor(player.GetCampType());
+        CampPalette::PaintName(*_playerName, player.GetCampType());
     }
     if (_towerLable != nullptr) {
         _towerLable->SetText(platform::Format("{0}", player.MaxTowerLevelHas));

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIManager.h"
+#include "ui/frontend/LocalizedText.h"
 #include "ui/frontend/UIExtension.h"
 
 namespace arena {
@@ -51,8 +52,24 @@ void UGuiForm::OnInit(const std::any& userData) {
             text->Font = s_MainTextMeshFont;
         }
         if (!text->GetText().empty() && localization != nullptr && localization->HasRawString(text->GetText())) {
-            text->SetText(localization->GetRawString(text->GetText()));
+            std::string key = text->GetText();
+            text->SetText(localization->GetRawString(key));
+            LocalizedText::Remember(
+                text->GetGameObject(),
+                [key](const platform::Localization& dictionary) -> std::optional<std::string> {
+                    if (!dictionary.HasRawString(key)) {
+                        return std::nullopt;
+                    }
+                    return dictionary.GetRawString(key);
+                },
+                text->GetText());
         }
+    }
+}
+
+void UGuiForm::OnLanguageChanged() {
+    if (GameEntry::Localization != nullptr) {
+        LocalizedText::RefreshAll(GetGameObject(), *GameEntry::Localization);
     }
 }
 

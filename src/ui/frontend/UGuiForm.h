@@ -15,7 +15,8 @@ class StepRunner;
 namespace arena {
 
 // Base of every game form: full-screen, fades in when opened or resumed and out when closed, sorts its canvases
-// by group and depth, and localises its texts once when created. Derived forms call these handlers first.
+// by group and depth, and localises its texts when created and again on a language switch. Derived forms call these
+// handlers first.
 class UGuiForm : public platform::UIFormLogic {
 public:
     static constexpr int DepthFactor = 100;
@@ -43,6 +44,9 @@ public:
     void OnResume() override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
+    // The dictionary now holds another language: rewrites the texts localised when the form was created. Forms
+    // that write texts of their own write them again here, after calling this.
+    virtual void OnLanguageChanged();
 
 protected:
     platform::StepRunner& Steps();

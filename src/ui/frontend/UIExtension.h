@@ -12,6 +12,7 @@
 #include "platform/ui/StepRunner.h"
 #include "platform/ui/Text.h"
 #include "types/GameTypes.h"
+#include "ui/frontend/LocalizedText.h"
 
 namespace platform {
 class CanvasGroup;
@@ -50,6 +51,16 @@ public:
             return;
         }
         text.SetText(localization->GetString(key, args...));
+        // Written again in the new language on a switch.
+        LocalizedText::Remember(
+            text.GetGameObject(),
+            [key = std::string(key), args...](const platform::Localization& dictionary) -> std::optional<std::string> {
+                if (!dictionary.HasRawString(key)) {
+                    return std::nullopt;
+                }
+                return dictionary.GetString(key, args...);
+            },
+            text.GetText());
     }
     static void SetLocalText(platform::TextMesh& text, std::string_view key);
 

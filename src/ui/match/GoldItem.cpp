@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/players/NameHelper.h"
+#include "core/CampPalette.h"
 #include "entity/CampUtility.h"
 #include "entry/GameEntry.h"
 #include "platform/base/Format.h"
@@ -91,13 +92,13 @@ void GoldItem::RefreshImageWhitCamp(CampType camp) {
         return;
     }
     if (_levelProgress != nullptr) {
-        _levelProgress->SetSpriteName(platform::Format("HUD/LevelPro{0}", index));
+        _levelProgress->SetSpriteName(CampPalette::CampSprite(platform::Format("HUD/LevelPro{0}", index)));
     }
     if (_HpLable != nullptr) {
         _HpLable->Color = NameHelper::GetHpColor(camp);
     }
     if (PlayerName != nullptr) {
-        PlayerName->Color = NameHelper::GetNameColor(camp);
+        CampPalette::PaintName(*PlayerName, camp);
         if (_namePlate != nullptr) {
             if (auto* plate = _namePlate->GetGameObject().GetComponent<platform::Image>()) {
                 plate->Color = NamePlateLayout::PlateColorFor(PlayerName->Color);

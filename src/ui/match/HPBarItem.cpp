@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CampPalette.h"
 #include "entity/CampUtility.h"
 #include "platform/base/Format.h"
 #include "platform/scene/GameObject.h"
@@ -70,10 +71,10 @@ void HPBarItem::RefreshCampType(CampType camp) {
         return;
     }
     if (LevelProgress != nullptr) {
-        LevelProgress->SetSpriteName(platform::Format("Tower/progress{0}", index));
+        LevelProgress->SetSpriteName(CampPalette::CampSprite(platform::Format("Tower/progress{0}", index)));
     }
     if (TowerColor != nullptr) {
-        TowerColor->SetSpriteName(platform::Format("Tower/T{0}", index));
+        TowerColor->SetSpriteName(CampPalette::CampSprite(platform::Format("Tower/T{0}", index)));
     }
 }
 

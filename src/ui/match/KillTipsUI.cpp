@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "actors/players/NameHelper.h"
 #include "actors/players/PlayerEntity.h"
+#include "core/CampPalette.h"
 #include "core/GameKillEvent.h"
 #include "entity/PlayerEntityData.h"
 #include "entry/GameEntry.h"
@@ -82,7 +82,7 @@ void KillTipsUI::OnGameKill(const GameKillEvent& e) {
     }
     if (_defeatedPlayer != nullptr) {
         _defeatedPlayer->SetText(e.SlainOwner->Data != nullptr ? e.SlainOwner->Data->Name() : std::string());
-        _defeatedPlayer->Color = NameHelper::GetNameColor(e.SlainOwner->GetCampType());
+        CampPalette::PaintName(*_defeatedPlayer, e.SlainOwner->GetCampType());
     }
     if (_killInfo != nullptr) {
         _killInfo->SetText(KillInfoText(*e.SlainOwner, e.KillerOwner));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CampPalette.h"
 #include "platform/base/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -49,7 +50,7 @@ bool PlayerTipsItem::Refresh() {
 void PlayerTipsItem::InitTargtTransform(platform::Transform* t, int imageIndex) {
     _targetTransform = TransformRef(t);
     if (imageIndex != 0 && _uITipsImage != nullptr) {
-        _uITipsImage->SetSpriteName(platform::Format("HUD/PlayerTipsUI{0}", imageIndex));
+        _uITipsImage->SetSpriteName(CampPalette::CampSprite(platform::Format("HUD/PlayerTipsUI{0}", imageIndex)));
     }
 }
 

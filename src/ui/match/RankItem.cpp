@@ -1,7 +1,7 @@
 #include "ui/match/RankItem.h"
 
-#include "actors/players/NameHelper.h"
 #include "actors/players/PlayerEntity.h"
+#include "core/CampPalette.h"
 #include "entity/PlayerEntityData.h"
 #include "platform/base/Format.h"
 #include "platform/scene/GameObject.h"
@@ -35,7 +35,7 @@ void RankItem::SetPlayer(PlayerEntity& player) {
     }
     if (RankLable != nullptr) {
         RankLable->SetText(player.Data != nullptr ? player.Data->Name() : std::string());
-        RankLable->Color = NameHelper::GetNameColor(CampType);
+        CampPalette::PaintName(*RankLable, CampType);
     }
     if (TowerLevelLable != nullptr) {
         TowerLevelLable->SetText(platform::Format("{0}", player.MaxTowerLevelHas));

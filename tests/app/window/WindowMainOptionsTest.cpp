@@ -93,4 +93,34 @@ TEST(WindowMainOptions, FrameCapVsyncAndSizeOptions) {
     }
 }
 
+TEST(WindowMainOptions, ComfortStandInsAreReadAndBadValuesRefused) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Error;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {{"--palette", "colourblind", "--text-size", "150", "--switch-language", "zh"}, ""},
+        {{"--palette", "standard", "--text-size", "125"}, ""},
+        {{"--palette", "grey"}, "Palette 'grey' is not standard or colourblind."},
+        {{"--palette"}, "Option '--palette' needs a value."},
+        {{"--text-size", "140"}, "Text size '140' is not 100, 125 or 150."},
+        {{"--text-size", "150%"}, "Text size '150%' is not 100, 125 or 150."},
+        {{"--switch-language", "fr"}, "Language 'fr' is not supported; use en or zh."},
+    };
+    for (const Case& c : cases) {
+        arena::WindowArgs args;
+        std::string error;
+        EXPECT_EQ(arena::WindowArgs::Parse(c.Args, args, error), c.Error.empty()) << c.Args.front();
+        EXPECT_EQ(error, c.Error) << c.Args.front();
+        EXPECT_TRUE(args.Rest.empty()) << "taken by the window, not passed on";
+    }
+    arena::WindowArgs args;
+    std::string error;
+    ASSERT_TRUE(arena::WindowArgs::Parse({"--palette", "colourblind", "--text-size", "150", "--switch-language", "zh"},
+                                         args, error));
+    EXPECT_EQ(args.Palette, arena::PaletteKind::ColourBlind);
+    EXPECT_EQ(args.TextSize, 150);
+    EXPECT_EQ(args.SwitchLanguage, "zh");
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/render/FontRecipes.h"
@@ -192,3 +195,89 @@ TEST(GlyphAtlasTest, ManyGlyphsSpillOntoNewPagesAndTheAtlasStartsOverPastItsBudg
 }
 
 }  // namespace
+
+// A font whose glyphs are 0.6 of the size wide, as real ones roughly are, made at whatever size is asked for.
+class SizedGlyphs : public IGlyphSource {
+public:
+    explicit SizedGlyphs(float pixels) : m_Pixels(pixels), m_Metrics{pixels * 0.9f, pixels * 0.3f, pixels * 1.2f} {}
+    const FontMetrics& Metrics() const override { return m_Metrics; }
+    const GlyphInfo& Glyph(char32_t codepoint) override {
+        GlyphInfo& glyph = m_Glyphs[codepoint];
+        glyph.Advance = std::round(m_Pixels * 0.6f);
+        return glyph;
+    }
+    float Kerning(char32_t, char32_t) override { return 0.0f; }
+
+private:
+    float m_Pixels;
+    FontMetrics m_Metrics;
+    std::map<char32_t, GlyphInfo> m_Glyphs;
+};
+
+TEST(TextLayoutTest, FittingShrinksAGrownTextToItsBoxButNeverBelowItsLayoutSize) {
+    std::map<int, std::unique_ptr<SizedGlyphs>> fonts;
+    const auto fontAt = [&fonts](float size) -> IGlyphSource* {
+        auto& font = fonts[static_cast<int>(size)];
+        if (!font) {
+            font = std::make_unique<SizedGlyphs>(std::floor(size));
+        }
+        return font.get();
+    };
+    struct Case {
+        const char* Name;
+        std::string Text;
+        glm::vec2 Box;
+        float Pixels;
+        float MinPixels;
+        float Expected;
+    };
+    const Case cases[] = {
+        // Ten glyphs at 30 px are 180 wide.
+        {"room to spare", "abcdefghij", {400, 100}, 30, 20, 30},
+        {"exactly as wide", "abcdefghij", {180, 100}, 30, 20, 30},
+        {"shrinks to the width", "abcdefghij", {150, 100}, 30, 20, 25},
+        {"not below the layout size", "abcdefghij", {50, 100}, 30, 20, 20},
+        {"at the layout size nothing is fitted", "abcdefghij", {50, 100}, 20, 20, 20},
+        {"no floor given", "abcdefghij", {50, 100}, 30, 0, 30},
+        {"one line may stand taller than its box", "abc", {400, 10}, 30, 20, 30},
+        // Two lines at 30 px are 36 + 36 high (a line skip and the ascent and descent).
+        {"several lines shrink to the height", "abc\nabc", {400, 54}, 30, 20, 22},
+        {"empty text", "", {0, 0}, 30, 20, 30},
+    };
+    for (const Case& c : cases) {
+        const float fitted = TextLayout::FitPixels(c.Text, fontAt, UIRect{{0, 0}, c.Box}, c.Pixels, c.MinPixels);
+        EXPECT_FLOAT_EQ(fitted, c.Expected) << c.Name;
+        if (c.MinPixels > 0 && c.Expected > c.MinPixels && !c.Text.empty()) {
+            EXPECT_LE(TextLayout::Measure(c.Text, *fontAt(fitted)).x, c.Box.x) << c.Name;
+        }
+    }
+    // Without a font the size is left as asked.
+    EXPECT_FLOAT_EQ(TextLayout::FitPixels(
+                        "abc", [](float) { return nullptr; }, UIRect{{0, 0}, {1, 1}}, 30, 20),
+                    30);
+}
+
+TEST(GlyphAtlasTest, TheChineseFontHasEveryCharacterOfTheChineseDictionaryAndTheCampShapes) {
+    // The recipe's own face or the fallback the recipe names.
+    if (!std::ifstream("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc").good() &&
+        !std::ifstream("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc").good()) {
+        GTEST_SKIP() << "no Chinese font is installed (fonts-noto-cjk or fonts-wqy-zenhei)";
+    }
+    std::ifstream file(ARENA_SOURCE_DIR "/assets/Localization/ChineseSimplified/Default.json");
+    ASSERT_TRUE(file.good());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    GlyphAtlas atlas(FontRecipes(ARENA_SOURCE_DIR "/assets"));
+    atlas.SetLanguage("ChineseSimplified");
+    IGlyphSource* font = atlas.Font("TitanOne-Regular SDF", 32.0f);
+    ASSERT_NE(font, nullptr);
+    // The whole file: keys and JSON punctuation are plain ASCII, which the font has too.
+    int checked = 0;
+    for (char32_t codepoint : Utf8::Decode(text + "\u25CF\u25A0\u25B2\u25C6\u2605\u2B22")) {
+        if (codepoint <= U' ' || codepoint == U'\u3000') {
+            continue;
+        }
+        EXPECT_GE(font->Glyph(codepoint).Page, 0) << "U+" << std::hex << static_cast<unsigned>(codepoint);
+        ++checked;
+    }
+    EXPECT_GT(checked, 500);
+}

@@ -162,6 +162,34 @@ TEST_F(UIPixelTest, RecipeShapesRoundTheCorners) {
     EXPECT_EQ(PixelAt(image, 120, 30), glm::u8vec4(255, 128, 0, 255));  // its middle takes the recipe colour
 }
 
+TEST_F(UIPixelTest, CampShapesFillTheirOutlineInsideTheirBox) {
+    struct Case {
+        const char* Name;
+        SpriteShape Shape;
+        std::vector<glm::vec2> Lit;    // inside a 100 x 100 image at the origin
+        std::vector<glm::vec2> Empty;  // outside the shape, inside the box
+    };
+    const Case cases[] = {
+        {"triangle", SpriteShape::Triangle, {{50, 50}, {50, 80}, {20, 20}, {80, 20}}, {{10, 80}, {90, 80}, {50, 5}}},
+        {"diamond", SpriteShape::Diamond, {{50, 50}, {50, 90}, {18, 50}, {50, 10}}, {{10, 90}, {90, 10}, {5, 50}}},
+        {"star", SpriteShape::Star, {{50, 50}, {50, 92}, {8, 64}, {92, 64}}, {{50, 20}, {20, 80}, {5, 5}}},
+        {"hexagon", SpriteShape::Hexagon, {{50, 50}, {5, 50}, {95, 50}, {50, 90}}, {{50, 97}, {5, 90}, {95, 10}}},
+    };
+    for (const Case& c : cases) {
+        overlay->Recipes().Set(c.Name, SpriteLook{c.Shape, glm::vec4(1), 0.0f});
+        GameObject& canvas = AddCanvas(0);
+        AddImage(canvas, {0, 0}, {100, 100}, {1, 1, 1, 1}).SetSpriteName(c.Name);
+        const ImageBuffer image = Draw();
+        for (const glm::vec2& at : c.Lit) {
+            EXPECT_EQ(PixelAt(image, at.x, at.y).r, 255) << c.Name << " at " << at.x << ", " << at.y;
+        }
+        for (const glm::vec2& at : c.Empty) {
+            EXPECT_EQ(PixelAt(image, at.x, at.y).r, 0) << c.Name << " at " << at.x << ", " << at.y;
+        }
+        canvas.SetActive(false);
+    }
+}
+
 struct InkCount {
     int Inside = 0;   // pixels of the colour inside the rectangle
     int Outside = 0;  // lit pixels outside it

@@ -8,7 +8,8 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kShapes[] = {"rect", "roundRect", "circle", "circleHole"};
+constexpr const char* kShapes[] = {"rect",     "roundRect", "circle", "circleHole",
+                                   "triangle", "diamond",   "star",   "hexagon"};
 constexpr const char* kFaceTexts[] = {"family", "style", "file", "package"};
 
 }  // namespace
@@ -25,7 +26,8 @@ std::vector<std::string> RecipeRules::Sprite(const nlohmann::json& recipe) {
             known = known || (shape->is_string() && shape->get<std::string>() == name);
         }
         if (!known) {
-            problems.emplace_back("shape: expected one of rect, roundRect, circle, circleHole");
+            problems.emplace_back(
+                "shape: expected one of rect, roundRect, circle, circleHole, triangle, diamond, star, hexagon");
         }
     }
     if (const auto color = recipe.find("color"); color != recipe.end()) {

@@ -64,9 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SpriteCase{"Shipped", R"({"size": [120, 16], "shape": "roundRect", "color": "#0072B2", "radius": 0.4})", ""},
         SpriteCase{"NoKeys", "{}", ""},
-        SpriteCase{"ShapeNumber", R"({"shape": 5})", "shape: expected one of rect, roundRect, circle, circleHole"},
-        SpriteCase{"ShapeUnknown", R"({"shape": "star"})",
-                   "shape: expected one of rect, roundRect, circle, circleHole"},
+        SpriteCase{"ShapeNumber", R"({"shape": 5})",
+                   "shape: expected one of rect, roundRect, circle, circleHole, triangle, diamond, star, hexagon"},
+        SpriteCase{"ShapeUnknown", R"({"shape": "cloud"})",
+                   "shape: expected one of rect, roundRect, circle, circleHole, triangle, diamond, star, hexagon"},
         SpriteCase{"ColorNumber", R"({"color": 255})",
                    "color: expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]"},
         SpriteCase{"ColorShortList", R"({"color": [1, "a", 0]})",
