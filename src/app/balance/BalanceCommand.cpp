@@ -38,9 +38,28 @@ bool WriteFile(const fs::path& path, const std::string& text, std::ostream& err)
     return true;
 }
 
-std::string Title(const BalanceOptions& options, std::size_t levels) {
-    std::string title = platform::Format("{0} levels x {1} seeds from seed {2}", static_cast<long long>(levels),
-                                         options.Seeds, options.SeedBase);
+std::string Count(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string Title(const BalanceOptions& options, const std::vector<LevelSummary>& summaries) {
+    int levels = 0;
+    int champs = 0;
+    bool tutorial = false;
+    for (const LevelSummary& s : summaries) {
+        levels += s.Mode == BalanceMode::Level ? 1 : 0;
+        champs += s.Mode == BalanceMode::Champ ? 1 : 0;
+        tutorial = tutorial || s.Mode == BalanceMode::Tutorial;
+    }
+    std::string what = tutorial ? "tutorial" : "";
+    if (levels > 0) {
+        what += (what.empty() ? "" : ", ") + Count(levels, "level", "levels");
+    }
+    if (champs > 0) {
+        what += (what.empty() ? "" : ", ") + Count(champs, "championship row", "championship rows");
+    }
+    std::string title =
+        platform::Format("{0} x {1} from seed {2}", what, Count(options.Seeds, "seed", "seeds"), options.SeedBase);
     if (options.Pilot) {
         title += platform::Format(", pilot {0}", *options.Pilot);
     }
@@ -138,8 +157,7 @@ int BalanceCommand::Run(const std::vector<std::string>& args, const std::string&
     out << FormatBalanceTable(summaries);
     bool written = WriteFile(outDir / "balance.csv", BalanceCsv::Levels(summaries), err);
     written = WriteFile(outDir / "matches.csv", BalanceCsv::Matches(outcomes), err) && written;
-    written = WriteFile(outDir / "balance.svg", BalancePlot::Svg(summaries, Title(options, summaries.size())), err) &&
-              written;
+    written = WriteFile(outDir / "balance.svg", BalancePlot::Svg(summaries, Title(options, summaries)), err) && written;
     int problems = 0;
     for (const MatchOutcome& outcome : outcomes) {
         if (outcome.Result == MatchResult::NoResult) {
