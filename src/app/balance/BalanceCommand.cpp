@@ -121,6 +121,7 @@ int BalanceCommand::Run(const std::vector<std::string>& args, const std::string&
     ProgressBar progress(err, jobs->size(), &err == &std::cerr && isatty(STDERR_FILENO) == 1);
     std::size_t done = 0;
     const auto start = std::chrono::steady_clock::now();
+    progress.Advance(0);
     WorkerPool::Run(
         program.string(), jobs->size(), workers,
         [&](std::size_t index) {
@@ -166,8 +167,9 @@ int BalanceCommand::Run(const std::vector<std::string>& args, const std::string&
                 << ": " << outcome.Problem << " (log: " << (failedDir / FailedLogName(outcome.Job)).string() << ")\n";
         }
     }
-    err << platform::Format("arena balance: {0} matches in {1:0.0} s with {2} workers; wrote {3}\n",
-                            static_cast<long long>(outcomes.size()), seconds, workers, outDir.string());
+    err << platform::Format("arena balance: {0} matches in {1:0.0} s with {2}; wrote {3}\n",
+                            static_cast<long long>(outcomes.size()), seconds, Count(workers, "worker", "workers"),
+                            outDir.string());
     if (!written) {
         return 1;
     }
