@@ -27,6 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A headless match takes well under a second; one still running after this long is stuck. [Units: s]
+constexpr double WorkerPatience = 600.0;
+
 bool WriteFile(const fs::path& path, const std::string& text, std::ostream& err) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << text;
@@ -149,7 +152,8 @@ int BalanceCommand::Run(const std::vector<std::string>& args, const std::string&
             fs::remove_all(data, ec);
             outcomes[index] = std::move(outcome);
             progress.Advance(++done);
-        });
+        },
+        WorkerPatience);
     progress.Finish();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     fs::remove_all(workDir, ec);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 
 #include <fcntl.h>
@@ -22,6 +24,8 @@ struct Running {
     std::size_t Index = 0;
     pid_t Pid = -1;
     int Fd = -1;
+    std::chrono::steady_clock::time_point Started;
+    bool Killed = false;
     WorkerResult Result;
 };
 
@@ -57,6 +61,7 @@ bool Start(const std::string& program, const WorkerCommand& command, Running& ru
     }
     running.Pid = pid;
     running.Fd = fds[0];
+    running.Started = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -68,14 +73,16 @@ void Reap(Running& running) {
         running.Result.ExitStatus = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
         running.Result.ExitStatus = 128 + WTERMSIG(status);
-        running.Result.Problem = platform::Format("the worker was killed by signal {0}", WTERMSIG(status));
+        if (!running.Killed) {
+            running.Result.Problem = platform::Format("the worker was killed by signal {0}", WTERMSIG(status));
+        }
     }
 }
 
 }  // namespace
 
 void WorkerPool::Run(const std::string& program, std::size_t count, int jobs, const Prepare& prepare,
-                     const Finished& finished) {
+                     const Finished& finished, double patienceSeconds) {
     const std::size_t limit = static_cast<std::size_t>(std::max(1, jobs));
     std::vector<Running> running;
     std::size_t next = 0;
@@ -97,13 +104,26 @@ void WorkerPool::Run(const std::string& program, std::size_t count, int jobs, co
         for (const Running& worker : running) {
             polls.push_back({worker.Fd, POLLIN, 0});
         }
-        if (poll(polls.data(), polls.size(), -1) < 0) {
+        // Wakes at least once a second to look for a worker past its patience.
+        if (poll(polls.data(), polls.size(), patienceSeconds > 0.0 ? 1000 : -1) < 0) {
             if (errno == EINTR) {
                 continue;
             }
             // Nothing sensible can wait any more: read each worker to its end in turn.
             for (pollfd& p : polls) {
                 p.revents = POLLIN;
+            }
+        }
+        if (patienceSeconds > 0.0) {
+            const auto now = std::chrono::steady_clock::now();
+            for (Running& worker : running) {
+                if (!worker.Killed && std::chrono::duration<double>(now - worker.Started).count() > patienceSeconds) {
+                    // Its pipe closes as it dies, which ends it below like any other worker.
+                    kill(worker.Pid, SIGKILL);
+                    worker.Killed = true;
+                    worker.Result.Problem =
+                        platform::Format("the worker did not end within {0:0} s and was stopped", patienceSeconds);
+                }
             }
         }
         std::vector<std::size_t> ended;

@@ -24,14 +24,15 @@ struct WorkerResult {
 
 // Runs `count` worker processes of `program`, at most `jobs` at once, reading each one's standard output to its
 // end. `prepare` is asked for a worker's command just before it starts, `finished` is told its result as soon as
-// it ends (in the order they end); both are called on the calling thread.
+// it ends (in the order they end); both are called on the calling thread. A worker still running after
+// `patienceSeconds` of wall time (none when 0) is killed, so one stuck match cannot hold the whole run.
 class WorkerPool {
 public:
     using Prepare = std::function<WorkerCommand(std::size_t index)>;
     using Finished = std::function<void(std::size_t index, WorkerResult result)>;
 
     static void Run(const std::string& program, std::size_t count, int jobs, const Prepare& prepare,
-                    const Finished& finished);
+                    const Finished& finished, double patienceSeconds = 0.0);
 };
 
 }  // namespace arena

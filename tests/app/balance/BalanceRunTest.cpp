@@ -94,6 +94,34 @@ TEST_F(BalanceRun, GivesTheSameFilesWithOneOrThreeWorkersAndTheMatchesAPlayerWou
         << matches;
 }
 
+// A stuck worker is stopped and named, and the others still end normally.
+TEST(WorkerPool, StopsAWorkerPastItsPatienceAndReadsTheOthers) {
+    std::vector<WorkerResult> results(2);
+    WorkerPool::Run(
+        "/bin/sh", 2, 2,
+        [](std::size_t index) {
+            return WorkerCommand{{"-c", index == 0 ? "exec sleep 1000" : "echo done; exit 3"}, ""};
+        },
+        [&](std::size_t index, WorkerResult result) { results[index] = std::move(result); }, 0.5);
+    EXPECT_EQ(results[0].ExitStatus, 128 + 9);
+    EXPECT_NE(results[0].Problem.find("did not end within"), std::string::npos) << results[0].Problem;
+    EXPECT_EQ(results[1].Output, "done\n");
+    EXPECT_EQ(results[1].ExitStatus, 3);
+    EXPECT_TRUE(results[1].Problem.empty());
+}
+
+TEST(WorkerPool, AProgramThatCannotStartIsReportedNotWaitedFor) {
+    WorkerResult result;
+    WorkerPool::Run(
+        "/no/such/program", 1, 1,
+        [](std::size_t) {
+            return WorkerCommand{{}, ""};
+        },
+        [&](std::size_t, WorkerResult r) { result = std::move(r); });
+    EXPECT_EQ(result.ExitStatus, -1);
+    EXPECT_NE(result.Problem.find("cannot start '/no/such/program'"), std::string::npos) << result.Problem;
+}
+
 struct Refused {
     const char* Name;
     std::vector<std::string> Args;
