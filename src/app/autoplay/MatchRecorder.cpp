@@ -60,6 +60,7 @@ void MatchRecorder::Begin(int match, unsigned long long seed) {
     m_StartTime = -1.0;
     m_FinishCount = 0;
     m_States.clear();
+    m_SiteLevels.clear();
     ReadMatch();
 }
 
@@ -153,6 +154,16 @@ void MatchRecorder::TrackTowers() {
     for (const DinoBuildComponent* site : DinoBuildManager::Instance().DinoComponents) {
         if (site == nullptr) {
             continue;
+        }
+        auto seen =
+            std::find_if(m_SiteLevels.begin(), m_SiteLevels.end(), [site](const auto& e) { return e.first == site; });
+        if (seen == m_SiteLevels.end()) {
+            m_SiteLevels.emplace_back(site, site->CurLevel);
+        } else {
+            if (seen->second == 0 && site->CurLevel > 0) {
+                ++m_Report.TowersBuilt;
+            }
+            seen->second = site->CurLevel;
         }
         if (MatchReport::Camp* camp = FindCamp(site->_campType)) {
             camp->HighestTowerLevel = std::max(camp->HighestTowerLevel, site->CurLevel);

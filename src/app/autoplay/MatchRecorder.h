@@ -14,6 +14,7 @@ class EventPool;
 
 namespace arena {
 
+class DinoBuildComponent;
 class PlayerEntity;
 
 // Watches one match at a time from outside the game: who came in, what was shown (foods, bullets, soldiers),
@@ -54,6 +55,8 @@ private:
     int m_FinishCount = 0;
     // The last behaviour state seen per player, in the order the players were first seen.
     std::vector<std::pair<const PlayerEntity*, int>> m_States;
+    // The last level seen per build site, so a site that starts the match built is not counted as built by it.
+    std::vector<std::pair<const DinoBuildComponent*, int>> m_SiteLevels;
 };
 
 }  // namespace arena

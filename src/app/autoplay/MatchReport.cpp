@@ -85,6 +85,7 @@ std::string MatchReport::ToJson() const {
     json["bulletsFired"] = BulletsFired;
     json["revives"] = Revives;
     json["enemiesProduced"] = EnemiesProduced;
+    json["towersBuilt"] = TowersBuilt;
     if (ResidentKiB) {
         json["residentKiB"] = *ResidentKiB;
     }

@@ -33,6 +33,9 @@ struct MatchReport {
     std::vector<Camp> Camps;
     int FoodsProduced = 0;
     int KnockOvers = 0;
+    // Times a build site went from unbuilt to built during the match, any camp; a site knocked down and rebuilt
+    // counts again.
+    int TowersBuilt = 0;
     int BulletsFired = 0;
     int Revives = 0;
     int EnemiesProduced = 0;

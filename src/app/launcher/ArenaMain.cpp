@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/balance/BalanceCommand.h"
 #include "app/components/GameComponents.h"
 #include "app/launcher/ArenaApp.h"
 #include "app/launcher/CommandLine.h"
@@ -36,6 +37,9 @@ int ArenaMain(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (!CommandLine::Parse(args, options, error)) {
         err << "arena: " << error << '\n' << CommandLine::Usage();
         return 2;
+    }
+    if (options.Balance) {
+        return BalanceCommand::Run(options.BalanceArgs, ArenaApp::DefaultAssetsDir(), out, err);
     }
     if (options.Help) {
         out << CommandLine::Usage() << CommandLine::Options();

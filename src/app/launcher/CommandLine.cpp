@@ -47,7 +47,10 @@ const char* CommandLine::Usage() {
     return "usage: arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS]\n"
            "             [--language en|zh] [--ads off|short|full]\n"
            "             [--autoplay [--matches N] [--level L | --champ C] [--pilot PLAYER_ID] [--report-memory]]\n"
-           "       arena check [--assets DIR] [--assets-complete]\n";
+           "       arena check [--assets DIR] [--assets-complete]\n"
+           "       arena balance [--levels LIST] [--champ] [--tutorial] [--seeds N] [--seed-base S] [--pilot "
+           "PLAYER_ID]\n"
+           "                     [--jobs N] [--out DIR] [--assets DIR]   (arena balance --help)\n";
 }
 
 const char* CommandLine::Options() {
@@ -70,11 +73,18 @@ const char* CommandLine::Options() {
            "  --pilot PLAYER_ID   the Player table row whose decision values the pilot uses\n"
            "  --report-memory     add the resident memory in KiB to each match report\n"
            "  check               verify tables, configuration, dictionaries and assets; with --assets-complete\n"
-           "                      also every asset and game piece the tables name\n";
+           "                      also every asset and game piece the tables name\n"
+           "  balance             plays many headless matches in worker processes and sums them up per level;\n"
+           "                      --levels takes displayed level numbers (1 is what --level 0 plays)\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& options, std::string& error) {
     std::size_t i = 0;
+    if (!args.empty() && args[0] == "balance") {
+        options.Balance = true;
+        options.BalanceArgs.assign(args.begin() + 1, args.end());
+        return true;
+    }
     if (!args.empty() && args[0] == "check") {
         options.Check = true;
         i = 1;

@@ -12,6 +12,9 @@ struct ArenaOptions {
     // `arena check --assets-complete`: every asset the tables name must exist.
     bool AssetsComplete = false;
     bool Help = false;
+    // `arena balance ...`: the arguments after "balance", parsed by the balance runner.
+    bool Balance = false;
+    std::vector<std::string> BalanceArgs;
     bool Headless = false;
     bool Autoplay = false;
     bool SeedGiven = false;
@@ -47,7 +50,7 @@ struct ArenaOptions {
 
 // `arena [--headless] [--seed S] [--data-dir DIR] [--assets DIR] [--quit-after SECONDS] [--language en|zh] [--ads MODE]
 // [--autoplay [--matches N] [--level L | --champ C] [--pilot PLAYER_ID] [--report-memory]]` and `arena check [--assets
-// DIR] [--assets-complete]`. Returns false with a message naming the bad argument.
+// DIR] [--assets-complete]` and `arena balance ...`. Returns false with a message naming the bad argument.
 class CommandLine {
 public:
     static bool Parse(const std::vector<std::string>& args, ArenaOptions& options, std::string& error);

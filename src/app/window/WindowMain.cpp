@@ -152,6 +152,10 @@ int PressInTurn(ArenaApp& app, const std::vector<std::string>& names) {
 }  // namespace
 
 int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0] == "balance") {
+        // The runner takes its own options and needs no window; its workers are headless.
+        return ArenaMain(args, out, err);
+    }
     FrameStats frameStats;
     WindowArgs window;
     ArenaOptions options;

@@ -106,9 +106,13 @@ void ExpectPlausibleLevel(const AutoplayRun& run, const arena::UserSetting& befo
     EXPECT_LE(report["matchSeconds"].get<double>(), gameTime * 1.05 + 1.0);
     const std::string result = report["result"];
     int standing = 0;
+    int campsThatBuilt = 0;
     for (const json& camp : report["camps"]) {
         standing += camp["eliminated"].get<bool>() ? 0 : 1;
+        campsThatBuilt += camp["highestTowerLevel"].get<int>() > 0 ? 1 : 0;
     }
+    // Every camp whose tower rose built it during the match (no site starts built).
+    EXPECT_GE(report["towersBuilt"].get<int>(), campsThatBuilt);
     if (result == "Success") {
         EXPECT_EQ(report["winnerCamp"], "Camp1");
         EXPECT_EQ(standing, 1);

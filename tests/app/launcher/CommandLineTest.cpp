@@ -77,6 +77,19 @@ TEST(CommandLine, AutoplayOptions) {
     }
 }
 
+// The runner reads its own options; ones the game would refuse (--levels) or read otherwise (--seeds) pass untouched.
+TEST(CommandLine, BalanceHandsEverythingAfterItToTheRunner) {
+    ArenaOptions o;
+    std::string error;
+    ASSERT_TRUE(CommandLine::Parse({"balance", "--levels", "1-47", "--seeds", "20", "--help"}, o, error)) << error;
+    EXPECT_TRUE(o.Balance);
+    EXPECT_FALSE(o.Help);
+    EXPECT_EQ(o.BalanceArgs, (std::vector<std::string>{"--levels", "1-47", "--seeds", "20", "--help"}));
+    ArenaOptions game;
+    EXPECT_FALSE(CommandLine::Parse({"--headless", "balance"}, game, error));
+    EXPECT_FALSE(game.Balance);
+}
+
 TEST(CommandLine, CheckTakesOnlyTheAssetsOption) {
     ArenaOptions o;
     std::string error;
