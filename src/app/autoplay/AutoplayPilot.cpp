@@ -5,7 +5,6 @@
 #include "actors/players/PlayerEntity.h"
 #include "actors/players/PlayerManager.h"
 #include "core/game/Game.h"
-#include "entity/PlayerEntityData.h"
 #include "platform/scene/Transform.h"
 
 namespace arena {
@@ -37,9 +36,10 @@ void AutoplayPilot::Update(float dt) {
     }
     if (player != m_Player) {
         m_Player = player;
-        m_Brain.Reset(player->Data != nullptr ? player->Data->Position() : player->CachedTransform().Position());
+        m_Brain.Reset(*player);
     }
-    const std::optional<glm::vec3> target = m_Brain.Update(*player, dt);
+    m_Brain.Update(*player, dt);
+    const std::optional<glm::vec3> target = m_Brain.Steer();
     if (!target) {
         m_Joystick.Release();
         return;

@@ -7,11 +7,11 @@ namespace arena {
 
 class PlayerEntity;
 
-// The computer pilot of the local player: decides like a rival of the chosen profile and steers only through
-// the joystick, so the local player's own control path runs.
+// The computer pilot of the local player: decides like a rival of the chosen rung (a Player row) and steers only
+// through the joystick, so the local player's own control path runs.
 class AutoplayPilot {
 public:
-    explicit AutoplayPilot(PilotProfile profile) : m_Brain(profile) {}
+    explicit AutoplayPilot(int profileId) : m_Brain(profileId) {}
 
     // Per frame with the scaled frame time, between frames (where a player's input comes in).
     void Update(float dt);

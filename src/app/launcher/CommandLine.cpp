@@ -64,7 +64,8 @@ const char* CommandLine::Options() {
            "  --level L           play the level table row L next: -1 is the tutorial, 0 the first level, whose\n"
            "                      displayed number is 1 (so --level 11 shows \"Level 12\")\n"
            "  --champ C           play the championship table row C next (0 is the first)\n"
-           "  --pilot PLAYER_ID   the Player table row whose decision values the pilot uses\n"
+           "  --pilot PLAYER_ID   the rung of the rival ladder the pilot decides by, as its Player table row\n"
+           "                      (1001 the easiest rival; default 1006); the pilot plays as a rival of that rung\n"
            "  --report-memory     add the resident memory in KiB to each match report\n"
            "  check               verify tables, configuration, dictionaries and assets; with --assets-complete\n"
            "                      also every asset and game piece the tables name\n";
