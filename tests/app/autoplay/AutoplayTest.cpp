@@ -240,18 +240,15 @@ TEST(Autoplay, FreshUserPlaysTheTutorialThenTheFirstLevel) {
     EXPECT_EQ(run.Finishes, 2);
 }
 
-// The tutorial is every new player's first match: the default pilot, deciding as a rival of its rung does, ends it
-// every time and wins it on all but the odd seed (a rival of that rung wanders as much as it gathers).
+// The tutorial is every new player's first match: the default pilot, deciding as a rival of its rung does, wins it.
 TEST(Autoplay, ThePilotWinsTheTutorial) {
-    int won = 0;
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         const AutoplayRun run = Autoplay(std::nullopt, 1, seed);
         ASSERT_EQ(run.Reports.size(), 1u) << run.Out;
         EXPECT_EQ(run.Reports[0]["mode"], "Guide");
+        EXPECT_EQ(run.Reports[0]["result"], "Success") << "seed " << seed;
         EXPECT_EQ(run.Finishes, 1) << "seed " << seed;
-        won += run.Reports[0]["result"] == "Success" ? 1 : 0;
     }
-    EXPECT_GE(won, 5);
 }
 
 // XDG_DATA_HOME pointed at a fresh folder for one test: the default data folder of a run without --data-dir.

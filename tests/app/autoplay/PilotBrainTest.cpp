@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -12,8 +13,10 @@
 #include "actors/builds/DinoBuildComponent.h"
 #include "actors/builds/DinoBuildManager.h"
 #include "actors/players/PlayerStates.h"
+#include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/PilotBrain.h"
 #include "data/DRPlayer.h"
+#include "platform/scene/NavMeshObstacle.h"
 #include "platform/scene/Transform.h"
 
 namespace arena::testing {
@@ -143,6 +146,23 @@ TEST_F(PilotBrainTest, AKnockSendsItScramblingAndARungItDoesNotHaveLeavesItStill
     EXPECT_FALSE(missing.GetState().has_value());
     EXPECT_FALSE(missing.Steer().has_value());
     EXPECT_GE(CountLogs("4242"), 1);
+}
+
+TEST_F(PilotBrainTest, TheStickPointsRoundAWallAndStraightAcrossOpenGround) {
+    const glm::vec3 from(-4.0f, 0.0f, 0.0f);
+    const glm::vec3 to(4.0f, 0.0f, 0.0f);
+    EXPECT_EQ(AutoplayPilot::Aim(from, to), to);
+
+    platform::GameObject& wall = m_Entities.InstanceScene().CreateGameObject("Wall");
+    wall.GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
+    auto& obstacle = wall.AddComponent<platform::NavMeshObstacle>();
+    obstacle.Shape = platform::ObstacleShape::Box;
+    obstacle.Size = glm::vec3(1.0f, 1.0f, 12.0f);
+    Frame();
+    const glm::vec3 aim = AutoplayPilot::Aim(from, to);
+    // Towards an end of the wall, not into it.
+    EXPECT_GT(std::abs(aim.z), 5.0f) << aim.x << ", " << aim.z;
+    EXPECT_LT(aim.x, 0.5f);
 }
 
 // ---- the pilot and a rival of the same rung ----
