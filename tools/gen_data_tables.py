@@ -167,32 +167,107 @@ PLAYER_COLUMNS = [
     "PursuitTime", "PursuitCoolTime", "FindFoodRange", "FightRandom", "FightCount", "EscapeRandom", "EscapeRange",
     "EscapeTime", "AutoAdd", "RefreshPlayerDataTime", "RefreshPlayerDataID", "FindPlayerInterval",
 ]
-LADDER_SIZE = 12
+class Rung:
+    """One rung of the rival ladder: a Player row from its decision values, grouped by what they change.
+
+    reaction: (idle seconds between decisions, seconds knocked over); body: (hit points, move speed); reach: how far
+    from home it gathers; towers: chance to work on dinosaur sites rather than the crossbow (1 never touches it);
+    unlock / feed / crossbow_unlock / crossbow_feed: (chance, carried stack needed) for each build choice; raid:
+    (chance, seconds, cool-down) of carrying its stack into another camp's tower range; chase_every: seconds between
+    runs at the local player; scramble: (chance to go for the nearest food, foods sought after a knock); props:
+    prop chance; refresh: (match second, rung) of the one-time step up, (0, 0) for none.
+    """
+
+    def __init__(self, number, comment, type, reaction, body, reach, towers, unlock, feed, crossbow_unlock,
+                 crossbow_feed, raid, chase_every, scramble, props, refresh):
+        self.number, self.comment = number, comment
+        self.id = LADDER_FIRST + number - 1
+        refresh_time, refresh_rung = refresh
+        self.values = [
+            PLAYER_MODEL, type, body[0], body[1], reaction[0], 0.5, reaction[1], props, towers, unlock[0],
+            unlock[1], feed[0], feed[1], crossbow_unlock[0], crossbow_unlock[1], crossbow_feed[0], crossbow_feed[1],
+            raid[0], raid[1], raid[2], reach, scramble[0], scramble[1], 0.0, 8.0, 3.0, 0, refresh_time,
+            LADDER_FIRST + refresh_rung - 1 if refresh_rung else 0, chase_every,
+        ]
 
 
-def lerp(a, b, t):
-    return a + (b - a) * t
-
-
-def rival_profile(tier):
-    t = tier / (LADDER_SIZE - 1)
-    player_type = 101 + min(3, tier // 3)  # AIPLayer1 .. AIPLayer4
-    cannons = tier >= 3
-    # The upper half of the ladder sharpens up once, late in a match, to the next rung.
-    refresh_time, refresh_id = (0, 0)
-    if 5 <= tier < LADDER_SIZE - 1:
-        refresh_time, refresh_id = (int(lerp(120, 80, t)), LADDER_FIRST + tier + 1)
-    return [
-        PLAYER_MODEL, player_type, int(round(lerp(10, 24, t))), round(lerp(4.2, 6.2, t), 2),
-        round(lerp(1.6, 0.3, t), 2), 0.5, round(lerp(1.6, 1.0, t), 2), 0.0 if tier < 4 else 0.1,
-        1.0 if not cannons else round(lerp(0.85, 0.6, t), 2), round(lerp(0.25, 0.7, t), 2),
-        int(round(lerp(14, 5, t))), round(lerp(0.45, 0.85, t), 2), int(round(lerp(12, 4, t))),
-        0.0 if not cannons else round(lerp(0.2, 0.6, t), 2), int(round(lerp(8, 3, t))),
-        0.0 if not cannons else round(lerp(0.2, 0.6, t), 2), int(round(lerp(6, 2, t))),
-        0.0 if tier < 2 else round(lerp(0.05, 0.35, t), 2), round(lerp(5.0, 10.0, t), 1),
-        round(lerp(45.0, 15.0, t), 1), round(lerp(14.0, 24.0, t), 1), round(lerp(0.1, 0.5, t), 2),
-        int(round(lerp(1, 4, t))), 0.0, 8.0, 3.0, 0, refresh_time, refresh_id, round(lerp(60.0, 22.0, t), 1),
-    ]
+# The rival ladder, easiest first; each comment says what the rung changes against the one below. Levels and the
+# autoplay pilot both pick rungs from here, so a rung means the same skill for a rival and for the pilot.
+RIVAL_LADDER = [
+    Rung(1, "the gentlest: idles 1.6 s between decisions, builds dinosaur towers only, unlocks a site with 14 carried and feeds its own with 12, never raids", type=101,
+         reaction=(1.6, 1.6), body=(10, 4.2), reach=14.0,
+         towers=1.0, unlock=(0.25, 14), feed=(0.45, 12),
+         crossbow_unlock=(0.0, 8), crossbow_feed=(0.0, 6),
+         raid=(0.0, 5.0, 45.0), chase_every=60.0, scramble=(0.1, 1),
+         props=0.0, refresh=(0, 0)),
+    Rung(2, "reacts faster (1.48 s idles), smaller stack targets (13 to unlock, 11 to feed), gathers up to 15 m from home", type=101,
+         reaction=(1.48, 1.55), body=(11, 4.38), reach=14.9,
+         towers=1.0, unlock=(0.29, 13), feed=(0.49, 11),
+         crossbow_unlock=(0.0, 8), crossbow_feed=(0.0, 6),
+         raid=(0.0, 5.5, 42.3), chase_every=56.5, scramble=(0.14, 1),
+         props=0.0, refresh=(0, 0)),
+    Rung(3, "first aggression: raids another camp's towers on one decision in ten and scrambles for two foods after a knock", type=101,
+         reaction=(1.36, 1.49), body=(13, 4.56), reach=15.8,
+         towers=1.0, unlock=(0.33, 12), feed=(0.52, 11),
+         crossbow_unlock=(0.0, 7), crossbow_feed=(0.0, 5),
+         raid=(0.1, 5.9, 39.5), chase_every=53.1, scramble=(0.17, 2),
+         props=0.0, refresh=(0, 0)),
+    Rung(4, "build choice widens: about one decision in five works the crossbow (unlocks with 7, feeds with 5); 1.25 s idles", type=102,
+         reaction=(1.25, 1.44), body=(14, 4.75), reach=16.7,
+         towers=0.78, unlock=(0.37, 12), feed=(0.56, 10),
+         crossbow_unlock=(0.31, 7), crossbow_feed=(0.31, 5),
+         raid=(0.13, 6.4, 36.8), chase_every=49.6, scramble=(0.21, 2),
+         props=0.0, refresh=(0, 0)),
+    Rung(5, "picks up the prop chance, 1.13 s idles, unlocks with 11 and feeds with 9, chases the player every 46 s", type=102,
+         reaction=(1.13, 1.38), body=(15, 4.93), reach=17.6,
+         towers=0.76, unlock=(0.41, 11), feed=(0.6, 9),
+         crossbow_unlock=(0.35, 6), crossbow_feed=(0.35, 5),
+         raid=(0.16, 6.8, 34.1), chase_every=46.2, scramble=(0.25, 2),
+         props=0.1, refresh=(0, 0)),
+    Rung(6, "the middle rung and the default pilot: 1 s idles, stacks of 10 and 8, raids one decision in five; sharpens to rung 7 at 101 s", type=102,
+         reaction=(1.01, 1.33), body=(16, 5.11), reach=18.5,
+         towers=0.74, unlock=(0.45, 10), feed=(0.63, 8),
+         crossbow_unlock=(0.38, 6), crossbow_feed=(0.38, 4),
+         raid=(0.19, 7.3, 31.4), chase_every=42.7, scramble=(0.28, 2),
+         props=0.1, refresh=(101, 7)),
+    Rung(7, "0.89 s idles, feeds with 8, scrambles for three foods, chases every 39 s; sharpens to rung 8 at 98 s", type=103,
+         reaction=(0.89, 1.27), body=(18, 5.29), reach=19.5,
+         towers=0.71, unlock=(0.5, 9), feed=(0.67, 8),
+         crossbow_unlock=(0.42, 5), crossbow_feed=(0.42, 4),
+         raid=(0.21, 7.7, 28.6), chase_every=39.3, scramble=(0.32, 3),
+         props=0.1, refresh=(98, 8)),
+    Rung(8, "0.77 s idles, unlocks with 8 and feeds with 7, feeds the crossbow with 3; sharpens to rung 9 at 94 s", type=103,
+         reaction=(0.77, 1.22), body=(19, 5.47), reach=20.4,
+         towers=0.69, unlock=(0.54, 8), feed=(0.7, 7),
+         crossbow_unlock=(0.45, 5), crossbow_feed=(0.45, 3),
+         raid=(0.24, 8.2, 25.9), chase_every=35.8, scramble=(0.35, 3),
+         props=0.1, refresh=(94, 9)),
+    Rung(9, "0.65 s idles, stacks of 7 and 6, raids on more than one decision in four; sharpens to rung 10 at 90 s", type=103,
+         reaction=(0.65, 1.16), body=(20, 5.65), reach=21.3,
+         towers=0.67, unlock=(0.58, 7), feed=(0.74, 6),
+         crossbow_unlock=(0.49, 4), crossbow_feed=(0.49, 3),
+         raid=(0.27, 8.6, 23.2), chase_every=32.4, scramble=(0.39, 3),
+         props=0.1, refresh=(90, 10)),
+    Rung(10, "0.54 s idles, feeds with 5, raids three decisions in ten, chases every 29 s; sharpens to rung 11 at 87 s", type=104,
+         reaction=(0.54, 1.11), body=(21, 5.84), reach=22.2,
+         towers=0.65, unlock=(0.62, 7), feed=(0.78, 5),
+         crossbow_unlock=(0.53, 4), crossbow_feed=(0.53, 3),
+         raid=(0.3, 9.1, 20.5), chase_every=28.9, scramble=(0.43, 3),
+         props=0.1, refresh=(87, 11)),
+    Rung(11, "0.42 s idles, unlocks with 6, scrambles for four foods, chases every 26 s; sharpens to rung 12 at 83 s", type=104,
+         reaction=(0.42, 1.05), body=(23, 6.02), reach=23.1,
+         towers=0.62, unlock=(0.66, 6), feed=(0.81, 5),
+         crossbow_unlock=(0.56, 3), crossbow_feed=(0.56, 2),
+         raid=(0.32, 9.5, 17.7), chase_every=25.5, scramble=(0.46, 4),
+         props=0.1, refresh=(83, 12)),
+    Rung(12, "the hardest: 0.3 s idles, unlocks with 5 and feeds with 4, raids on 35 % of decisions at most every 15 s, chases every 22 s", type=104,
+         reaction=(0.3, 1.0), body=(24, 6.2), reach=24.0,
+         towers=0.6, unlock=(0.7, 5), feed=(0.85, 4),
+         crossbow_unlock=(0.6, 3), crossbow_feed=(0.6, 2),
+         raid=(0.35, 10.0, 15.0), chase_every=22.0, scramble=(0.5, 4),
+         props=0.1, refresh=(0, 0)),
+]
+LADDER_SIZE = len(RIVAL_LADDER)
 
 
 def gen_player():
@@ -205,8 +280,8 @@ def gen_player():
         12.0, 0.05, 1, 0.0, 8.0, 3.0, 0, 0, 0, 90.0,
     ]
     rows = [(LOCAL_PLAYER, "local player", local)]
-    for tier in range(LADDER_SIZE):
-        rows.append((LADDER_FIRST + tier, f"rival rung {tier + 1} of {LADDER_SIZE}", rival_profile(tier)))
+    for rung in RIVAL_LADDER:
+        rows.append((rung.id, f"rival rung {rung.number} of {LADDER_SIZE}: {rung.comment}", rung.values))
     rows.append((TUTORIAL_RIVAL, "tutorial rival, builds only", tutorial))
     write_table(TABLES, "Player", PLAYER_COLUMNS, rows)
 

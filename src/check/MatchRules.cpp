@@ -127,6 +127,33 @@ void CheckSharedLevelColumns(CheckContext& context, const TableFile& table, cons
     }
 }
 
+// The rungs a rival may name, the rival profiles of the Player table, as runs of ids ("1001 to 1012, 1100").
+std::string LadderText(const TableFile& players) {
+    std::vector<int> ids;
+    for (const TableRow& row : players.Rows()) {
+        if (players.Int(row, "PlayerType") != kMyPlayerType) {
+            ids.push_back(row.Id);
+        }
+    }
+    if (ids.empty()) {
+        return "the Player table has no rival rows";
+    }
+    std::sort(ids.begin(), ids.end());
+    std::string text;
+    for (std::size_t i = 0; i < ids.size();) {
+        std::size_t j = i;
+        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1) {
+            ++j;
+        }
+        text += (text.empty() ? "" : ", ") + std::to_string(ids[i]);
+        if (j > i) {
+            text += " to " + std::to_string(ids[j]);
+        }
+        i = j + 1;
+    }
+    return "its rungs are Player rows " + text;
+}
+
 // Returns the largest number of rivals in one match.
 int CheckLevels(CheckContext& context) {
     const TableFile& levels = context.Table("Level");
@@ -167,6 +194,14 @@ int CheckLevels(CheckContext& context) {
                 continue;
             }
             ++count;
+            if (count > 1 && !players.Has(id)) {
+                context.Problem(levels, row.Line,
+                                RowText(row) + "`" + Col("PlayerCamp", column) + "` " + std::to_string(id) +
+                                    " is not a row of Player: the rival points at a rung the rival ladder does not "
+                                    "have (" +
+                                    LadderText(players) + ")");
+                continue;
+            }
             if (!context.Require(levels, row, Col("PlayerCamp", column), id, "Player")) {
                 continue;
             }

@@ -213,6 +213,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Level_Arena2A\t150\t1000\t1999");
                         },
                         "row 0: `PlayerCamp2` 1999 is not a row of Player"},
+        BrokenReference{"LevelRivalNamesAMissingRung", "DataTables/Level.txt", "1",
+                        [](AssetCopy& a) {
+                            a.Replace("DataTables/Level.txt", "Level_Arena3A\t180\t1000\t1001\t1001",
+                                      "Level_Arena3A\t180\t1000\t1001\t1013");
+                        },
+                        "row 1: `PlayerCamp3` 1013 is not a row of Player: the rival points at a rung the rival "
+                        "ladder does not have (its rungs are Player rows 1001 to 1012, 1100)"},
         BrokenReference{"DinoLineNamesMissingDino", "DataTables/DinoBuildId.txt", "1002",
                         [](AssetCopy& a) { a.Replace("DataTables/DinoBuildId.txt", "\t2007\n", "\t2017\n"); },
                         "row 1002: `Level7` 2017 is not a row of Dino"},

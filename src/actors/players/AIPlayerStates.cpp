@@ -9,18 +9,18 @@
 #include "actors/players/PlayerEntity.h"
 #include "actors/players/PlayerManager.h"
 #include "actors/players/PlayerServices.h"
+#include "actors/players/RivalBody.h"
 #include "entity/MathUtility.h"
 #include "entity/PlayerEntityData.h"
 #include "platform/base/Log.h"
-#include "platform/nav/NavMeshAgent.h"
 #include "platform/scene/Transform.h"
 
 namespace arena {
 
 namespace {
 
-glm::vec3 PositionOf(const PlayerEntity* owner) {
-    return owner->CachedTransform().Position();
+RivalBody& BodyOf(PlayerStateBase::Fsm* fsm) {
+    return BrainFsm::BodyOf(fsm);
 }
 
 // A fresh uniform draw in [0, 1) that passes below chance.
@@ -34,7 +34,7 @@ bool Draw(float chance) {
 
 void AIPlayerIdle::OnEnter(PlayerEntity* owner, Fsm* fsm) {
     PlayerIdle::OnEnter(owner, fsm);
-    IdleTime = owner->Data->IdleTime;
+    IdleTime = BodyOf(fsm).Profile().IdleTime;
 }
 
 void AIPlayerIdle::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
@@ -48,8 +48,10 @@ void AIPlayerIdle::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
 // ---- PlayerFindFood ----
 
 void PlayerFindFood::OnEnter(PlayerEntity* owner, Fsm* fsm) {
-    const PlayerEntityData& data = *owner->Data;
-    owner->PlayAnim(PlayerState::PlayerFindFood);
+    (void)owner;
+    RivalBody& body = BodyOf(fsm);
+    const PlayerEntityData& data = body.Profile();
+    body.PlayAnim(PlayerState::PlayerFindFood);
     _seizingTime = 1.0f;
     _towerOrCannon = true;
     if (CannonBuildManager::Instance().HasCampTypeCannon(data.CampType)) {
@@ -63,16 +65,18 @@ void PlayerFindFood::OnEnter(PlayerEntity* owner, Fsm* fsm) {
     _goDeath = Draw(data.PursuitRandom);
     _goFight = Draw(data.FightRandom);
     _escape = Draw(data.EscapeRandom);
-    _foodPos = FoodsManager::Instance().GetRandomFoods(hasFoods, PositionOf(owner));
+    _foodPos = FoodsManager::Instance().GetRandomFoods(hasFoods, body.Position());
     if (GroundDistance(_foodPos, data.Position()) > data.FindFoodRange) {
         ChangeState(fsm, PlayerState::PlayerFindNeadFood);
     }
 }
 
 void PlayerFindFood::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
-    const PlayerEntityData& data = *owner->Data;
+    (void)owner;
+    RivalBody& body = BodyOf(fsm);
+    const PlayerEntityData& data = body.Profile();
     const CampType camp = data.CampType;
-    owner->PursuitProtectTime -= dt;
+    body.PursuitProtectTime() -= dt;
 
     if (_findProp && PropManager::Instance().HasProp()) {
         ChangeState(fsm, PlayerState::PlayerFindProp);
@@ -82,23 +86,23 @@ void PlayerFindFood::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
     }
 
     if (hasFoods && !_goFight) {
-        owner->Move(_foodPos);
-        if (GroundDistance(PositionOf(owner), _foodPos) < 1.0f) {
+        body.WalkTo(_foodPos);
+        if (GroundDistance(body.Position(), _foodPos) < 1.0f) {
             ChangeState(fsm, PlayerState::PlayerIdle);
             return;
         }
-        if (owner->CheckPlayerIsStopMove()) {
+        if (body.Stuck()) {
             _seizingTime -= dt;
             if (_seizingTime <= 0.0f) {
                 platform::Log::Info("_seizingTime  0");
-                StepBack(*owner);
+                body.StepBack();
                 ChangeState(fsm, PlayerState::PlayerRandomMove);
                 return;
             }
         }
     }
 
-    const int carried = owner->FoodsCount();
+    const int carried = body.FoodsCount();
     DinoBuildManager& dinos = DinoBuildManager::Instance();
     CannonBuildManager& cannons = CannonBuildManager::Instance();
     if (_towerOrCannon) {
@@ -118,7 +122,7 @@ void PlayerFindFood::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
         return;
     }
 
-    if (_goDeath && owner->PursuitProtectTime < 0.0f && PlayerManager::Instance().HasWelfarePlayer(camp)) {
+    if (_goDeath && body.PursuitProtectTime() < 0.0f && PlayerManager::Instance().HasWelfarePlayer(camp)) {
         ChangeState(fsm, PlayerState::PlayerPursuit);
         if (Changed(fsm)) {
             return;
@@ -141,13 +145,15 @@ void PlayerFindBuild::OnEnter(PlayerEntity* owner, Fsm* fsm) {
 }
 
 void PlayerFindBuild::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
+    (void)owner;
     (void)dt;
     if (dinoBuildComponent == nullptr) {
         ChangeState(fsm, PlayerState::PlayerFindFood);
         return;
     }
-    owner->Move(dinoBuildComponent->GetTransform().Position());
-    if (dinoBuildComponent->GetCampType() != CampType::Public || owner->FoodIsEmpty()) {
+    RivalBody& body = BodyOf(fsm);
+    body.WalkToSite(dinoBuildComponent->GetTransform().Position());
+    if (dinoBuildComponent->GetCampType() != CampType::Public || body.FoodIsEmpty()) {
         ChangeState(fsm, PlayerState::PlayerFindFood);
     }
 }
@@ -155,28 +161,31 @@ void PlayerFindBuild::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
 // ---- PlayerUpgradeBuild ----
 
 void PlayerUpgradeBuild::OnEnter(PlayerEntity* owner, Fsm* fsm) {
+    (void)owner;
     _seizingTime = 3.0f;
-    dinoBuildComponent = DinoBuildManager::Instance().GetCanUpGradeBuild(owner->GetCampType());
+    dinoBuildComponent = DinoBuildManager::Instance().GetCanUpGradeBuild(BodyOf(fsm).Profile().CampType);
     if (dinoBuildComponent == nullptr) {
         ChangeState(fsm, PlayerState::PlayerFindFood);
     }
 }
 
 void PlayerUpgradeBuild::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
+    (void)owner;
     if (dinoBuildComponent == nullptr) {
         ChangeState(fsm, PlayerState::PlayerFindFood);
         return;
     }
-    owner->Move(dinoBuildComponent->GetTransform().Position());
-    if (owner->FoodIsEmpty()) {
+    RivalBody& body = BodyOf(fsm);
+    body.WalkToSite(dinoBuildComponent->GetTransform().Position());
+    if (body.FoodIsEmpty()) {
         ChangeState(fsm, PlayerState::PlayerFindFood);
         return;
     }
-    if (owner->CheckPlayerIsStopMove()) {
+    if (body.Stuck()) {
         _seizingTime -= dt;
         if (_seizingTime <= 0.0f) {
             platform::Log::Info("_seizingTime  0");
-            StepBack(*owner);
+            body.StepBack();
             ChangeState(fsm, PlayerState::PlayerRandomMove);
         }
     }
@@ -185,16 +194,19 @@ void PlayerUpgradeBuild::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
 // ---- PlayerFindCannon ----
 
 void PlayerFindCannon::OnEnter(PlayerEntity* owner, Fsm* fsm) {
-    cannonBuildComponent = CannonBuildManager::Instance().GetCanUnlockCannon(owner->GetCampType());
+    (void)owner;
+    cannonBuildComponent = CannonBuildManager::Instance().GetCanUnlockCannon(BodyOf(fsm).Profile().CampType);
     if (cannonBuildComponent == nullptr) {
         ChangeState(fsm, PlayerState::PlayerFindFood);
     }
 }
 
 void PlayerFindCannon::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
+    (void)owner;
     (void)dt;
-    if (cannonBuildComponent != nullptr && cannonBuildComponent->HasRender() && !owner->FoodIsEmpty()) {
-        owner->Move(cannonBuildComponent->GetTransform().Position());
+    RivalBody& body = BodyOf(fsm);
+    if (cannonBuildComponent != nullptr && cannonBuildComponent->HasRender() && !body.FoodIsEmpty()) {
+        body.WalkToSite(cannonBuildComponent->GetTransform().Position());
         return;
     }
     ChangeState(fsm, PlayerState::PlayerFindFood);
@@ -203,21 +215,24 @@ void PlayerFindCannon::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
 // ---- PlayerUpgradeCannon ----
 
 void PlayerUpgradeCannon::OnEnter(PlayerEntity* owner, Fsm* fsm) {
-    cannonBuildComponent = CannonBuildManager::Instance().GetCanUpgradeCannon(owner->GetCampType());
+    (void)owner;
+    cannonBuildComponent = CannonBuildManager::Instance().GetCanUpgradeCannon(BodyOf(fsm).Profile().CampType);
     if (cannonBuildComponent == nullptr) {
         ChangeState(fsm, PlayerState::PlayerFindFood);
     }
 }
 
 void PlayerUpgradeCannon::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
+    (void)owner;
     (void)dt;
     if (cannonBuildComponent == nullptr || !cannonBuildComponent->HasRender()) {
         ChangeState(fsm, PlayerState::PlayerFindFood);
         return;
     }
+    RivalBody& body = BodyOf(fsm);
     const glm::vec3 offset(MathUtility::Random(-1.0f, 1.0f), 0.0f, MathUtility::Random(-1.0f, 1.0f));
-    owner->Move(cannonBuildComponent->GetTransform().Position() + offset);
-    if (owner->FoodIsEmpty()) {
+    body.WalkToSite(cannonBuildComponent->GetTransform().Position() + offset);
+    if (body.FoodIsEmpty()) {
         ChangeState(fsm, PlayerState::PlayerFindFood);
     }
 }
@@ -225,33 +240,36 @@ void PlayerUpgradeCannon::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
 // ---- PlayerPursuit ----
 
 void PlayerPursuit::OnEnter(PlayerEntity* owner, Fsm* fsm) {
-    owner->PursuitProtectTime = owner->Data->PursuitCoolTime;
-    _keepTime = owner->Data->PursuitTime;
-    PlayerEntity* welfare = PlayerManager::Instance().GetWelfarePlayer(owner->GetCampType());
+    (void)owner;
+    RivalBody& body = BodyOf(fsm);
+    body.PursuitProtectTime() = body.Profile().PursuitCoolTime;
+    _keepTime = body.Profile().PursuitTime;
+    PlayerEntity* welfare = PlayerManager::Instance().GetWelfarePlayer(body.Profile().CampType);
     _welfarePlayer = LogicRef<PlayerEntity>::From(welfare);
     if (welfare == nullptr) {
         ChangeState(fsm, PlayerState::PlayerFindFood);
         return;
     }
     dino = DinoBuildManager::Instance().GetCanUpGradeBuild(welfare->GetCampType());
-    PickTarget(owner);
+    PickTarget(body);
 }
 
-void PlayerPursuit::PickTarget(PlayerEntity* owner) {
+void PlayerPursuit::PickTarget(RivalBody& body) {
     if (dino != nullptr) {
         _targetPos = dino->GetearRandomPos();
     } else if (PlayerEntity* welfare = _welfarePlayer.Get()) {
-        _targetPos = PositionOf(welfare);
+        _targetPos = welfare->CachedTransform().Position();
     }
-    owner->Move(_targetPos);
+    body.WalkTo(_targetPos);
 }
 
 void PlayerPursuit::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
-    const bool following = owner->AgentCharacter != nullptr && owner->AgentCharacter->HasPath();
-    if (!following || GroundDistance(PositionOf(owner), _targetPos) < 1.0f) {
-        PickTarget(owner);
+    (void)owner;
+    RivalBody& body = BodyOf(fsm);
+    if (!body.FollowingPath() || GroundDistance(body.Position(), _targetPos) < 1.0f) {
+        PickTarget(body);
     }
-    if (owner->FoodIsEmpty()) {
+    if (body.FoodIsEmpty()) {
         ChangeState(fsm, PlayerState::PlayerFindFood);
         return;
     }
@@ -264,10 +282,12 @@ void PlayerPursuit::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
 // ---- PlayerFight ----
 
 void PlayerFight::OnEnter(PlayerEntity* owner, Fsm* fsm) {
-    owner->PlayAnim(PlayerState::PlayerFight);
-    _fightPos = PositionOf(owner);
+    (void)owner;
+    RivalBody& body = BodyOf(fsm);
+    body.PlayAnim(PlayerState::PlayerFight);
+    _fightPos = body.Position();
     _fightCount = 0;
-    if (owner->Data->FightCount <= 0) {
+    if (body.Profile().FightCount <= 0) {
         ChangeState(fsm, PlayerState::PlayerIdle);
         return;
     }
@@ -289,14 +309,16 @@ void PlayerFight::ChooseTarget() {
 }
 
 void PlayerFight::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
+    (void)owner;
     _keepTime -= dt;
     if (_keepTime <= 0.0f) {
         ChangeState(fsm, PlayerState::PlayerIdle);
         return;
     }
-    owner->Move(_targetPos);
-    if (GroundDistance(PositionOf(owner), _targetPos) < 1.0f) {
-        if (_fightCount < owner->Data->FightCount) {
+    RivalBody& body = BodyOf(fsm);
+    body.WalkTo(_targetPos);
+    if (GroundDistance(body.Position(), _targetPos) < 1.0f) {
+        if (_fightCount < body.Profile().FightCount) {
             ChooseTarget();
         } else {
             _fightCount = 0;
@@ -308,7 +330,8 @@ void PlayerFight::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
 // ---- PlayerFindPlayer ----
 
 void PlayerFindPlayer::OnEnter(PlayerEntity* owner, Fsm* fsm) {
-    owner->PlayAnim(PlayerState::PlayerFindPlayer);
+    (void)owner;
+    BodyOf(fsm).PlayAnim(PlayerState::PlayerFindPlayer);
     PlayerEntity* my = PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer);
     _player = LogicRef<PlayerEntity>::From(my);
     if (my == nullptr) {
@@ -317,10 +340,11 @@ void PlayerFindPlayer::OnEnter(PlayerEntity* owner, Fsm* fsm) {
 }
 
 void PlayerFindPlayer::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
+    (void)owner;
     (void)dt;
     PlayerEntity* my = _player.Get();
     if (my != nullptr && !my->IsInState(PlayerState::PlayerFail)) {
-        owner->Move(PositionOf(my));
+        BodyOf(fsm).WalkTo(my->CachedTransform().Position());
         return;
     }
     ChangeState(fsm, PlayerState::PlayerFindFood);
@@ -329,8 +353,8 @@ void PlayerFindPlayer::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
 // ---- PlayerFindProp ----
 
 void PlayerFindProp::OnEnter(PlayerEntity* owner, Fsm* fsm) {
-    (void)fsm;
-    owner->PlayAnim(PlayerState::PlayerFindProp);
+    (void)owner;
+    BodyOf(fsm).PlayAnim(PlayerState::PlayerFindProp);
 }
 
 }  // namespace arena

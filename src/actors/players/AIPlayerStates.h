@@ -10,6 +10,7 @@ namespace arena {
 class CannonBuildComponent;
 class DinoBuildComponent;
 class PlayerEntity;
+class RivalBody;
 
 // Idles IdleTime seconds, then decides.
 class AIPlayerIdle : public PlayerIdle {
@@ -93,7 +94,7 @@ public:
     void OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) override;
 
 private:
-    void PickTarget(PlayerEntity* owner);
+    void PickTarget(RivalBody& body);
 
     glm::vec3 _targetPos{0.0f};
     LogicRef<PlayerEntity> _welfarePlayer;

@@ -1,6 +1,7 @@
 #include "actors/players/PlayerFsm.h"
 
 #include "actors/players/AIPlayerStates.h"
+#include "actors/players/AgentBody.h"
 #include "actors/players/MyPlayerStates.h"
 #include "actors/players/PlayerEntity.h"
 #include "actors/players/PlayerStates.h"
@@ -8,7 +9,39 @@
 
 namespace arena {
 
-PlayerFsm::PlayerFsm(PlayerEntity* owner) : PlayerFsmBase(owner) {
+void BrainFsm::AddDecisionStates(const PlayerEntityData* profile) {
+    AddState<PlayerFindFood>(PlayerState::PlayerFindFood);
+    AddState<AIPlayerIdle>(PlayerState::PlayerIdle);
+    AddState<PlayerFight>(PlayerState::PlayerFight);
+    AddState<PlayerFindPlayer>(PlayerState::PlayerFindPlayer);
+    if (profile == nullptr) {
+        return;
+    }
+    if (profile->FindPropRandom != 0.0f) {
+        AddState<PlayerFindProp>(PlayerState::PlayerFindProp);
+    }
+    if (profile->FindEmptyBuildRandom != 0.0f) {
+        AddState<PlayerFindBuild>(PlayerState::PlayerFindBuild);
+    }
+    if (profile->UpgradeBuildRandom != 0.0f) {
+        AddState<PlayerUpgradeBuild>(PlayerState::PlayerUpgradeBuild);
+    }
+    if (profile->BuildOrCannonRandom != 1.0f) {
+        AddState<PlayerFindCannon>(PlayerState::PlayerFindCannon);
+        AddState<PlayerUpgradeCannon>(PlayerState::PlayerUpgradeCannon);
+    }
+    if (profile->PursuitRandom != 0.0f) {
+        AddState<PlayerPursuit>(PlayerState::PlayerPursuit);
+    }
+    if (profile->EscapeRandom != 0.0f) {
+        AddState<PlayerEmptyState>(PlayerState::PlayerEscape);
+    }
+}
+
+PlayerFsm::PlayerFsm(PlayerEntity* owner) : PlayerFsm(owner, std::make_unique<AgentBody>(*owner)) {}
+
+PlayerFsm::PlayerFsm(PlayerEntity* owner, std::unique_ptr<RivalBody> body)
+    : BrainFsm(owner, *body), m_OwnBody(std::move(body)) {
     AddState<PlayerEmptyState>(PlayerState::PlayerAttrack);
     AddState<PlayerBeAttrack>(PlayerState::PlayerBeAttrack);
     AddState<PlayerEmptyState>(PlayerState::PlayerBuild);
@@ -18,34 +51,10 @@ PlayerFsm::PlayerFsm(PlayerEntity* owner) : PlayerFsmBase(owner) {
     AddState<PlayerRandomMove>(PlayerState::PlayerRandomMove);
 }
 
+PlayerFsm::~PlayerFsm() = default;
+
 AIPlayerFsm::AIPlayerFsm(PlayerEntity* owner) : PlayerFsm(owner) {
-    AddState<PlayerFindFood>(PlayerState::PlayerFindFood);
-    AddState<AIPlayerIdle>(PlayerState::PlayerIdle);
-    AddState<PlayerFight>(PlayerState::PlayerFight);
-    AddState<PlayerFindPlayer>(PlayerState::PlayerFindPlayer);
-    const PlayerEntityData* data = owner != nullptr ? owner->Data : nullptr;
-    if (data == nullptr) {
-        return;
-    }
-    if (data->FindPropRandom != 0.0f) {
-        AddState<PlayerFindProp>(PlayerState::PlayerFindProp);
-    }
-    if (data->FindEmptyBuildRandom != 0.0f) {
-        AddState<PlayerFindBuild>(PlayerState::PlayerFindBuild);
-    }
-    if (data->UpgradeBuildRandom != 0.0f) {
-        AddState<PlayerUpgradeBuild>(PlayerState::PlayerUpgradeBuild);
-    }
-    if (data->BuildOrCannonRandom != 1.0f) {
-        AddState<PlayerFindCannon>(PlayerState::PlayerFindCannon);
-        AddState<PlayerUpgradeCannon>(PlayerState::PlayerUpgradeCannon);
-    }
-    if (data->PursuitRandom != 0.0f) {
-        AddState<PlayerPursuit>(PlayerState::PlayerPursuit);
-    }
-    if (data->EscapeRandom != 0.0f) {
-        AddState<PlayerEmptyState>(PlayerState::PlayerEscape);
-    }
+    AddDecisionStates(owner != nullptr ? owner->Data : nullptr);
 }
 
 MyPlayerFsm::MyPlayerFsm(PlayerEntity* owner) : PlayerFsm(owner) {

@@ -10,6 +10,7 @@
 #include "actors/players/PlayerEntity.h"
 #include "actors/players/PlayerManager.h"
 #include "actors/players/PlayerServices.h"
+#include "actors/players/RivalBody.h"
 #include "core/ConfigKeys.h"
 #include "core/GameKillEvent.h"
 #include "core/GameReviveEvent.h"
@@ -37,10 +38,6 @@ namespace {
 constexpr int ReviveHp = 100;
 constexpr int ReviveGiftProps[] = {1002, 1003};
 
-glm::vec3 PositionOf(const PlayerEntity* owner) {
-    return owner->CachedTransform().Position();
-}
-
 }  // namespace
 
 float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
@@ -59,15 +56,16 @@ void StepBack(PlayerEntity& owner) {
 // ---- PlayerIdle ----
 
 void PlayerIdle::OnEnter(PlayerEntity* owner, Fsm* fsm) {
-    (void)fsm;
-    owner->SetStop(true);
-    owner->PlayAnim(PlayerState::PlayerIdle);
+    (void)owner;
+    RivalBody& body = BrainFsm::BodyOf(fsm);
+    body.Freeze(true);
+    body.PlayAnim(PlayerState::PlayerIdle);
 }
 
 void PlayerIdle::OnExit(PlayerEntity* owner, Fsm* fsm, bool isShutdown) {
-    (void)fsm;
+    (void)owner;
     (void)isShutdown;
-    owner->SetStop(false);
+    BrainFsm::BodyOf(fsm).Freeze(false);
 }
 
 // ---- PlayerBeAttrack ----
@@ -199,11 +197,14 @@ void PlayerFail::Unsubscribe() {
 // ---- PlayerFindNeadFood ----
 
 void PlayerFindNeadFood::OnEnter(PlayerEntity* owner, Fsm* fsm) {
-    owner->PlayAnim(PlayerState::PlayerFindNeadFood);
+    (void)owner;
+    RivalBody& body = BrainFsm::BodyOf(fsm);
+    const PlayerEntityData& data = body.Profile();
+    body.PlayAnim(PlayerState::PlayerFindNeadFood);
     _seizingTime = 0.0f;
     bool found = false;
-    const glm::vec3 near = FoodsManager::Instance().GetNearFoods(found, PositionOf(owner));
-    if (GroundDistance(near, owner->Data->Position()) > owner->Data->FindFoodRange) {
+    const glm::vec3 near = FoodsManager::Instance().GetNearFoods(found, body.Position());
+    if (GroundDistance(near, data.Position()) > data.FindFoodRange) {
         ChangeState(fsm, PlayerState::PlayerRandomMove);
         return;
     }
@@ -219,11 +220,13 @@ void PlayerFindNeadFood::OnEnter(PlayerEntity* owner, Fsm* fsm) {
 }
 
 void PlayerFindNeadFood::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
-    owner->Move(_targetPos);
-    if (GroundDistance(PositionOf(owner), _targetPos) < 0.5f) {
+    (void)owner;
+    RivalBody& body = BrainFsm::BodyOf(fsm);
+    body.WalkTo(_targetPos);
+    if (GroundDistance(body.Position(), _targetPos) < 0.5f) {
         ChangeState(fsm, PlayerState::PlayerIdle);
     }
-    if (owner->CheckPlayerIsStopMove()) {
+    if (body.Stuck()) {
         _seizingTime -= dt;
         if (_seizingTime <= 0.0f) {
             ChangeState(fsm, PlayerState::PlayerRandomMove);
@@ -234,19 +237,22 @@ void PlayerFindNeadFood::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
 // ---- PlayerRandomMove ----
 
 void PlayerRandomMove::OnEnter(PlayerEntity* owner, Fsm* fsm) {
-    (void)fsm;
-    owner->PlayAnim(PlayerState::PlayerRandomMove);
+    (void)owner;
+    RivalBody& body = BrainFsm::BodyOf(fsm);
+    const PlayerEntityData& data = body.Profile();
+    body.PlayAnim(PlayerState::PlayerRandomMove);
     _keepTime = 1.0f;
     _targetPos = RandomPosTools::Instance().GetPos();
-    const float range = owner->Data->FindFoodRange;
-    if (GroundDistance(_targetPos, owner->Data->Position()) > range) {
-        _targetPos = DinoBuildManager::Instance().GetSameCampPlayerPos(owner->GetCampType(), range);
+    const float range = data.FindFoodRange;
+    if (GroundDistance(_targetPos, data.Position()) > range) {
+        _targetPos = DinoBuildManager::Instance().GetSameCampPlayerPos(data.CampType, range);
         _targetPos.y = 0.0f;
     }
 }
 
 void PlayerRandomMove::OnUpdate(PlayerEntity* owner, Fsm* fsm, float dt) {
-    owner->Move(_targetPos);
+    (void)owner;
+    BrainFsm::BodyOf(fsm).WalkTo(_targetPos);
     _keepTime -= dt;
     if (_keepTime <= 0.0f) {
         ChangeState(fsm, PlayerState::PlayerIdle);

@@ -9,6 +9,7 @@
 #include "core/game/Game.h"
 #include "data/DRChampionShipLevel.h"
 #include "data/DRLevel.h"
+#include "data/DRPlayer.h"
 #include "entry/GameEntry.h"
 #include "platform/app/Application.h"
 #include "platform/base/Format.h"
@@ -17,6 +18,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UIForm.h"
 #include "platform/ui/UIManager.h"
+#include "types/GameTypes.h"
 #include "user/UserComponent.h"
 #include "user/UserSettingJson.h"
 
@@ -49,7 +51,7 @@ AutoplaySession::AutoplaySession(platform::Application& app, platform::EntityMan
       m_Out(out),
       m_UI(ui),
       m_Recorder(entities, app.GetEventPool()),
-      m_Pilot(PilotProfile::Load(options.PilotProfile)),
+      m_Pilot(options.PilotProfile),
       m_Forms(ui, options.Seed) {
     m_FinishedId = Game::Instance().GameFinished.Add([this](GameFinish finish) {
         Log::Info("Autoplay: FinishGame({0}) at {1:0.00} s of game time.", GameFinishName(finish), m_App.Time().Time);
@@ -109,6 +111,18 @@ std::optional<std::string> AutoplaySession::CheckForcedRows(std::optional<int> l
     }
     if (champ) {
         return MissingRow<DRChampionShipLevel>("--champ", "ChampionShipLevel", *champ);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AutoplaySession::CheckPilotRung(int playerId) {
+    if (auto missing = MissingRow<DRPlayer>("--pilot", "Player", playerId)) {
+        return missing;
+    }
+    const DRPlayer* row = GameEntry::DataTable->GetDataTable<DRPlayer>()->GetDataRow(playerId);
+    if (row->PlayerType() == static_cast<int>(PlayerType::MyPlayer)) {
+        return platform::Format(
+            "Option '--pilot' names Player row {0}, the local player, not a rung of the rival ladder.", playerId);
     }
     return std::nullopt;
 }
@@ -260,7 +274,11 @@ void AutoplaySession::EndMatch(bool last) {
 }
 
 int AutoplaySession::Run() {
-    if (auto bad = CheckForcedRows(m_Options.Level, m_Options.Champ)) {
+    auto bad = CheckForcedRows(m_Options.Level, m_Options.Champ);
+    if (!bad) {
+        bad = CheckPilotRung(m_Options.PilotProfile);
+    }
+    if (bad) {
         // The command line's own status for a bad value; the row could only be checked once the tables loaded.
         Log::Error("arena: {0}", *bad);
         return 2;

@@ -27,7 +27,7 @@ struct AutoplayOptions {
     std::optional<int> Champ;
     // Each report carries the resident memory after its match.
     bool ReportMemory = false;
-    // The Player row the pilot decides by.
+    // The rung of the rival ladder (a Player row) the pilot decides by.
     int PilotProfile = 1006;
     std::uint64_t Seed = 1;
     // A match that has not finished after this much game time is given up. [Units: s]
@@ -50,6 +50,8 @@ public:
     static bool KeepsRecordInMemory(bool forced, bool ownDataDir) { return forced && !ownDataDir; }
     // The forced level or championship row must be in the loaded tables; otherwise the message naming it.
     static std::optional<std::string> CheckForcedRows(std::optional<int> level, std::optional<int> champ);
+    // The pilot's Player row must be a rung of the rival ladder; otherwise the message naming it.
+    static std::optional<std::string> CheckPilotRung(int playerId);
 
     // Puts the forced level into the stored user record, before start-up reads it.
     static void ForceLevel(platform::SettingsStore& settings, int level);

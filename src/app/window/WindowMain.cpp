@@ -278,6 +278,10 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     } else if (auto bad = AutoplaySession::CheckForcedRows(options.Level, options.Champ)) {
         err << "arena: " << *bad << '\n';
         status = 2;
+    } else if (auto badPilot =
+                   options.Autoplay ? AutoplaySession::CheckPilotRung(options.PilotProfile) : std::nullopt) {
+        err << "arena: " << *badPilot << '\n';
+        status = 2;
     } else if (!window.Screenshot.empty()) {
         // Only the last moments are drawn: the frames before are never seen, and drawing each one would make a
         // screenshot of a result screen take as long as the match. The game runs the same without a renderer.

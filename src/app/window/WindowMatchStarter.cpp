@@ -23,7 +23,7 @@ constexpr const char* kHomeFormName = "HomeForm";
 WindowMatchStarter::WindowMatchStarter(const ArenaOptions& options, platform::UIManager& ui)
     : m_UI(ui), m_PressBattle(options.Level.has_value() || options.Champ.has_value() || options.Autoplay) {
     if (options.Autoplay) {
-        m_Pilot = std::make_unique<AutoplayPilot>(PilotProfile::Load(options.PilotProfile));
+        m_Pilot = std::make_unique<AutoplayPilot>(options.PilotProfile);
         m_Forms = std::make_unique<FormPilot>(ui, options.Seed);
     }
 }

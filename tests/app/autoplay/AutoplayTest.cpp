@@ -244,6 +244,17 @@ TEST(Autoplay, FreshUserPlaysTheTutorialThenTheFirstLevel) {
     EXPECT_EQ(run.Finishes, 2);
 }
 
+// The tutorial is every new player's first match: the default pilot, deciding as a rival of its rung does, wins it.
+TEST(Autoplay, ThePilotWinsTheTutorial) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        const AutoplayRun run = Autoplay(std::nullopt, 1, seed);
+        ASSERT_EQ(run.Reports.size(), 1u) << run.Out;
+        EXPECT_EQ(run.Reports[0]["mode"], "Guide");
+        EXPECT_EQ(run.Reports[0]["result"], "Success") << "seed " << seed;
+        EXPECT_EQ(run.Finishes, 1) << "seed " << seed;
+    }
+}
+
 // XDG_DATA_HOME pointed at a fresh folder for one test: the default data folder of a run without --data-dir.
 class DefaultDataFolder {
 public:
@@ -332,16 +343,21 @@ TEST(Autoplay, ForcedRowsTheTablesLackStopTheRunWithTheCommandLineStatus) {
         std::optional<int> Level;
         std::optional<int> Champ;
         std::string Message;
+        int Pilot = 1006;
     };
     const std::vector<Case> cases = {
         {2147483647, std::nullopt,
          "arena: Option '--level' names row 2147483647, which the Level table does not have (its ids run from -1 to "},
         {std::nullopt, 99, "arena: Option '--champ' names row 99, which the ChampionShipLevel table does not have"},
+        {0, std::nullopt, "arena: Option '--pilot' names row 4242, which the Player table does not have", 4242},
+        {0, std::nullopt,
+         "arena: Option '--pilot' names Player row 1000, the local player, not a rung of the rival ladder.", 1000},
     };
     for (const Case& c : cases) {
         arena::ArenaOptions options;
         options.Level = c.Level;
         options.Champ = c.Champ;
+        options.PilotProfile = c.Pilot;
         options.DataDir = dir.string();
         std::string out;
         std::vector<platform::LogEntry> logs;
