@@ -273,6 +273,11 @@ TEST_F(WindowMatchTest, AHudBarAppearsAboveATowerAtTheProjectedPlace) {
         EXPECT_LT(trackPixel.r + trackPixel.g + trackPixel.b, 3 * 90) << "no dark bar track at the tower";
         const platform::UIRect badge =
             bar->TowerColor->GetGameObject().GetComponent<platform::RectTransform>()->WorldRect();
+        // A tower by the frame's edge can have its badge beyond it: nothing of it is drawn to look at.
+        if (badge.Center().x < 0.0f || badge.Center().x >= kWidth || badge.Center().y < 0.0f ||
+            badge.Center().y >= kHeight) {
+            continue;
+        }
         const glm::u8vec4 badgePixel =
             image.At(static_cast<int>(badge.Center().x), kHeight - 1 - static_cast<int>(badge.Center().y));
         EXPECT_NE(NearestCamp(badgePixel), CampType::Public) << "the badge shows no camp colour";
