@@ -6,6 +6,9 @@ set -euo pipefail
 arena=$(realpath "$1")
 screen=$2
 work=$3
+# The display's GL and D-Bus libraries keep allocations to the end under the sanitizers; the window tests ignore
+# them too.
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "skipped: no xvfb-run for a window" >&2
     exit 77

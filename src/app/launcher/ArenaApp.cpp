@@ -3,9 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <ostream>
-#include <system_error>
 #include <utility>
 
 #include "ads/ADManager.h"
