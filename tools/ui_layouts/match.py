@@ -45,11 +45,11 @@ def timer(name):
 
 def kill_tips():
     """The knock-out notice below the timer: "KillTips" slides from "Start" to "End" and hides again."""
-    notice = panel("KillTips", rect(TOP_CENTRE, (0.5, 1), (0, -160), (620, 120)), "Normal/Common/Panel", [
+    notice = panel("KillTips", rect(TOP_CENTRE, (0.5, 1), (0, -160), (900, 120)), "Normal/Common/Panel", [
         image("Icon", rect(LEFT_MIDDLE, pos=(50, 0), size=(64, 64)), "HUD/DeathMark", raycast=False),
         text("PlayerName", rect(TOP_STRETCH, (0.5, 1), (40, -8), (-120, 60)), "", 44, "middleCenter"),
         # Who knocked whom: "You were knocked out!", "Knocked out by you!", "Knocked out by Mona Moss".
-        text("KillInfo", rect(((0, 0), (1, 0)), (0.5, 0), (40, 10), (-120, 46)), "", 32, "middleCenter"),
+        text("KillInfo", rect(((0, 0), (1, 0)), (0.5, 0), (40, 10), (-120, 46)), "", 30, "middleCenter"),
     ], active=False)
     start = node("Start", rect(TOP_CENTRE, (0.5, 1), (0, -120), (10, 10)))
     end = node("End", rect(TOP_CENTRE, (0.5, 1), (0, -160), (10, 10)))

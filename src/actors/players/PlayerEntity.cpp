@@ -194,6 +194,8 @@ void PlayerEntity::InitData() {
     _loadIntervalAdd = 0.0f;
     _hp = Data->Hp;
     _lastHitCamp = CampType::Public;
+    _knockCount = 0;
+    _lastKnocker = CampType::Public;
     CheckInCameraTimeAdd = CheckInCameraTime;
     _oldPos = CachedTransform().Position();
     _cachedOldPosTimeAdd = 0.0f;

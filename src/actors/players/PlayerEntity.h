@@ -86,6 +86,10 @@ public:
     int GetHp() const { return _hp; }
     // The camp whose bullet hurt the player last (Public: none yet); the knock-out notice names its player.
     CampType LastHitCamp() const { return _lastHitCamp; }
+    // How often the player has been knocked over by a rival since it was shown, and by whose camp last; the HUD
+    // tells the local player of the knocks it takes and gives.
+    int KnockCount() const { return _knockCount; }
+    CampType LastKnocker() const { return _lastKnocker; }
     bool InCamera() const { return _inCamera; }
     void SetInCamera(bool inCamera) { _inCamera = inCamera; }
     CampType GetCampType() const;
@@ -172,6 +176,8 @@ protected:
     void ShowBuffFoodStep(int index, int count, float wait, glm::vec3 basePos, glm::quat rotation, int foodId);
     void DropFoodsOnHit(int delta);
     void ResolveRivalCollision(PlayerEntity& other);
+    // Counts a knock by that camp (the stack has gone and the player falls over).
+    void KnockedOverBy(CampType camp);
     void StartAnimUnlockTimer();
     // Installs a new machine; the old one is kept alive until the next change, since a replacement may be asked
     // for from inside one of its own states.
@@ -195,6 +201,8 @@ protected:
     platform::Transform* _handNode = nullptr;
     int _hp = 0;
     CampType _lastHitCamp = CampType::Public;
+    int _knockCount = 0;
+    CampType _lastKnocker = CampType::Public;
     bool _inCamera = true;
     glm::vec3 _oldPos{0.0f};
     float _cachedOldPosTime = 0.05f;

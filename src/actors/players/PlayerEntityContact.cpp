@@ -102,20 +102,29 @@ void PlayerEntity::ResolveRivalCollision(PlayerEntity& other) {
         if (!other.HasBuff(BuffType::Buff2)) {
             other.ChangeState(PlayerState::PlayerBeAttrack);
             other.RemoveAllFoodsEntity();
+            other.KnockedOverBy(GetCampType());
         }
         if (!HasBuff(BuffType::Buff2)) {
             RemoveAllFoodsEntity();
             ChangeState(PlayerState::PlayerBeAttrack);
+            KnockedOverBy(other.GetCampType());
         }
     } else {
         // Equal stacks favour this player, the smaller entity id.
         PlayerEntity& loser = FoodsCount() < other.FoodsCount() ? *this : other;
+        PlayerEntity& winner = &loser == this ? other : *this;
         if (!loser.HasBuff(BuffType::Buff2)) {
             loser.RemoveAllFoodsEntity();
             loser.ChangeState(PlayerState::PlayerBeAttrack);
+            loser.KnockedOverBy(winner.GetCampType());
         }
     }
     FindPlayerCallBack();
+}
+
+void PlayerEntity::KnockedOverBy(CampType camp) {
+    ++_knockCount;
+    _lastKnocker = camp;
 }
 
 void PlayerEntity::ColliderWithFood(FoodsEntity* food) {

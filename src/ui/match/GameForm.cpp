@@ -166,6 +166,9 @@ void GameForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     if (_champTimerUI != nullptr && _champTimerUI != _timerUI) {
         _champTimerUI->OnUpdate(elapseSeconds);
     }
+    if (_killTipsUI != nullptr) {
+        _killTipsUI->OnUpdate();
+    }
     if (_hitFeedbackUI != nullptr) {
         _hitFeedbackUI->OnUpdate(elapseSeconds);
     }

@@ -5,6 +5,8 @@
 
 #include "actors/players/PlayerEntity.h"
 #include "actors/players/PlayerManager.h"
+#include "actors/players/PlayerServices.h"
+#include "core/camera/Camerafollow.h"
 #include "entity/PlayerEntityData.h"
 #include "entry/GameEntry.h"
 #include "platform/base/Log.h"
@@ -89,6 +91,11 @@ void HitFeedbackUI::ShowWarning(bool on) {
     }
 }
 
+void HitFeedbackUI::Flash() {
+    _flashPeak = ReducedMotion() ? ReducedFlashAlpha : FlashAlpha;
+    _flashLeft = FlashTime;
+}
+
 void HitFeedbackUI::OnUpdate(float elapseSeconds) {
     const PlayerEntity* player = PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer);
     if (player == nullptr || player->Data == nullptr) {
@@ -98,12 +105,21 @@ void HitFeedbackUI::OnUpdate(float elapseSeconds) {
         return;
     }
     const int hp = player->GetHp();
-    if (player->Id() == _watchedId && hp < _lastHp) {
-        _flashPeak = ReducedMotion() ? ReducedFlashAlpha : FlashAlpha;
-        _flashLeft = FlashTime;
+    const bool watched = player->Id() == _watchedId;
+    if (watched && hp < _lastHp) {
+        // The camera already shakes for a wound.
+        Flash();
+    }
+    if (watched && player->KnockCount() > _lastKnocks) {
+        Flash();
+        Camerafollow* rig = PlayerServices::Follower();
+        if (rig != nullptr && !ReducedMotion()) {
+            rig->DoCameraShake(KnockShakeTime, KnockShakeStrength);
+        }
     }
     _watchedId = player->Id();
     _lastHp = hp;
+    _lastKnocks = player->KnockCount();
 
     if (_flashLeft > 0.0f) {
         _flashLeft = std::max(0.0f, _flashLeft - elapseSeconds);

@@ -13,9 +13,10 @@ namespace arena {
 
 class PlayerEntity;
 
-// What the local player feels of the fight: a red flash over the screen when it is hurt, and while its health is
-// low, red edges that pulse and a warning line. It watches the player's health rather than the fight, so every
-// source of harm counts. With reduced motion the flash is faint and the edges do not pulse.
+// What the local player feels of the fight: a red flash over the screen when it is hurt or knocked over (a knock
+// also shakes the camera, as a wound already does), and while its health is low, red edges that pulse and a
+// warning line. It watches the player's health and knocks rather than the fight, so every source of harm counts.
+// With reduced motion the flash is faint, the edges do not pulse and the camera rig does not shake.
 class HitFeedbackUI : public platform::Component {
 public:
     static constexpr float FlashTime = 0.35f;          // [Units: s]
@@ -25,6 +26,8 @@ public:
     static constexpr float PulsePeriod = 0.9f;         // [Units: s]
     static constexpr float EdgeAlphaLow = 0.35f;       // [Limit: 0..1]
     static constexpr float EdgeAlphaHigh = 0.9f;       // [Limit: 0..1]
+    static constexpr float KnockShakeTime = 0.2f;      // [Units: s]
+    static constexpr float KnockShakeStrength = 0.3f;  // [Units: m]
 
     void OnOpen();
     void OnClose();
@@ -39,6 +42,7 @@ private:
     void FindParts();
     void ShowWarning(bool on);
     void Hide();
+    void Flash();
     static bool ReducedMotion();
 
     platform::Image* _hitFlash = nullptr;
@@ -48,6 +52,7 @@ private:
     platform::Text* _lowHpLable = nullptr;
     int _watchedId = 0;  // the entity id of the player whose health is watched; 0 none
     int _lastHp = 0;
+    int _lastKnocks = 0;
     float _flashLeft = 0.0f;
     float _flashPeak = 0.0f;
     float _pulseTime = 0.0f;

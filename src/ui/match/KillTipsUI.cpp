@@ -1,8 +1,10 @@
 #include "ui/match/KillTipsUI.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "actors/players/PlayerEntity.h"
+#include "actors/players/PlayerManager.h"
 #include "core/CampPalette.h"
 #include "core/GameKillEvent.h"
 #include "entity/PlayerEntityData.h"
@@ -58,6 +60,7 @@ std::string KillTipsUI::KillInfoText(const PlayerEntity& slain, const PlayerEnti
 void KillTipsUI::OnOpen() {
     OnClose();
     FindParts();
+    m_Knocks.clear();
     if (_killTipsNode != nullptr) {
         _killTipsNode->GetGameObject().SetActive(false);
     }
@@ -77,15 +80,61 @@ void KillTipsUI::OnClose() {
 }
 
 void KillTipsUI::OnGameKill(const GameKillEvent& e) {
-    if (e.SlainOwner == nullptr || _killTipsNode == nullptr || _start == nullptr || _end == nullptr) {
+    if (e.SlainOwner == nullptr) {
+        return;
+    }
+    ShowNotice(*e.SlainOwner, KillInfoText(*e.SlainOwner, e.KillerOwner));
+}
+
+void KillTipsUI::OnUpdate() {
+    const PlayerEntity* mine = PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer);
+    for (const PlayerEntity* player : PlayerManager::Instance().CachedPlayer) {
+        auto seen = std::find_if(m_Knocks.begin(), m_Knocks.end(),
+                                 [player](const KnocksSeen& k) { return k.PlayerId == player->Id(); });
+        if (seen == m_Knocks.end()) {
+            // First sight: only knocks from here on are news.
+            m_Knocks.push_back(KnocksSeen{player->Id(), player->KnockCount()});
+            continue;
+        }
+        if (player->KnockCount() == seen->Count) {
+            continue;
+        }
+        seen->Count = player->KnockCount();
+        const PlayerEntity* knocker = player->LastKnocker() != CampType::Public
+                                          ? PlayerManager::Instance().GetPlayerWithCamp(player->LastKnocker())
+                                          : nullptr;
+        const bool mineInvolved = player == mine || (knocker != nullptr && knocker == mine);
+        if (mineInvolved) {
+            ShowNotice(*player, KnockInfoText(*player, knocker));
+        }
+    }
+}
+
+std::string KillTipsUI::KnockInfoText(const PlayerEntity& knocked, const PlayerEntity* knocker) {
+    const platform::Localization& texts = *GameEntry::Localization;
+    if (knocker != nullptr && knocker->IsMyPlayer()) {
+        return texts.GetString("Knock.KnockedOverByYou");
+    }
+    if (!knocked.IsMyPlayer()) {
+        return std::string();
+    }
+    // The knocker may have been knocked out in the same moment and left the roster.
+    if (knocker == nullptr || knocker->Data == nullptr) {
+        return texts.GetString("Knock.YouWereKnockedOverNoName");
+    }
+    return texts.GetString("Knock.YouWereKnockedOver", knocker->Data->Name());
+}
+
+void KillTipsUI::ShowNotice(const PlayerEntity& player, const std::string& info) {
+    if (_killTipsNode == nullptr || _start == nullptr || _end == nullptr) {
         return;
     }
     if (_defeatedPlayer != nullptr) {
-        _defeatedPlayer->SetText(e.SlainOwner->Data != nullptr ? e.SlainOwner->Data->Name() : std::string());
-        CampPalette::PaintName(*_defeatedPlayer, e.SlainOwner->GetCampType());
+        _defeatedPlayer->SetText(player.Data != nullptr ? player.Data->Name() : std::string());
+        CampPalette::PaintName(*_defeatedPlayer, player.GetCampType());
     }
     if (_killInfo != nullptr) {
-        _killInfo->SetText(KillInfoText(*e.SlainOwner, e.KillerOwner));
+        _killInfo->SetText(info);
     }
     _killTipsNode->AnchorMin = _start->AnchorMin;
     _killTipsNode->AnchorMax = _start->AnchorMax;

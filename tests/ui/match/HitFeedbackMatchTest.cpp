@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "actors/foods/FoodsEntity.h"
 #include "actors/players/AIPlayerEntity.h"
 #include "actors/players/MyPlayerEntity.h"
 #include "actors/players/PlayerServices.h"
+#include "actors/players/PlayerState.h"
 #include "core/GameKillEvent.h"
 #include "core/camera/Camerafollow.h"
 #include "entity/PlayerEntityData.h"
 #include "entry/GameEntry.h"
 #include "platform/event/EventPool.h"
+#include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/settings/Localization.h"
 #include "platform/ui/CanvasGroup.h"
@@ -186,6 +189,89 @@ TEST_F(HitFeedbackMatchTest, ARivalKnockedOutInPlayShowsTheNoticeAndTheOwnWarnin
     ASSERT_TRUE(m_World.RunUntil([&] { return !Shown("LowHpTips"); }, "the warning ends with the knock-out", 2.0));
     EXPECT_EQ(Node("KillTipsUI/KillTips/KillInfo").GetComponent<platform::Text>()->GetText(),
               GameEntry::Localization->GetString("Kill.YouWereKnockedOut"));
+}
+
+// Bumps two players into each other as the physics would: each hears of the other's body.
+void Bump(PlayerEntity& a, PlayerEntity& b) {
+    a.OnTriggerEnter(*b.GetGameObject().GetComponent<platform::Collider>());
+    b.OnTriggerEnter(*a.GetGameObject().GetComponent<platform::Collider>());
+}
+
+// Hands the player n of the foods lying about, as if it had walked through them.
+void GiveFoods(TestWorld& world, PlayerEntity& player, int n) {
+    for (FoodsEntity* food : world.Shown<FoodsEntity>()) {
+        if (n == 0) {
+            return;
+        }
+        if (food->CanUse()) {
+            player.AddFoodsEntity(food);
+            --n;
+        }
+    }
+}
+
+struct KnockCase {
+    const char* Name;
+    int MyFoods;
+    int RivalFoods;
+    bool MineKnocked;
+};
+
+class KnockNoticeTest : public HitFeedbackMatchTest, public ::testing::WithParamInterface<KnockCase> {};
+
+TEST_P(KnockNoticeTest, TheLocalPlayersKnocksShowAndItsOwnFlashAndShake) {
+    const KnockCase& c = GetParam();
+    AIPlayerEntity* rival = m_Rivals.front();
+    m_Mine->RemoveAllFoodsEntity();
+    rival->RemoveAllFoodsEntity();
+    GiveFoods(m_World, *m_Mine, c.MyFoods);
+    GiveFoods(m_World, *rival, c.RivalFoods);
+    ASSERT_EQ(m_Mine->FoodsCount(), c.MyFoods);
+    ASSERT_EQ(rival->FoodsCount(), c.RivalFoods);
+    m_World.Frame();
+    ASSERT_FALSE(Shown("KillTipsUI/KillTips"));
+
+    Bump(*m_Mine, *rival);
+    ASSERT_EQ(m_Mine->IsInState(PlayerState::PlayerBeAttrack), c.MineKnocked);
+    m_World.Frame();
+    ASSERT_TRUE(Shown("KillTipsUI/KillTips"));
+    const PlayerEntity& knocked = c.MineKnocked ? static_cast<PlayerEntity&>(*m_Mine) : *rival;
+    EXPECT_EQ(Node("KillTipsUI/KillTips/PlayerName").GetComponent<platform::Text>()->GetText(), knocked.Data->Name());
+    const std::string expected =
+        c.MineKnocked ? GameEntry::Localization->GetString("Knock.YouWereKnockedOver", rival->Data->Name())
+                      : GameEntry::Localization->GetString("Knock.KnockedOverByYou");
+    EXPECT_EQ(Node("KillTipsUI/KillTips/KillInfo").GetComponent<platform::Text>()->GetText(), expected);
+    EXPECT_EQ(Shown("HitFlash"), c.MineKnocked);
+    EXPECT_EQ(CameraStray() > 0.01f, c.MineKnocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KnockNoticeTest,
+                         ::testing::Values(KnockCase{"TheRivalsBiggerStackKnocksMeOver", 0, 3, true},
+                                           KnockCase{"MyBiggerStackKnocksTheRivalOver", 3, 0, false}),
+                         [](const ::testing::TestParamInfo<KnockCase>& info) { return info.param.Name; });
+
+TEST_F(HitFeedbackMatchTest, KnocksBetweenRivalsAreNotAnnouncedAndReducedMotionKeepsAKnockStill) {
+    ASSERT_GE(m_Rivals.size(), 2u);
+    AIPlayerEntity* a = m_Rivals[0];
+    AIPlayerEntity* b = m_Rivals[1];
+    a->RemoveAllFoodsEntity();
+    b->RemoveAllFoodsEntity();
+    GiveFoods(m_World, *a, 2);
+    Bump(*a, *b);
+    ASSERT_TRUE(b->IsInState(PlayerState::PlayerBeAttrack));
+    m_World.Frame();
+    EXPECT_FALSE(Shown("KillTipsUI/KillTips"));
+
+    GameEntry::HUD->SetReducedMotion(true);
+    m_World.Frame();
+    m_Mine->RemoveAllFoodsEntity();
+    GiveFoods(m_World, *a, 2);
+    Bump(*m_Mine, *a);
+    ASSERT_TRUE(m_Mine->IsInState(PlayerState::PlayerBeAttrack));
+    m_World.Frame();
+    EXPECT_TRUE(Shown("HitFlash"));
+    EXPECT_LE(FlashAlpha(), HitFeedbackUI::ReducedFlashAlpha);
+    EXPECT_FLOAT_EQ(CameraStray(), 0.0f);
 }
 
 }  // namespace
