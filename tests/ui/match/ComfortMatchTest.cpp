@@ -12,6 +12,7 @@
 #include "actors/players/PlayerServices.h"
 #include "core/camera/Camerafollow.h"
 #include "entry/GameEntry.h"
+#include "platform/app/BaseComponent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/PointerRouter.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualJoystick.h"
 #include "support/TestWorld.h"
+#include "ui/frontend/ComfortForm.h"
 #include "ui/frontend/HandedMirror.h"
 #include "ui/match/HUDComponent.h"
 #include "ui/match/MatchJoystick.h"
@@ -238,6 +240,28 @@ TEST_F(ComfortMatchTest, ReducedMotionDampsTheCameraShake) {
     const float reduced = widestSwing();
     EXPECT_GT(reduced, 0.0f);
     EXPECT_LE(reduced, full * Camerafollow::ReducedShakeShare * 1.5f);
+}
+
+// The page opened over a paused match (as the pause panel opens it) answers and lays the match out at once.
+TEST_F(ComfortMatchTest, ThePageWorksOverAPausedMatch) {
+    ASSERT_TRUE(Start());
+    GameEntry::Base->PauseGame();
+    ASSERT_TRUE(ComfortForm::Open(*GameEntry::UI).has_value());
+    ASSERT_TRUE(
+        m_World.RunUntil([&] { return m_World.FindUI(ComfortForm::AssetName) != nullptr; }, "the page opens", 5.0));
+    // Past the page's fade-in, in frames: paused, no game time passes.
+    for (int frame = 0; frame < 30; ++frame) {
+        m_World.Frame();
+    }
+    const float width = Screen().x;
+    const float rightHome = HomeCentre().x;
+    ASSERT_TRUE(m_World.PressButton("LeftHanded"));
+    EXPECT_TRUE(GameEntry::Comfort->Get().LeftHanded);
+    EXPECT_NEAR(HomeCentre().x, width - rightHome, 1.0f);
+    ASSERT_TRUE(m_World.PressButton("CloseBtn"));
+    EXPECT_TRUE(
+        m_World.RunUntil([&] { return m_World.FindUI(ComfortForm::AssetName) == nullptr; }, "the page closes", 5.0));
+    GameEntry::Base->ResumeGame();
 }
 
 }  // namespace
