@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -9,20 +8,46 @@
 namespace arena {
 namespace {
 
+bool NameChar(char c, bool first) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return letter || (!first && ((c >= '0' && c <= '9') || c == ':' || c == '_' || c == '-'));
+}
+
+// The length of a name starting at `at` (0 when there is none).
+std::size_t NameLength(const std::string& text, std::size_t at) {
+    std::size_t n = 0;
+    while (at + n < text.size() && NameChar(text[at + n], n == 0)) {
+        ++n;
+    }
+    return n;
+}
+
+// Whether an entity the XML standard knows starts at `at` (which holds '&').
+bool EntityAt(const std::string& text, std::size_t at) {
+    const std::size_t end = text.find(';', at);
+    if (end == std::string::npos) {
+        return false;
+    }
+    const std::string body = text.substr(at + 1, end - at - 1);
+    if (body == "amp" || body == "lt" || body == "gt" || body == "quot" || body == "apos") {
+        return true;
+    }
+    const bool hex = body.size() > 2 && body[0] == '#' && body[1] == 'x';
+    const std::string digits = body.substr(hex ? 2 : 1);
+    return body.size() > 1 && body[0] == '#' && !digits.empty() &&
+           digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") == std::string::npos;
+}
+
 // Whether `xml` is well-formed: one root, every tag closed in order, attributes quoted and unique within their
 // element, only the five named entities or numeric ones, no bare '<' or '&' in text. Empty when it is, else where not.
 std::string WellFormedProblem(const std::string& xml) {
     std::vector<std::string> open;
     int roots = 0;
     std::size_t i = 0;
-    auto entityAt = [&](std::size_t at) {
-        static const std::regex entity("^&(amp|lt|gt|quot|apos|#[0-9]+|#x[0-9a-fA-F]+);");
-        return std::regex_search(xml.begin() + static_cast<std::ptrdiff_t>(at), xml.end(), entity);
-    };
     while (i < xml.size()) {
         const char c = xml[i];
         if (c == '&') {
-            if (!entityAt(i)) {
+            if (!EntityAt(xml, i)) {
                 return "bare '&' at " + std::to_string(i);
             }
             ++i;
@@ -61,39 +86,50 @@ std::string WellFormedProblem(const std::string& xml) {
         if (selfClosing) {
             tag.pop_back();
         }
-        static const std::regex nameRe("^[A-Za-z][A-Za-z0-9:_-]*");
-        std::smatch name;
-        if (!std::regex_search(tag, name, nameRe)) {
+        const std::size_t nameLength = NameLength(tag, 0);
+        if (nameLength == 0) {
             return "a tag without a name: <" + tag + ">";
         }
-        std::string rest = name.suffix();
-        static const std::regex attribute("^\\s+([A-Za-z][A-Za-z0-9:_-]*)=\"([^\"<]*)\"");
+        const std::string name = tag.substr(0, nameLength);
         std::vector<std::string> names;
-        std::smatch a;
-        while (std::regex_search(rest, a, attribute)) {
+        std::size_t at = nameLength;
+        while (at < tag.size()) {
+            const std::size_t start = tag.find_first_not_of(" \n\t", at);
+            if (start == std::string::npos) {
+                break;
+            }
+            const std::size_t length = start > at ? NameLength(tag, start) : 0;
+            if (length == 0 || tag.compare(start + length, 2, "=\"") != 0) {
+                return "cannot read the attributes of <" + tag + ">";
+            }
+            const std::size_t valueStart = start + length + 2;
+            const std::size_t valueEnd = tag.find('"', valueStart);
+            if (valueEnd == std::string::npos) {
+                return "an unquoted attribute in <" + tag + ">";
+            }
+            const std::string attribute = tag.substr(start, length);
             for (const std::string& seen : names) {
-                if (seen == a[1].str()) {
-                    return "attribute " + seen + " twice in <" + name.str() + ">";
+                if (seen == attribute) {
+                    return "attribute " + seen + " twice in <" + name + ">";
                 }
             }
-            const std::string value = a[2].str();
+            const std::string value = tag.substr(valueStart, valueEnd - valueStart);
+            if (value.find('<') != std::string::npos) {
+                return "a '<' in an attribute of <" + name + ">";
+            }
             for (std::size_t k = value.find('&'); k != std::string::npos; k = value.find('&', k + 1)) {
-                static const std::regex entity("^&(amp|lt|gt|quot|apos|#[0-9]+|#x[0-9a-fA-F]+);");
-                if (!std::regex_search(value.begin() + static_cast<std::ptrdiff_t>(k), value.end(), entity)) {
-                    return "bare '&' in an attribute of <" + name.str() + ">";
+                if (!EntityAt(value, k)) {
+                    return "bare '&' in an attribute of <" + name + ">";
                 }
             }
-            names.push_back(a[1].str());
-            rest = a.suffix();
-        }
-        if (rest.find_first_not_of(" \n\t") != std::string::npos) {
-            return "cannot read the attributes of <" + tag + ">";
+            names.push_back(attribute);
+            at = valueEnd + 1;
         }
         if (open.empty()) {
             ++roots;
         }
         if (!selfClosing) {
-            open.push_back(name.str());
+            open.push_back(name);
         }
     }
     if (!open.empty()) {
@@ -109,6 +145,8 @@ TEST(WellFormedCheck, CatchesTheFaultsItLooksFor) {
     EXPECT_NE(WellFormedProblem("<svg x=1/>"), "");
     EXPECT_NE(WellFormedProblem("<svg x=\"1\" x=\"2\"/>"), "");
     EXPECT_NE(WellFormedProblem("<svg/><svg/>"), "");
+    EXPECT_NE(WellFormedProblem("<svg x=\"1\"y=\"2\"/>"), "");
+    EXPECT_EQ(WellFormedProblem("<svg><text>&lt;&#38;&#x26;</text></svg>"), "");
 }
 
 LevelSummary Level(BalanceMode mode, int row, double won, double tied, double median, double p90) {
