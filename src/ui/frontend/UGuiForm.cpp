@@ -1,5 +1,6 @@
 #include "ui/frontend/UGuiForm.h"
 
+#include "core/CampPalette.h"
 #include "entry/GameEntry.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
@@ -45,6 +46,11 @@ void UGuiForm::OnInit(const std::any& userData) {
     glm::vec3 position = object.GetTransform().LocalPosition();
     position.z = 0.0f;
     object.GetTransform().SetLocalPosition(position);
+
+    // Layouts carry the shipped camp colours; a form opened under another palette takes that palette's at once.
+    if (CampPalette::Current() != PaletteKind::Standard) {
+        CampPalette::Repaint({&object}, PaletteKind::Standard, CampPalette::Current());
+    }
 
     const platform::Localization* localization = GameEntry::Localization;
     for (platform::Text* text : object.GetComponentsInChildren<platform::Text>(true)) {

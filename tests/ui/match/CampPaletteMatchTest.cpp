@@ -13,6 +13,7 @@
 #include "core/CampNameMark.h"
 #include "core/CampPalette.h"
 #include "core/CampPaletteChangedEvent.h"
+#include "core/game/Game.h"
 #include "entity/MatManager.h"
 #include "entry/GameEntry.h"
 #include "platform/event/EventPool.h"
@@ -155,6 +156,37 @@ TEST(CampPaletteMatchTest, SwitchingPaletteRepaintsTheShownSitesPlayersAndNamesA
         after.push_back(name->GetText());
     }
     EXPECT_EQ(after, before) << "the shape comes off again and leaves the name as it was";
+}
+
+TEST(CampPaletteMatchTest, AResultFormOpenedUnderTheColourBlindPaletteShowsItsColoursAndShapes) {
+    TestWorld world;
+    ASSERT_TRUE(world.StartLevel(kThreeCampLevel));
+    world.Run(1.0);
+    ASSERT_TRUE(CampPalette::Use(PaletteKind::ColourBlind));
+    Game::Instance().FinishGame(GameFinish::Tied);
+    ASSERT_TRUE(world.RunUntil([&] { return world.FindUI("TiedForm") != nullptr; }, "the tie's form", 10.0));
+    world.Run(0.5);
+    platform::GameObject& form = *world.FindUI("TiedForm");
+    int rows = 0;
+    for (platform::Text* text : form.GetComponentsInChildren<platform::Text>(false)) {
+        const CampNameMark* mark = text->GetGameObject().GetComponent<CampNameMark>();
+        if (mark == nullptr) {
+            continue;
+        }
+        ++rows;
+        EXPECT_TRUE(StartsWith(text->GetText(), std::string(CampPalette::ShapeGlyph(mark->Camp)) + " "))
+            << text->GetText();
+        EXPECT_TRUE(Near(text->Color, ModelColor(PaletteKind::ColourBlind, mark->Camp))) << text->GetText();
+    }
+    EXPECT_EQ(rows, 3) << "one row per player";
+    int icons = 0;
+    for (platform::Image* image : form.GetComponentsInChildren<platform::Image>(false)) {
+        if (image->GetGameObject().Name() == "TowerIcon") {
+            ++icons;
+            EXPECT_EQ(image->SpriteName(), "ColourBlind/Tower/T1") << "the layout's sprite in the palette's look";
+        }
+    }
+    EXPECT_EQ(icons, 3);
 }
 
 TEST(CampPaletteMatchTest, EveryCampHasItsOwnShapeAndNeutralHasNone) {
