@@ -640,7 +640,7 @@ def gen_sound():
 
 def gen_uiform():
     forms = ["HomeForm", "GameForm", "SuccessForm", "FailForm", "TiedForm", "LoadForm", "SkinUnlockForm",
-             "ReviveForm", "RankForm", "ShopForm", "GetRewardForm", "RewardForm", "LevelRewardForm"]
+             "ReviveForm", "RankForm", "ShopForm", "GetRewardForm", "RewardForm", "LevelRewardForm", "PauseForm"]
     # The shop covers the home while it is open; the home resumes (and brings its view back) when it closes.
     rows = [(100 + i, name, [name, "Default", False, name == "ShopForm"]) for i, name in enumerate(forms)]
     write_table(TABLES, "UIForm", ["AssetName", "UIGroupName", "AllowMultiInstance", "PauseCoveredUIForm"], rows)
