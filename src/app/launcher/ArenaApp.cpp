@@ -1,5 +1,7 @@
 #include "app/launcher/ArenaApp.h"
 
+#include "app/launcher/ComfortEffects.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -116,6 +118,14 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFa
 
     m_Composition.UseStartupData(m_Startup);
     m_Composed = m_Composition.Compose();
+    if (m_Composed && !options.LanguageGiven) {
+        // A language chosen on the comfort page wins over the default one, before any dictionary is read.
+        const platform::Language saved = m_Composition.Comfort().Get().Language;
+        if (saved != platform::Language::Unspecified && saved != language) {
+            m_Composition.Localization().SetLanguage(saved);
+            m_Startup.Language = platform::LanguageName(saved);
+        }
+    }
     if (!m_Composed) {
         // Nothing runs on a world with a hole in it; both shapes exit with the check's verdict.
         m_App.RequestStop(1);
@@ -268,6 +278,13 @@ int ArenaApp::Run() {
     }
     m_App.SetInput(nullptr);
     return status;
+}
+
+void ArenaApp::SetFramePacing(platform::IFramePacing* pacing) {
+    m_FramePacing = pacing;
+    if (m_Composed) {
+        m_Composition.Effects().SetFramePacing(pacing);
+    }
 }
 
 }  // namespace arena

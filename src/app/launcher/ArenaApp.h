@@ -60,7 +60,8 @@ public:
     bool Headless() const { return m_Headless; }
     // The window's frame cap and vsync, for a settings page; none headless. The window hands it in and takes it
     // back before it closes.
-    void SetFramePacing(platform::IFramePacing* pacing) { m_FramePacing = pacing; }
+    // The window's pacer; the saved comfort cap and vsync reach it at once.
+    void SetFramePacing(platform::IFramePacing* pacing);
     platform::IFramePacing* FramePacing() const { return m_FramePacing; }
 
     // The installed share/arena beside the program's bin folder, else <exe folder>/assets, else the source tree's.

@@ -6,15 +6,18 @@
 
 namespace platform {
 class EventPool;
+class IFramePacing;
 }  // namespace platform
 
 namespace arena {
 
+class HUDComponent;
+class LanguageSwitch;
 class MatchJoystick;
 
 // Where each comfort choice takes effect: applied once at start-up with the saved choices, then for every option
-// a change touches (ComfortSettingsChangedEvent). Reduced motion has no method: shakes and flashes ask
-// GameEntry::Comfort->ReducedMotion() when they play.
+// a change touches (ComfortSettingsChangedEvent). The start-up language is chosen before the dictionary loads
+// (ArenaApp), so ApplyAll leaves it; only a change switches it live.
 class ComfortEffects {
 public:
     // What each method was last handed, for the pieces that read it later and for tests.
@@ -26,7 +29,7 @@ public:
         platform::Language Language = platform::Language::Unspecified;
     };
 
-    ComfortEffects(platform::EventPool& events, MatchJoystick& joystick);
+    ComfortEffects(platform::EventPool& events, MatchJoystick& joystick, HUDComponent& hud, LanguageSwitch& languages);
     ~ComfortEffects();
     ComfortEffects(const ComfortEffects&) = delete;
     ComfortEffects& operator=(const ComfortEffects&) = delete;
@@ -38,8 +41,10 @@ public:
     void ApplyLeftHanded(bool leftHanded);
     void ApplyStick(StickMode mode, float deadZone);
 
-    // The pieces of the window and the text are built apart from this one; each is plugged in in its method.
-    // The window's frame pacing (SetFrameCap / SetVsync).
+    // Hit shakes off and flashes faint.
+    void ApplyReducedMotion(bool reduced);
+    // The window's frame pacing; none headless or on a screenshot run. The saved cap and vsync reach it at once.
+    void SetFramePacing(platform::IFramePacing* pacing);
     void ApplyFrameCap(FrameCap cap);
     void ApplyVsync(bool vsync);
     // The UI's text scale (100, 125 or 150 %).
@@ -54,6 +59,9 @@ public:
 private:
     platform::EventPool& m_Events;
     MatchJoystick& m_Joystick;
+    HUDComponent& m_Hud;
+    LanguageSwitch& m_Languages;
+    platform::IFramePacing* m_Pacing = nullptr;
     Applied m_Applied;
     std::uint64_t m_Subscription = 0;
 };

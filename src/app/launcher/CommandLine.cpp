@@ -190,6 +190,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
                 return false;
             }
             options.Language = text;
+            options.LanguageGiven = true;
         } else if (arg == "--ads") {
             if (!value(text)) {
                 return false;

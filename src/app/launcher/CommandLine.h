@@ -26,6 +26,8 @@ struct ArenaOptions {
     double QuitAfter = -1.0;
     // "en" or "zh".
     std::string Language = "en";
+    // `--language` was given: it wins over the language chosen on the comfort page, for this run.
+    bool LanguageGiven = false;
     // The desktop's simulated ads, "off", "short" or "full"; empty: the data folder's desktop_sdk.json, else short
     // in a window and the instant full ads headless.
     std::string Ads;

@@ -288,8 +288,7 @@ void GameComposition::BuildWorld() {
     GameEntry::HUD = &hud;
     GameEntry::PlayerHud = &hud;
     // The one place every comfort choice takes effect, at start and on every change.
-    m_ComfortEffects = std::make_unique<ComfortEffects>(m_App.GetEventPool(), *hud.Joystick());
-    m_ComfortEffects->ApplyAll(m_Comfort->Get());
+    m_ComfortEffects = std::make_unique<ComfortEffects>(m_App.GetEventPool(), *hud.Joystick(), hud, m_Languages);
     m_User.SetFoodsDefaultIdSource([] { return DataManager::Instance().FoodsDefaultID; });
 
     GameEntry::Scene = &m_Scenes;
@@ -300,6 +299,8 @@ void GameComposition::BuildWorld() {
     GameEntry::Tween = &m_Tweens;
     GameEntry::User = &m_User;
     GameEntry::DebugKeys = &m_DebugKeys;
+    // After the slots: the palette repaints whatever this game's scenes and UI show.
+    m_ComfortEffects->ApplyAll(m_Comfort->Get());
 
     LevelSceneManager::Instance().Attach(m_Scenes);
     LoadHomeScene();

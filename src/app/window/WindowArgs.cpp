@@ -114,12 +114,14 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
                                              value, MaxFrameCap);
                     return false;
                 }
+                out.FrameCapGiven = true;
             } else if (arg == "--vsync") {
                 if (value != "on" && value != "off") {
                     error = platform::Format("Vsync '{0}' is not on or off.", value);
                     return false;
                 }
                 out.Vsync = value == "on";
+                out.VsyncGiven = true;
             } else if (arg == "--after") {
                 char* end = nullptr;
                 const double seconds = std::strtod(value.c_str(), &end);

@@ -31,10 +31,13 @@ struct WindowArgs {
     int FrameCap = 0;
     // Wait for the display's refresh; a screenshot run never does.
     bool Vsync = true;
+    // Given on the command line: they win over the comfort page's saved choice for this run.
+    bool FrameCapGiven = false;
+    bool VsyncGiven = false;
     // Until the settings page carries them: the camp palette, the text size in percent and a language switched to
     // while the game runs, for screenshots of each.
     std::optional<PaletteKind> Palette;
-    int TextSize = 100;  // [Units: %] [Limit: 100, 125 or 150]
+    int TextSize = 0;  // [Units: %] [Limit: 100, 125 or 150; 0: the comfort page's choice]
     std::string SwitchLanguage;
     std::vector<std::string> Rest;
 

@@ -20,9 +20,9 @@
 #include "app/window/WindowMatchStarter.h"
 #include "app/window/WindowSoundDevice.h"
 #include "app/window/WindowUISize.h"
+#include "core/CampPalette.h"
 #include "entry/GameEntry.h"
 #include "platform/app/BaseComponent.h"
-#include "core/CampPalette.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/FramePacing.h"
 #include "platform/base/Log.h"
@@ -210,7 +210,9 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     ArenaApp app(options, out, CreateWindowSoundDevice);
     WindowMatchStarter::ForceMatch(options);
     WindowMatchStarter starter(options, app.UI());
-    platform::TextScale::SetPercent(window.TextSize);
+    if (window.TextSize != 0) {
+        platform::TextScale::SetPercent(window.TextSize);
+    }
     bool comfortApplied = false;
     app.App().AddUpdate(
         platform::UpdateStage::Framework, "WindowComfortOptions", [&app, &window, &comfortApplied](float, float) {
@@ -258,7 +260,16 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
         pacingClock, [&surface](bool on) { return surface->SetVsync(on); }, windowOptions.VSync);
     pacing.SetFrameCap(window.Screenshot.empty() ? window.FrameCap : 0);
     PacedRenderer paced(renderer, pacing);
-    app.SetFramePacing(&pacing);
+    if (window.Screenshot.empty()) {
+        // The comfort page's saved cap and vsync first; an option given for this run wins over them.
+        app.SetFramePacing(&pacing);
+        if (window.FrameCapGiven) {
+            pacing.SetFrameCap(window.FrameCap);
+        }
+        if (window.VsyncGiven) {
+            pacing.SetVsync(window.Vsync);
+        }
+    }
 
     platform::SdlInputSource input(*surface);
     input.Router().SetPointerRouter(&app.UI().Router());

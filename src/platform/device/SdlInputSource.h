@@ -16,7 +16,8 @@ class SdlWindow;
 // Polls SDL once per frame: mouse and fingers become pointers (drawable pixels, bottom-left origin; the left
 // button and the first finger are pointer 0), arrows/WASD and the gamepad's left stick steer the key stick,
 // or move the focus while a form takes them (the d-pad only moves the focus); Escape, the Android back key and the
-// gamepad's B button are the back key; Enter, Space and the gamepad's A button press; F11 and Alt+Enter switch fullscreen.
+// gamepad's B button are the back key; Enter, Space and the gamepad's A button press; F11 and Alt+Enter switch
+// fullscreen.
 class SdlInputSource : public IInputSource {
 public:
     explicit SdlInputSource(SdlWindow& window);

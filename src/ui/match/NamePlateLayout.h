@@ -45,8 +45,8 @@ public:
     static float Contrast(const glm::vec4& a, const glm::vec4& b);
     // The backing for a name in this colour: dark or light, whichever sets the name off more.
     static glm::vec4 PlateColorFor(const glm::vec4& nameColor);
-    static constexpr glm::vec4 DarkPlate{0.06f, 0.08f, 0.11f, 0.78f};
-    static constexpr glm::vec4 LightPlate{0.97f, 0.97f, 0.95f, 0.88f};
+    static constexpr glm::vec4 DarkPlate{0.06f, 0.08f, 0.11f, 0.9f};
+    static constexpr glm::vec4 LightPlate{0.97f, 0.97f, 0.95f, 0.92f};
 
     // Width of a line of text of this font size, good enough to size a backing plate without the renderer's
     // glyphs: wide glyphs (CJK and the like) count as one em, the others as a little over half.

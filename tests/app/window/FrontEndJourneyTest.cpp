@@ -47,7 +47,7 @@ constexpr int kHeight = 960;
 constexpr int kLogicLevel = 2;
 constexpr int kGold = 2000;
 // A seed whose level the computer pilot wins.
-constexpr std::uint64_t kSeed = 3;
+constexpr std::uint64_t kSeed = 1;
 
 // The windowed program as its main builds it, on a data folder that outlives it, clicked through SDL's own event
 // queue so the pointer path from the window to the UI runs as a mouse drives it.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/launcher/ComfortEffects.h"
+#include "core/CampPalette.h"
 #include "entry/GameEntry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/settings/Localization.h"
@@ -14,8 +15,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextScale.h"
 #include "support/TestWorld.h"
 #include "ui/frontend/ComfortForm.h"
+#include "ui/match/HUDComponent.h"
 #include "user/ComfortComponent.h"
 #include "user/ComfortSettingsJson.h"
 
@@ -62,15 +65,20 @@ TEST(ComfortPageTest, EachChoiceActsAtOnceAndIsWrittenDown) {
         const char* Button;
         std::function<bool(const ComfortSettings&)> Holds;
         std::function<bool(const ComfortEffects::Applied&)> Reached;
+        // What a player sees change, where this process can tell.
+        std::function<bool()> Seen = nullptr;
     };
     const std::vector<Case> cases = {
         {"LeftHanded", [](const ComfortSettings& s) { return s.LeftHanded; }, nullptr},
         {"StickFixed", [](const ComfortSettings& s) { return s.Stick == StickMode::Fixed; }, nullptr},
         {"TextSize150", [](const ComfortSettings& s) { return s.TextSize == 150; },
-         [](const ComfortEffects::Applied& a) { return a.TextSize == 150; }},
+         [](const ComfortEffects::Applied& a) { return a.TextSize == 150; },
+         [] { return platform::TextScale::Percent() == 150; }},
         {"TextSize125", [](const ComfortSettings& s) { return s.TextSize == 125; },
-         [](const ComfortEffects::Applied& a) { return a.TextSize == 125; }},
-        {"ReducedMotion", [](const ComfortSettings& s) { return s.ReducedMotion; }, nullptr},
+         [](const ComfortEffects::Applied& a) { return a.TextSize == 125; },
+         [] { return platform::TextScale::Percent() == 125; }},
+        {"ReducedMotion", [](const ComfortSettings& s) { return s.ReducedMotion; }, nullptr,
+         [] { return GameEntry::HUD->ReducedMotion(); }},
         {"FrameCap30", [](const ComfortSettings& s) { return s.Cap == FrameCap::Fps30; },
          [](const ComfortEffects::Applied& a) { return a.Cap == FrameCap::Fps30; }},
         {"FrameCapUnlimited", [](const ComfortSettings& s) { return s.Cap == FrameCap::Unlimited; },
@@ -78,9 +86,11 @@ TEST(ComfortPageTest, EachChoiceActsAtOnceAndIsWrittenDown) {
         {"Vsync", [](const ComfortSettings& s) { return !s.Vsync; },
          [](const ComfortEffects::Applied& a) { return !a.Vsync; }},
         {"ColourBlind", [](const ComfortSettings& s) { return s.ColourBlindPalette; },
-         [](const ComfortEffects::Applied& a) { return a.ColourBlindPalette; }},
+         [](const ComfortEffects::Applied& a) { return a.ColourBlindPalette; },
+         [] { return CampPalette::Current() == PaletteKind::ColourBlind; }},
         {"LanguageZh", [](const ComfortSettings& s) { return s.Language == platform::Language::ChineseSimplified; },
-         [](const ComfortEffects::Applied& a) { return a.Language == platform::Language::ChineseSimplified; }},
+         [](const ComfortEffects::Applied& a) { return a.Language == platform::Language::ChineseSimplified; },
+         [] { return GameEntry::Localization->GetLanguage() == platform::Language::ChineseSimplified; }},
     };
     TestWorld world;
     ASSERT_TRUE(StartAtHome(world));
@@ -96,6 +106,9 @@ TEST(ComfortPageTest, EachChoiceActsAtOnceAndIsWrittenDown) {
         EXPECT_EQ(Saved(world), after);
         if (c.Reached) {
             EXPECT_TRUE(c.Reached(effects.LastApplied()));
+        }
+        if (c.Seen) {
+            EXPECT_TRUE(c.Seen());
         }
         // Nothing else moved.
         const nlohmann::json was = ComfortSettingsToJson(before);
@@ -132,6 +145,11 @@ TEST(ComfortPageTest, ARestartShowsAndAppliesTheSavedChoices) {
     EXPECT_FALSE(applied.Vsync);
     EXPECT_TRUE(applied.ColourBlindPalette);
     EXPECT_EQ(applied.Language, platform::Language::ChineseSimplified);
+    // Seen as well: the run started in the saved language, at the saved text size, in the saved palette.
+    EXPECT_EQ(GameEntry::Localization->GetLanguage(), platform::Language::ChineseSimplified);
+    EXPECT_EQ(platform::TextScale::Percent(), 150);
+    EXPECT_EQ(CampPalette::Current(), PaletteKind::ColourBlind);
+    EXPECT_TRUE(GameEntry::HUD->ReducedMotion());
 
     ASSERT_TRUE(OpenPage(world));
     for (const char* on : {"LeftHanded", "ReducedMotion", "ColourBlind"}) {
