@@ -378,6 +378,109 @@ TEST_F(WindowMatchTest, ADragOnTheStickMovesTheLocalPlayerThatWay) {
     }
 }
 
+// Ground motion of the local player over what it did during `run`.
+template <typename Run>
+glm::vec2 MotionDuring(PlayerEntity& player, Run run) {
+    const glm::vec3 before = player.CachedTransform().Position();
+    run();
+    const glm::vec3 after = player.CachedTransform().Position();
+    return {after.x - before.x, after.z - before.z};
+}
+
+TEST_F(WindowMatchTest, AHeldKeyWalksThePlayerFromItsFirstFrameAndReleaseStopsIt) {
+    PlayerEntity* player = PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer);
+    ASSERT_NE(player, nullptr);
+    ArenaApp& app = *match->app;
+    struct Case {
+        const char* name;
+        std::vector<SDL_Keycode> keys;
+        glm::vec2 worldAxis;  // expected motion on the ground (x, z)
+    };
+    const glm::vec2 diagonal = glm::normalize(glm::vec2(1.0f, 1.0f));
+    for (const Case& c :
+         {Case{"right arrow", {SDLK_RIGHT}, {1.0f, 0.0f}}, Case{"W", {SDLK_w}, {0.0f, 1.0f}},
+          Case{"left arrow", {SDLK_LEFT}, {-1.0f, 0.0f}}, Case{"D and W together", {SDLK_d, SDLK_w}, diagonal}}) {
+        SCOPED_TRACE(c.name);
+        // Walking the key's way within five simulation steps of it going down: no drag threshold to cross first, no
+        // change of direction needed. (The agent may spend one of them on its last way while it turns.)
+        const glm::vec2 first = MotionDuring(*player, [&] {
+            for (SDL_Keycode key : c.keys) {
+                rendertest::PushKey(key, true);
+            }
+            app.App().RunFor(5.0 / 60.0);
+        });
+        EXPECT_GT(glm::dot(first, c.worldAxis), 0.05f) << "first steps (" << first.x << ", " << first.y << ")";
+        const glm::vec2 held = MotionDuring(*player, [&] {
+            for (int repeat = 0; repeat < 6; ++repeat) {
+                // A held key repeats; the walk goes on through the repeats.
+                for (SDL_Keycode key : c.keys) {
+                    rendertest::PushKey(key, true, KMOD_NONE, true);
+                }
+                app.App().RunFor(1.0 / 6.0);
+            }
+        });
+        EXPECT_GT(glm::dot(held, c.worldAxis), 1.0f) << "held moved (" << held.x << ", " << held.y << ")";
+        EXPECT_LT(std::abs(glm::dot(held, glm::vec2(c.worldAxis.y, -c.worldAxis.x))), 0.5f * glm::length(held));
+        for (SDL_Keycode key : c.keys) {
+            rendertest::PushKey(key, false);
+        }
+        app.App().RunFor(0.3);  // the stop itself
+        const glm::vec2 after = MotionDuring(*player, [&] { app.App().RunFor(0.5); });
+        EXPECT_LT(glm::length(after), 0.05f) << "still walking after the release";
+    }
+}
+
+TEST_F(WindowMatchTest, AGamepadsLeftStickWalksThePlayerThatWay) {
+    PlayerEntity* player = PlayerManager::Instance().GetPlayerWithType(PlayerType::MyPlayer);
+    ASSERT_NE(player, nullptr);
+    ArenaApp& app = *match->app;
+    // A virtual pad SDL presents as a game controller: the input source opens it on its device event and reads its
+    // axes exactly as a plugged-in one.
+    // Xvfb has no window manager to give the window focus, and SDL drops a pad's input to an unfocused window.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1u;
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1u;
+    desc.name = "test pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0) {
+        GTEST_SKIP() << "no virtual gamepad: " << SDL_GetError();
+    }
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    ASSERT_TRUE(SDL_IsGameController(index)) << "the virtual pad is not seen as a game controller";
+    app.App().RunFor(0.2);  // the device event reaches the input source
+    struct Case {
+        const char* name;
+        Sint16 x;
+        Sint16 y;             // SDL's axes: y grows downwards
+        glm::vec2 worldAxis;  // expected motion on the ground (x, z)
+    };
+    for (const Case& c : {Case{"right", 32767, 0, {1.0f, 0.0f}}, Case{"up", 0, -32768, {0.0f, 1.0f}},
+                          Case{"left", -32768, 0, {-1.0f, 0.0f}}}) {
+        SCOPED_TRACE(c.name);
+        const glm::vec2 held = MotionDuring(*player, [&] {
+            SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, c.x);
+            SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, c.y);
+            app.App().RunFor(1.0);
+        });
+        EXPECT_GT(glm::dot(held, c.worldAxis), 1.0f) << "moved (" << held.x << ", " << held.y << ")";
+        EXPECT_LT(std::abs(glm::dot(held, glm::vec2(c.worldAxis.y, -c.worldAxis.x))), 0.5f * glm::length(held));
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+        app.App().RunFor(0.3);
+        const glm::vec2 after = MotionDuring(*player, [&] { app.App().RunFor(0.5); });
+        EXPECT_LT(glm::length(after), 0.05f) << "still walking with the stick let go";
+    }
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(index);
+    app.App().RunFor(0.1);
+}
+
 // Ends the shared match: keep it last in the file.
 TEST_F(WindowMatchTest, TheSuccessFormDrawsItsMultiplierBandsInTheirColoursUnderThePointer) {
     ArenaApp& app = *match->app;
