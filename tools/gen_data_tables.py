@@ -281,7 +281,9 @@ LOCAL_HP_FLOOR = 4
 def local_hp(level, camps):
     if level < 8:
         return LOCAL_HP_FULL
-    hp = (LOCAL_HP_FULL - (level - 8) * 0.4) * (1 + 0.45 * (camps - 3))
+    # The extra for more camps grows with the levels, as the rivals' home towers grow stronger.
+    camp_extra = 0.45 * min(1.0, (level - 8) / 30)
+    hp = (LOCAL_HP_FULL - (level - 8) * 0.4) * (1 + camp_extra * (camps - 3))
     return max(LOCAL_HP_FLOOR, min(LOCAL_HP_FULL + 10, round(hp)))
 
 
@@ -500,7 +502,7 @@ GAME_TIME = {2: 150, 3: 180, 4: 185, 5: 190, 6: 195}
 BUILD_LINES = [1001, 1002, 1003]
 # Level rows from which the rivals' home sites take the quicker, stronger rival lines: more arrows in the air around
 # the rivals' camps as the levels go on.
-RIVAL_HOME_LINES = [(6, 1006), (12, 1007), (20, 1008), (30, 1009)]
+RIVAL_HOME_LINES = [(6, 1006), (10, 1007), (14, 1008), (26, 1009)]
 
 
 def rival_home_line(level):
