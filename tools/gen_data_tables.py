@@ -193,81 +193,104 @@ class Rung:
 
 # The rival ladder, easiest first; each comment says what the rung changes against the one below. Levels and the
 # autoplay pilot both pick rungs from here, so a rung means the same skill for a rival and for the pilot.
+# Hit points stay low up to rung 8 (a rival falls to a few tower arrows, so a match ends before its time runs out)
+# and climb steeply on the top four rungs, whose rivals must be worn down.
 RIVAL_LADDER = [
     Rung(1, "the gentlest: idles 1.6 s between decisions, builds dinosaur towers only, unlocks a site with 14 carried and feeds its own with 12, never raids", type=101,
-         reaction=(1.6, 1.6), body=(10, 4.2), reach=14.0,
+         reaction=(1.6, 1.6), body=(8, 4.2), reach=14.0,
          towers=1.0, unlock=(0.25, 14), feed=(0.45, 12),
          crossbow_unlock=(0.0, 8), crossbow_feed=(0.0, 6),
          raid=(0.0, 5.0, 45.0), chase_every=60.0, scramble=(0.1, 1),
          props=0.0, refresh=(0, 0)),
     Rung(2, "reacts faster (1.48 s idles), smaller stack targets (13 to unlock, 11 to feed), gathers up to 15 m from home", type=101,
-         reaction=(1.48, 1.55), body=(11, 4.38), reach=14.9,
+         reaction=(1.48, 1.55), body=(8, 4.38), reach=14.9,
          towers=1.0, unlock=(0.29, 13), feed=(0.49, 11),
          crossbow_unlock=(0.0, 8), crossbow_feed=(0.0, 6),
          raid=(0.0, 5.5, 42.3), chase_every=56.5, scramble=(0.14, 1),
          props=0.0, refresh=(0, 0)),
     Rung(3, "first aggression: raids another camp's towers on one decision in ten and scrambles for two foods after a knock", type=101,
-         reaction=(1.36, 1.49), body=(13, 4.56), reach=15.8,
+         reaction=(1.36, 1.49), body=(9, 4.56), reach=15.8,
          towers=1.0, unlock=(0.33, 12), feed=(0.52, 11),
          crossbow_unlock=(0.0, 7), crossbow_feed=(0.0, 5),
          raid=(0.1, 5.9, 39.5), chase_every=53.1, scramble=(0.17, 2),
          props=0.0, refresh=(0, 0)),
     Rung(4, "build choice widens: about one decision in five works the crossbow (unlocks with 7, feeds with 5); 1.25 s idles", type=102,
-         reaction=(1.25, 1.44), body=(14, 4.75), reach=16.7,
+         reaction=(1.25, 1.44), body=(9, 4.75), reach=16.7,
          towers=0.78, unlock=(0.37, 12), feed=(0.56, 10),
          crossbow_unlock=(0.31, 7), crossbow_feed=(0.31, 5),
          raid=(0.13, 6.4, 36.8), chase_every=49.6, scramble=(0.21, 2),
          props=0.0, refresh=(0, 0)),
     Rung(5, "picks up the prop chance, 1.13 s idles, unlocks with 11 and feeds with 9, chases the player every 46 s", type=102,
-         reaction=(1.13, 1.38), body=(15, 4.93), reach=17.6,
+         reaction=(1.13, 1.38), body=(10, 4.93), reach=17.6,
          towers=0.76, unlock=(0.41, 11), feed=(0.6, 9),
          crossbow_unlock=(0.35, 6), crossbow_feed=(0.35, 5),
          raid=(0.16, 6.8, 34.1), chase_every=46.2, scramble=(0.25, 2),
          props=0.1, refresh=(0, 0)),
     Rung(6, "the middle rung and the default pilot: 1 s idles, stacks of 10 and 8, raids one decision in five; sharpens to rung 7 at 101 s", type=102,
-         reaction=(1.01, 1.33), body=(16, 5.11), reach=18.5,
+         reaction=(1.01, 1.33), body=(10, 5.11), reach=18.5,
          towers=0.74, unlock=(0.45, 10), feed=(0.63, 8),
          crossbow_unlock=(0.38, 6), crossbow_feed=(0.38, 4),
          raid=(0.19, 7.3, 31.4), chase_every=42.7, scramble=(0.28, 2),
          props=0.1, refresh=(101, 7)),
     Rung(7, "0.89 s idles, feeds with 8, scrambles for three foods, chases every 39 s; sharpens to rung 8 at 98 s", type=103,
-         reaction=(0.89, 1.27), body=(18, 5.29), reach=19.5,
+         reaction=(0.89, 1.27), body=(11, 5.29), reach=19.5,
          towers=0.71, unlock=(0.5, 9), feed=(0.67, 8),
          crossbow_unlock=(0.42, 5), crossbow_feed=(0.42, 4),
          raid=(0.21, 7.7, 28.6), chase_every=39.3, scramble=(0.32, 3),
          props=0.1, refresh=(98, 8)),
     Rung(8, "0.77 s idles, unlocks with 8 and feeds with 7, feeds the crossbow with 3; sharpens to rung 9 at 94 s", type=103,
-         reaction=(0.77, 1.22), body=(19, 5.47), reach=20.4,
+         reaction=(0.77, 1.22), body=(11, 5.47), reach=20.4,
          towers=0.69, unlock=(0.54, 8), feed=(0.7, 7),
          crossbow_unlock=(0.45, 5), crossbow_feed=(0.45, 3),
          raid=(0.24, 8.2, 25.9), chase_every=35.8, scramble=(0.35, 3),
          props=0.1, refresh=(94, 9)),
-    Rung(9, "0.65 s idles, stacks of 7 and 6, raids on more than one decision in four; sharpens to rung 10 at 90 s", type=103,
-         reaction=(0.65, 1.16), body=(20, 5.65), reach=21.3,
+    Rung(9, "0.65 s idles, stacks of 7 and 6, raids on more than one decision in four, 16 hit points; sharpens to rung 10 at 90 s", type=103,
+         reaction=(0.65, 1.16), body=(16, 5.9), reach=21.3,
          towers=0.67, unlock=(0.58, 7), feed=(0.74, 6),
          crossbow_unlock=(0.49, 4), crossbow_feed=(0.49, 3),
          raid=(0.27, 8.6, 23.2), chase_every=32.4, scramble=(0.39, 3),
          props=0.1, refresh=(90, 10)),
-    Rung(10, "0.54 s idles, feeds with 5, raids three decisions in ten, chases every 29 s; sharpens to rung 11 at 87 s", type=104,
-         reaction=(0.54, 1.11), body=(21, 5.84), reach=22.2,
+    Rung(10, "0.54 s idles, feeds with 5, raids three decisions in ten, chases every 29 s, 20 hit points; sharpens to rung 11 at 87 s", type=104,
+         reaction=(0.54, 1.11), body=(20, 6.2), reach=22.2,
          towers=0.65, unlock=(0.62, 7), feed=(0.78, 5),
          crossbow_unlock=(0.53, 4), crossbow_feed=(0.53, 3),
          raid=(0.3, 9.1, 20.5), chase_every=28.9, scramble=(0.43, 3),
          props=0.1, refresh=(87, 11)),
-    Rung(11, "0.42 s idles, unlocks with 6, scrambles for four foods, chases every 26 s; sharpens to rung 12 at 83 s", type=104,
-         reaction=(0.42, 1.05), body=(23, 6.02), reach=23.1,
+    Rung(11, "0.42 s idles, unlocks with 6, scrambles for four foods, chases every 26 s, 25 hit points and as fast as the player; sharpens to rung 12 at 83 s", type=104,
+         reaction=(0.42, 1.05), body=(25, 6.5), reach=23.1,
          towers=0.62, unlock=(0.66, 6), feed=(0.81, 5),
          crossbow_unlock=(0.56, 3), crossbow_feed=(0.56, 2),
          raid=(0.32, 9.5, 17.7), chase_every=25.5, scramble=(0.46, 4),
          props=0.1, refresh=(83, 12)),
-    Rung(12, "the hardest: 0.3 s idles, unlocks with 5 and feeds with 4, raids on 35 % of decisions at most every 15 s, chases every 22 s", type=104,
-         reaction=(0.3, 1.0), body=(24, 6.2), reach=24.0,
+    Rung(12, "the hardest: 0.3 s idles, unlocks with 5 and feeds with 4, raids on 35 % of decisions at most every 15 s, chases every 22 s, 30 hit points and faster than the player", type=104,
+         reaction=(0.3, 1.0), body=(30, 6.8), reach=24.0,
          towers=0.6, unlock=(0.7, 5), feed=(0.85, 4),
          crossbow_unlock=(0.6, 3), crossbow_feed=(0.6, 2),
          raid=(0.35, 10.0, 15.0), chase_every=22.0, scramble=(0.5, 4),
          props=0.1, refresh=(0, 0)),
 ]
 LADDER_SIZE = len(RIVAL_LADDER)
+
+
+# Towers scatter their shots at the local player widely, so its hit points decide how long a level's rivals take to
+# wear it down: from level row 8 on it starts with fewer, and with more the more rival camps shoot at it.
+LOCAL_HP_FULL = 20
+LOCAL_HP_FLOOR = 4
+
+
+def local_hp(level, camps):
+    if level < 8:
+        return LOCAL_HP_FULL
+    # The extra for more camps grows with the levels, as the rivals' home towers grow stronger.
+    camp_extra = 0.45 * min(1.0, (level - 8) / 30)
+    hp = (LOCAL_HP_FULL - (level - 8) * 0.4) * (1 + camp_extra * (camps - 3))
+    return max(LOCAL_HP_FLOOR, min(LOCAL_HP_FULL + 10, round(hp)))
+
+
+def local_player(level, camps):
+    """The local player's row of a level: row 1000 at full hit points, else one row per hit point count."""
+    hp = local_hp(level, camps)
+    return LOCAL_PLAYER if hp == LOCAL_HP_FULL else LOCAL_PLAYER + 200 + hp
 
 
 def gen_player():
@@ -280,6 +303,10 @@ def gen_player():
         12.0, 0.05, 1, 0.0, 8.0, 3.0, 0, 0, 0, 90.0,
     ]
     rows = [(LOCAL_PLAYER, "local player", local)]
+    hit_points = sorted({local_hp(level, LAYOUT[layout][0]) for level, layout in enumerate(LEVEL_LAYOUTS)})
+    for hp in hit_points:
+        if hp != LOCAL_HP_FULL:
+            rows.append((LOCAL_PLAYER + 200 + hp, f"local player with {hp} hit points", [local[0], local[1], hp] + local[3:]))
     for rung in RIVAL_LADDER:
         rows.append((rung.id, f"rival rung {rung.number} of {LADDER_SIZE}: {rung.comment}", rung.values))
     rows.append((TUTORIAL_RIVAL, "tutorial rival, builds only", tutorial))
@@ -296,8 +323,17 @@ DINO_LINES = [
     (1003, 50003, [5, 10, 15, 22, 30, 40, 55], "rex line: costly, hits hard"),
     (1004, 50001, [3, 5, 8, 12, 16, 22, 30], "tutorial line: first level after four foods"),
     (1005, 50003, [4, 8, 12, 16, 22, 30, 40], "tournament line: guards against soldiers"),
+    (1006, 50003, [3, 5, 8, 12, 17, 23, 31], "rival home line 1: rex, quicker to raise"),
+    (1007, 50003, [2, 4, 7, 10, 14, 19, 26], "rival home line 2: rex, quick and longer reach"),
+    (1008, 50003, [2, 4, 6, 9, 12, 16, 22], "rival home line 3: rex, quick, reach and an extra arrow weight"),
+    (1009, 50003, [2, 3, 5, 8, 11, 14, 19], "rival home line 4: rex, quickest and strongest"),
 ]
-LINE_STRENGTH = {1001: 0.0, 1002: 0.15, 1003: 0.3, 1004: 0.0, 1005: 0.35}
+# Arrow weight and reach of a first-level tower and the reach each level adds: strong enough that towers, not the
+# clock, end most matches (weaker towers left a third of the matches tied at the game time).
+TOWER_POWER_BASE = 3
+TOWER_RANGE_BASE, TOWER_RANGE_STEP = 9.0, 1.3
+LINE_STRENGTH = {1001: 0.0, 1002: 0.15, 1003: 0.3, 1004: 0.0, 1005: 0.35, 1006: 0.3, 1007: 0.45, 1008: 0.6,
+                 1009: 0.75}
 
 
 def gen_dino():
@@ -309,15 +345,20 @@ def gen_dino():
             dino_id = line_index * 1000 + level + 1
             level_ids.append(dino_id)
             archer = 0 if level == 0 else (ARCHER_ELITE if level >= 5 else ARCHER)
-            bullet = BULLET_HEAVY if level >= 5 else BULLET_ARROW
-            power = 0 if level == 0 else 1 + (level - 1) // 2 + (1 if strength >= 0.3 and level >= 4 else 0)
-            attack_range = round(6.0 + level * 0.9 + strength * 2, 1)
-            attack_speed = round(max(0.8, 2.0 - level * 0.18 - strength), 2)
+            # The strongest rival lines loose fire arrows from the first level: they keep hurting along their way.
+            bullet = BULLET_HEAVY if level >= 5 or (strength >= 0.6 and level >= 1) else BULLET_ARROW
+            power = 0 if level == 0 else (TOWER_POWER_BASE + (level - 1) // 2
+                                          + (1 if strength >= 0.3 and level >= 4 else 0)
+                                          + (1 if strength >= 0.6 and level >= 2 else 0))
+            attack_range = round(TOWER_RANGE_BASE + level * TOWER_RANGE_STEP + strength * 2
+                                 + (6 if strength >= 0.6 else 0), 1)
+            attack_speed = round(max(0.6, 1.6 - level * 0.15 - strength), 2)
+            archers = 3 if strength >= 0.6 and level >= 1 else min(3, 1 + level // 2)
             size = round(4.0 + level * 0.35, 2)
             dino_rows.append((
                 dino_id, f"{comment.split(':')[0]}, level {level}",
                 [entity, round(1.0 + level * 0.1, 2), archer, bullet, 100 + level * 50, power, attack_range,
-                 attack_speed, min(3, 1 + level // 2), round(0.8 + level * 0.1, 2), thresholds[level],
+                 attack_speed, archers, round(0.8 + level * 0.1, 2), thresholds[level],
                  (size, round(2.0 + level * 0.8, 2), size)],
             ))
         build_rows.append((build_id, comment, level_ids))
@@ -350,10 +391,11 @@ def gen_enemies():
     write_table(TABLES, "Enemy", [
         "EnemyType", "EntityID", "Hp", "AttrackPower", "AttrackSpeed", "AttrackRange", "MoveSpeed", "WeaponId",
         "BulletId"], [
-        (1, "soldier", [2, 62001, 8, 2, 1.2, 2.0, 3.0, 62101, BULLET_ENEMY_TOSS]),
-        (2, "archer", [4, 62002, 6, 2, 1.8, 8.0, 2.6, 62102, BULLET_ENEMY_ARROW]),
-        (3, "brute", [2, 62003, 20, 4, 1.5, 2.5, 2.4, 62101, BULLET_ENEMY_TOSS]),
-        (4, "elite archer", [4, 62004, 12, 3, 1.5, 9.0, 2.8, 62102, BULLET_ENEMY_ARROW]),
+        # Light hits: a tournament's waves wear the player down over the match instead of ending it in its first minute.
+        (1, "soldier", [2, 62001, 8, 1, 1.2, 2.0, 3.0, 62101, BULLET_ENEMY_TOSS]),
+        (2, "archer", [4, 62002, 6, 1, 1.8, 8.0, 2.6, 62102, BULLET_ENEMY_ARROW]),
+        (3, "brute", [2, 62003, 20, 3, 1.5, 2.5, 2.4, 62101, BULLET_ENEMY_TOSS]),
+        (4, "elite archer", [4, 62004, 12, 2, 1.5, 9.0, 2.8, 62102, BULLET_ENEMY_ARROW]),
     ])
     # wave kinds: enemy, first wave after s, its size, period s, size, following waves
     kinds = [
@@ -449,15 +491,32 @@ def gen_props():
 _OPENING = ["Level_Arena2A", "Level_Arena3A", "Level_Arena2B", "Level_Arena3B", "Level_Arena4A"]
 _CYCLE = ["Level_Arena3A", "Level_Arena4B", "Level_Arena2B", "Level_Arena5A", "Level_Arena3B", "Level_Arena4A",
           "Level_Arena6A", "Level_Arena2A", "Level_Arena4B", "Level_Arena5A", "Level_Arena3A", "Level_Arena6A"]
+# Past the first cycle a duel comes once in twelve: a lone rival falls to the local player's towers too quickly.
+_LATE_CYCLE = ["Level_Arena3A", "Level_Arena4B", "Level_Arena5A", "Level_Arena3B", "Level_Arena4A", "Level_Arena5A",
+               "Level_Arena6A", "Level_Arena4B", "Level_Arena3B", "Level_Arena6A", "Level_Arena5A", "Level_Arena2B"]
 NORMAL_LEVELS = 48
-LEVEL_LAYOUTS = (_OPENING + _CYCLE * 4)[:NORMAL_LEVELS]
-GAME_TIME = {2: 150, 3: 180, 4: 200, 5: 220, 6: 240}
+LEVEL_LAYOUTS = (_OPENING + _CYCLE + _LATE_CYCLE * 3)[:NORMAL_LEVELS]
+# Seconds per match by camp count: with the stronger towers a match is decided well before these, so more camps add
+# only a little time.
+GAME_TIME = {2: 150, 3: 180, 4: 185, 5: 190, 6: 195}
 BUILD_LINES = [1001, 1002, 1003]
+# Level rows from which the rivals' home sites take the quicker, stronger rival lines: more arrows in the air around
+# the rivals' camps as the levels go on.
+RIVAL_HOME_LINES = [(6, 1006), (10, 1007), (14, 1008), (26, 1009)]
+
+
+def rival_home_line(level):
+    line = 0
+    for first, build in RIVAL_HOME_LINES:
+        if level >= first:
+            line = build
+    return line
 
 
 def level_rivals(level, rivals):
-    """Rung indices of the rivals of a level: the first rival is the strongest, the others trail it."""
-    top = min(LADDER_SIZE - 1, level // 4)
+    """Rung indices of the rivals of a level: the first rival is the strongest, the others trail it; the top rung is
+    reached by level row 38."""
+    top = min(LADDER_SIZE - 1, level * 11 // 38)
     return [max(0, top - (i % 3)) for i in range(rivals)]
 
 
@@ -469,7 +528,7 @@ def gen_levels():
     for level, layout in enumerate(LEVEL_LAYOUTS):
         camps, sites, _ = LAYOUT[layout]
         rungs = level_rivals(level, camps - 1)
-        players = [LOCAL_PLAYER] + [LADDER_FIRST + r for r in rungs]
+        players = [local_player(level, camps)] + [LADDER_FIRST + r for r in rungs]
         players += [0] * (6 - len(players))
         crossbow = 101 if level < 12 else (102 if level < 28 else 103)
         crossbow_level = 2 if level < 20 else 1
@@ -483,7 +542,10 @@ def gen_levels():
         site_lines = []
         for i in range(6):
             if i < camps:
-                site_lines.append(BUILD_LINES[(level + i) % 3] if level >= 6 else 1001)
+                if i > 0 and rival_home_line(level):
+                    site_lines.append(rival_home_line(level))
+                else:
+                    site_lines.append(BUILD_LINES[(level + i) % 3] if level >= 6 else 1001)
             else:
                 site_lines.append(BUILD_LINES[min(2, 1 + (level + i) % 2)] if level >= 4 else 1002)
         camp_rows.append((level, f"level {level + 1}, {layout}, {sites} sites", site_camps + site_lines))
