@@ -85,6 +85,8 @@ std::chrono::system_clock::time_point UserComponent::Now() const {
 }
 
 void UserComponent::Init() {
+    // A first run fills the record row by row; the file gets the finished record once.
+    platform::SettingsStore::Batch batch(*GameEntry::Setting);
     m_Data = GetUser();
     // A repaired record is written by the save that ends Init.
     if (m_Tables != nullptr) {
@@ -349,12 +351,15 @@ void UserComponent::AddMapReward(int id) {
 
 int UserComponent::GetRankIndex() {
     const int rank = m_Data.Rank <= 0 ? platform::Random::Shared().Range(99990, 99999) : m_Data.Rank;
-    SetRankIndex(rank);
+    // A read saves only what it had to draw or mend.
+    if (rank != m_Data.Rank || rank < TopRank) {
+        SetRankIndex(rank);
+    }
     return m_Data.Rank;
 }
 
 void UserComponent::SetRankIndex(int index) {
-    m_Data.Rank = index < 7 ? 6 : index;
+    m_Data.Rank = std::max(index, TopRank);
     Save();
 }
 

@@ -21,6 +21,8 @@ public:
     static constexpr double RankSection1Score = 5e9;
     static constexpr double RankSection2Score = 1e9;
     static constexpr double RankSection3Score = 0;
+    // The best rank the record holds; better ones are stored as this.
+    static constexpr int TopRank = 6;
 
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 

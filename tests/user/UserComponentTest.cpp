@@ -356,3 +356,45 @@ TEST_F(UserFixture, RankListStartsAtFirstPlaceForAPlayerNearTheTop) {
         }
     }
 }
+
+TEST_F(UserFixture, FirstRunRecordIsWrittenOnceWithEveryShopRow) {
+    for (int i = 0; i < 16; ++i) {
+        m_Tables.Skins.push_back({10001 + i, 1, i, 1});
+    }
+    m_User->Init();
+    EXPECT_EQ(m_Store->WriteCount(), 1);
+    EXPECT_EQ(ReadBackFromDisk().PlayerSkinInfo.size(), 16u);
+    // The next run finds the rows there and writes nothing.
+    auto next = MakeUser();
+    next->Init();
+    EXPECT_EQ(m_Store->WriteCount(), 1);
+}
+
+TEST_F(UserFixture, ReadingTheRankSavesOnlyWhatItDrewOrMended) {
+    m_User->Init();
+    const struct {
+        int Stored;
+        int Read;  // 0: a fresh draw
+        bool Saves;
+    } cases[] = {{0, 0, true}, {-3, 0, true}, {4, 6, true}, {6, 6, false}, {99994, 99994, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        nlohmann::json record = arena::UserSettingToJson(m_User->Data());
+        record["Rank"] = c.Stored;
+        StoreRecord(record);
+        m_User = MakeUser();
+        m_User->Init();
+        TakeChangedEvents();
+        const int writes = m_Store->WriteCount();
+        const int rank = m_User->GetRankIndex();
+        if (c.Read == 0) {
+            EXPECT_GE(rank, 99990);
+        } else {
+            EXPECT_EQ(rank, c.Read);
+        }
+        EXPECT_EQ(m_Store->WriteCount() > writes, c.Saves);
+        EXPECT_EQ(TakeChangedEvents() > 0, c.Saves);
+        EXPECT_EQ(ReadBackFromDisk().Rank, rank);
+        EXPECT_EQ(m_User->GetRankIndex(), rank) << "read again";
+    }
+}

@@ -37,6 +37,8 @@ void EnemyEntity::OnShow(const std::any& userData) {
     Entity::OnShow(userData);
     Data = GetEntityData<EnemyEntityData>();
     _attrackCount = 0;
+    _pathPlanCount = 0;
+    _sinceReplan = ReplanInterval;
     EnemyProduceManager::Instance().CachedEnemy(this);
     FirePoint = CachedTransform().Find("FirePoint");
     platform::GameObject& self = GetGameObject();
@@ -69,6 +71,7 @@ void EnemyEntity::OnHide(bool isShutdown, const std::any& userData) {
 
 void EnemyEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     Entity::OnUpdate(elapseSeconds, realElapseSeconds);
+    _sinceReplan += elapseSeconds;
     if (EnemyFsm != nullptr) {
         EnemyFsm->Update(elapseSeconds);
     }
@@ -104,10 +107,18 @@ void EnemyEntity::Move(const glm::vec3& pos) {
     if (_navMeshAgent == nullptr) {
         return;
     }
-    // Searching soldiers ask every frame; planning the same path again would only cost time.
-    if (_navMeshAgent->HasPath() && _navMeshAgent->Destination() == pos) {
+    // Searching soldiers ask every frame, chasing a player who moves every frame; a search per request was most
+    // of a soldier's cost.
+    const float moved = glm::distance(_navMeshAgent->Destination(), pos);
+    const bool walking = _navMeshAgent->HasPath() || _navMeshAgent->PathPending();
+    if (walking && moved < ReplanDistance) {
         return;
     }
+    if (_pathPlanCount > 0 && _sinceReplan < ReplanInterval && moved < ReplanJumpDistance) {
+        return;
+    }
+    _sinceReplan = 0.0f;
+    ++_pathPlanCount;
     _navMeshAgent->SetDestination(pos);
 }
 

@@ -31,6 +31,12 @@ public:
     static constexpr float AnimFadeSeconds = 0.0f;
     // How far a soldier looks for towers. [Units: m]
     static constexpr float TowerSearchRange = 100.0f;
+    // A chased goal that moved less than this keeps the path walked: it still leads there. [Units: m]
+    static constexpr float ReplanDistance = 0.5f;
+    // Walking goals (the player) are planned for again at most this often... [Units: s]
+    static constexpr float ReplanInterval = 0.25f;
+    // ...unless the goal jumped this far, which is a new goal rather than a walking one. [Units: m]
+    static constexpr float ReplanJumpDistance = 4.0f;
 
     EnemyEntity();
     ~EnemyEntity() override;
@@ -53,6 +59,8 @@ public:
 
     // hp is added (negative for damage); at 0 or below the soldier dies.
     void ReduceHp(int hp);
+    // Walks towards pos; asked every frame, it plans a new path only when the goal has moved enough and the
+    // planning budget allows.
     void Move(const glm::vec3& pos);
     void StopMove(bool stop);
     void PlayAnim(EnemyState state);
@@ -82,6 +90,8 @@ public:
     bool IsDead() const;
     // Attack triggers fired since shown.
     int AttrackCount() const { return _attrackCount; }
+    // Paths planned by Move since shown.
+    int PathPlanCount() const { return _pathPlanCount; }
 
 protected:
     virtual void InitFsm() = 0;
@@ -96,6 +106,9 @@ private:
     platform::Animator* _animator = nullptr;
     platform::NavMeshAgent* _navMeshAgent = nullptr;
     int _attrackCount = 0;
+    int _pathPlanCount = 0;
+    // Game time since Move last planned; starts past the budget so the first request plans at once. [Units: s]
+    float _sinceReplan = ReplanInterval;
 };
 
 }  // namespace arena

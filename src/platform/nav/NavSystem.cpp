@@ -147,6 +147,7 @@ void NavSystem::OnSceneUnloaded(const std::string& sceneName) {
     }
     DropWorld();
     // Another level still loaded takes over, the latest first.
+    // A copy: building may not change the list, but the unload callback is no place to rely on it.
     const std::vector<Scene*> loaded = m_Scenes != nullptr ? m_Scenes->GetLoadedScenes() : std::vector<Scene*>{};
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
         NavGeometry geometry;

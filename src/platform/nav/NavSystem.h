@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -54,6 +55,8 @@ public:
     // The active mesh (nullptr while none); agents keep only a weak reference to it.
     NavWorld* World() const { return m_World.get(); }
     const NavBuildSettings& Settings() const { return m_Settings; }
+    // The voxelised grounds kept from earlier builds.
+    const NavRasterCache& RasterCache() const { return m_RasterCache; }
 
     void Update(float elapseSeconds);
 
@@ -99,7 +102,9 @@ private:
     std::uint64_t m_UnloadHandler = 0;
     std::vector<Scene*> m_ExtraScenes;
     std::shared_ptr<NavWorld> m_World;
-    NavRasterCache m_RasterCache;
+    // Room for every level scene the game ships, so a session that walks the level table builds each ground once.
+    static constexpr std::size_t RasterCacheLevels = 16;
+    NavRasterCache m_RasterCache{RasterCacheLevels};
     std::string m_ActiveScene;
     std::vector<ObstacleRecord> m_Obstacles;
     std::vector<SceneMembers> m_Members;

@@ -165,14 +165,6 @@ Scene* SceneManager::GetScene(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<Scene*> SceneManager::GetLoadedScenes() const {
-    std::vector<Scene*> scenes;
-    for (const auto& scene : m_Loaded) {
-        scenes.push_back(scene.get());
-    }
-    return scenes;
-}
-
 GameObject* SceneManager::FindObject(std::string_view name) const {
     for (const auto& scene : m_Loaded) {
         if (GameObject* found = scene->Find(name)) {
@@ -255,27 +247,19 @@ void SceneManager::Update(float /*elapseSeconds*/, float realElapseSeconds) {
 }
 
 void SceneManager::UpdateScenes(float elapseSeconds) {
-    for (Scene* scene : GetLoadedScenes()) {
-        scene->Update(elapseSeconds);
-    }
+    ForEachLoaded([&](Scene& scene) { scene.Update(elapseSeconds); });
 }
 
 void SceneManager::LateUpdateScenes(float elapseSeconds) {
-    for (Scene* scene : GetLoadedScenes()) {
-        scene->LateUpdate(elapseSeconds);
-    }
+    ForEachLoaded([&](Scene& scene) { scene.LateUpdate(elapseSeconds); });
 }
 
 void SceneManager::FixedUpdateScenes(float stepSeconds) {
-    for (Scene* scene : GetLoadedScenes()) {
-        scene->FixedUpdate(stepSeconds);
-    }
+    ForEachLoaded([&](Scene& scene) { scene.FixedUpdate(stepSeconds); });
 }
 
 void SceneManager::FlushDestroyed() {
-    for (Scene* scene : GetLoadedScenes()) {
-        scene->FlushDestroyed();
-    }
+    ForEachLoaded([&](Scene& scene) { scene.FlushDestroyed(); });
 }
 
 void SceneManager::Shutdown() {

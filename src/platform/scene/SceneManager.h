@@ -78,9 +78,9 @@ public:
     std::vector<std::string> GetLoadingSceneAssetNames() const;
     std::vector<std::string> GetUnloadingSceneAssetNames() const;
     Scene* GetScene(std::string_view sceneAssetName) const;
-    std::vector<Scene*> GetLoadedScenes() const;
-    // The same list without a copy, for the per-frame systems. It changes whenever a scene loads or unloads: copy it
-    // (GetLoadedScenes) before calling code that might do either.
+    // In load order, without a copy. The list changes only in Update, AddLoadedScene and Shutdown: a caller that
+    // might run one of those while walking it copies it first.
+    const std::vector<Scene*>& GetLoadedScenes() const { return m_LoadedView; }
     const std::vector<Scene*>& LoadedScenes() const { return m_LoadedView; }
     // First object with the name among the loaded scenes, in load order.
     GameObject* FindObject(std::string_view name) const;
@@ -107,6 +107,16 @@ public:
     const RenderSettings& Lighting() const { return m_Lighting; }
 
 private:
+    // Over the scenes loaded when the pass began: one a hook adds (AddLoadedScene) waits for the next pass, and a
+    // list emptied by a hook (Shutdown) ends it.
+    template <typename Fn>
+    void ForEachLoaded(Fn&& fn) {
+        const std::size_t count = m_LoadedView.size();
+        for (std::size_t i = 0; i < count && i < m_LoadedView.size(); ++i) {
+            fn(*m_LoadedView[i]);
+        }
+    }
+
     RenderSettings m_Lighting;
     struct Loading {
         std::string Name;

@@ -158,6 +158,7 @@ bool SettingsStore::KeepAside(const fs::path& path) {
 bool SettingsStore::Load() {
     m_Root = nlohmann::json::object();
     m_SaveBlocked = false;
+    m_OnDisk.clear();
 
     const fs::path file = FilePath();
     const fs::path backup = BackupPath();
@@ -172,6 +173,8 @@ bool SettingsStore::Load() {
             m_Root = std::move(root);
             if (candidate != file) {
                 Log::Warning("Settings restored from backup '{0}'.", candidate.string());
+            } else {
+                RememberOnDisk(Serialize());
             }
             return true;
         }
@@ -247,10 +250,54 @@ std::string SettingsStore::Serialize() const {
 }
 
 bool SettingsStore::Save() {
-    const fs::path file = FilePath();
     if (m_MemoryOnly) {
         return true;
     }
+    if (m_BatchDepth > 0) {
+        m_SaveWaiting = true;
+        return true;
+    }
+    std::string text = Serialize();
+    // Nothing changed since the file was read or written: writing it again would only cost a sync.
+    if (!m_SaveBlocked && FileStillHolds(text)) {
+        return true;
+    }
+    return Write(std::move(text));
+}
+
+void SettingsStore::RememberOnDisk(std::string text) {
+    std::error_code ec;
+    const fs::path file = FilePath();
+    m_OnDiskTime = fs::last_write_time(file, ec);
+    const std::uintmax_t size = ec ? 0 : fs::file_size(file, ec);
+    m_OnDisk = ec ? std::string() : std::move(text);
+    m_OnDiskSize = size;
+}
+
+bool SettingsStore::FileStillHolds(const std::string& text) const {
+    if (m_OnDisk.empty() || text != m_OnDisk) {
+        return false;
+    }
+    std::error_code ec;
+    const fs::path file = FilePath();
+    const fs::file_time_type time = fs::last_write_time(file, ec);
+    if (ec || time != m_OnDiskTime) {
+        return false;
+    }
+    const std::uintmax_t size = fs::file_size(file, ec);
+    return !ec && size == m_OnDiskSize;
+}
+
+void SettingsStore::CloseBatch() {
+    if (m_BatchDepth <= 0 || --m_BatchDepth > 0 || !m_SaveWaiting) {
+        return;
+    }
+    m_SaveWaiting = false;
+    Save();
+}
+
+bool SettingsStore::Write(std::string text) {
+    const fs::path file = FilePath();
     if (m_SaveBlocked) {
         Log::Error("Settings not saved: '{0}' could not be read and could not be kept aside.", file.string());
         return false;
@@ -264,7 +311,7 @@ bool SettingsStore::Save() {
 
     const fs::path temp = TempPath();
     std::string error;
-    if (!WriteSynced(temp, Serialize(), error)) {
+    if (!WriteSynced(temp, text, error)) {
         Log::Error("Can not write settings file '{0}': {1}.", temp.string(), error);
         fs::remove(temp, ec);
         return false;
@@ -290,6 +337,8 @@ bool SettingsStore::Save() {
         return false;
     }
     SyncDirectory(m_Directory);
+    ++m_WriteCount;
+    RememberOnDisk(std::move(text));
     return true;
 }
 

@@ -71,8 +71,25 @@ public:
     }
 
     // Writes every setting to the file; false (and logged) when the file could not be written. In memory only,
-    // nothing is written and the save counts as done.
+    // nothing is written and the save counts as done. A record unchanged since this store last wrote or read it
+    // is not written again. Inside a batch the write waits for the batch's end.
     bool Save();
+
+    // Several changes that make one: the saves asked for while a batch is open become one write when the
+    // outermost batch closes. A crash inside a batch leaves the file as it was before it, whole.
+    class Batch {
+    public:
+        explicit Batch(SettingsStore& store) : m_Store(store) { ++m_Store.m_BatchDepth; }
+        ~Batch() { m_Store.CloseBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SettingsStore& m_Store;
+    };
+    bool InBatch() const { return m_BatchDepth > 0; }
+    // Writes made to the file since construction (tests and benchmarks count them).
+    int WriteCount() const { return m_WriteCount; }
 
     // A run that must not leave its values behind (a forced test level on the player's own record): the file is
     // still read, but saves from now on stay in memory.
@@ -86,12 +103,24 @@ private:
     bool TryRead(const std::filesystem::path& path, nlohmann::json& out, std::string& error) const;
     bool KeepAside(const std::filesystem::path& path);
     void ReportBadObject(std::string_view key, const char* what) const;
+    void CloseBatch();
+    bool Write(std::string text);
+    void RememberOnDisk(std::string text);
+    bool FileStillHolds(const std::string& text) const;
 
     std::filesystem::path m_Directory;
     nlohmann::json m_Root = nlohmann::json::object();
     // Set when an unreadable file could not be moved aside; saving would destroy it, so saving is refused.
     bool m_SaveBlocked = false;
     bool m_MemoryOnly = false;
+    int m_BatchDepth = 0;
+    bool m_SaveWaiting = false;
+    int m_WriteCount = 0;
+    // The text the file is known to hold (last written or read; empty when not known), and the file's size and
+    // time then: a file changed behind the store's back is written again.
+    std::string m_OnDisk;
+    std::filesystem::file_time_type m_OnDiskTime{};
+    std::uintmax_t m_OnDiskSize = 0;
 };
 
 }  // namespace platform

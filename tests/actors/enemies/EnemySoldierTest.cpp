@@ -224,5 +224,59 @@ TEST_F(EnemySoldierTest, FallenTowerMakesWayForTheNextBuiltSiteThenSearching) {
     EXPECT_EQ(soldier.CurrentState(), EnemyState::EnemySerch);
 }
 
+TEST_F(EnemySoldierTest, ChasingAWalkingPlayerPlansOnABudgetAndStillCatchesUp) {
+    Entity& player = ShowPlayer({0, 0, 30});
+    EnemyEntity& soldier = Spawn(1, {0, 0, 0});
+    Frame();
+    ASSERT_EQ(soldier.CurrentState(), EnemyState::EnemySerch);
+    // The player walks sideways at 1.5 m/s; the soldier runs at 3 m/s.
+    int frames = 0;
+    while (soldier.CurrentState() == EnemyState::EnemySerch && frames < 20 * 60) {
+        glm::vec3 at = player.CachedTransform().Position();
+        at.x += 1.5f * Dt;
+        player.CachedTransform().SetPosition(at);
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(soldier.CurrentState(), EnemyState::EnemyAttrack) << "caught up within 20 s";
+    const int budget = static_cast<int>(frames * Dt / EnemyEntity::ReplanInterval) + 2;
+    EXPECT_LE(soldier.PathPlanCount(), budget) << "over " << frames << " frames";
+    EXPECT_GE(soldier.PathPlanCount(), 2) << "the path followed the player";
+}
+
+TEST_F(EnemySoldierTest, GoalMovesReplanByDistanceAndBudget) {
+    struct Case {
+        const char* What;
+        float Shift;         // how far the player moves right after a plan [Units: m]
+        bool PlannedAtOnce;  // on the next frame
+        bool PlannedLater;   // once the budget has passed
+    };
+    const Case cases[] = {
+        {"a step within the kept distance", 0.3f, false, false},
+        {"a walk past it waits for the budget", 1.5f, false, true},
+        {"a jump is a new goal", 8.0f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Entity& player = ShowPlayer({0, 0, 30});
+        EnemyEntity& soldier = Spawn(1, {0, 0, 0});
+        Frame();
+        ASSERT_EQ(soldier.CurrentState(), EnemyState::EnemySerch);
+        const int plans = soldier.PathPlanCount();
+        ASSERT_GE(plans, 1);
+        const glm::vec3 moved = player.CachedTransform().Position() + glm::vec3(c.Shift, 0, 0);
+        player.CachedTransform().SetPosition(moved);
+        Frame();
+        EXPECT_EQ(soldier.PathPlanCount() > plans, c.PlannedAtOnce);
+        EXPECT_EQ(soldier.GetNavMeshAgent()->Destination() == moved, c.PlannedAtOnce);
+        Run(EnemyEntity::ReplanInterval + 0.05f);
+        EXPECT_EQ(soldier.GetNavMeshAgent()->Destination() == moved, c.PlannedLater);
+        EXPECT_TRUE(soldier.GetNavMeshAgent()->HasPath()) << "still walking";
+        m_Entities.HideEntity(soldier.Id());
+        m_Entities.HideEntity(player.Id());
+        m_Entities.Update(0.0f, 0.0f);
+    }
+}
+
 }  // namespace
 }  // namespace arena::testing

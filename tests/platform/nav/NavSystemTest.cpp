@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -216,3 +217,25 @@ TEST(NavComponentsTest, AgentsComeFromAssetFields) {
 }
 
 }  // namespace
+
+// A session walks the level table: each ground is voxelised once, however many other levels come between.
+TEST(NavSystemCache, EveryLevelGroundOfASessionIsBuiltOnce) {
+    NavSystem nav;
+    std::vector<std::unique_ptr<Scene>> levels;
+    for (int i = 0; i < 12; ++i) {
+        auto scene = std::make_unique<Scene>("Level_" + std::to_string(i));
+        navtest::AddGround(*scene, 40.0f);
+        navtest::AddWall(*scene, {-12.0f + 2.0f * static_cast<float>(i), 1.0f, 0.0f}, {2.0f, 2.0f, 10.0f});
+        levels.push_back(std::move(scene));
+    }
+    for (const auto& level : levels) {
+        ASSERT_TRUE(nav.BuildFromScene(*level));
+    }
+    EXPECT_EQ(nav.RasterCache().EntryCount(), levels.size());
+    for (const auto& level : levels) {
+        ASSERT_TRUE(nav.BuildFromScene(*level));
+        NavMeshPath path;
+        EXPECT_TRUE(nav.CalculatePath({-15.0f, 0.0f, 0.0f}, {15.0f, 0.0f, 0.0f}, path)) << level->Name();
+    }
+    EXPECT_EQ(nav.RasterCache().EntryCount(), levels.size()) << "every rebuild came from the cache";
+}

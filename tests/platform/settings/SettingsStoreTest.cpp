@@ -210,3 +210,84 @@ TEST(SettingsStore, DefaultFolderFollowsXdgThenHome) {
         setenv("HOME", savedHome.c_str(), 1);
     }
 }
+
+TEST(SettingsStore, SaveOfAnUnchangedRecordWritesNothing) {
+    TempDir dir;
+    SaveGold(dir.Path(), 3);
+    SettingsStore store(dir.Path());
+    ASSERT_TRUE(store.Load());
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.WriteCount(), 0) << "just read";
+    store.SetJson("Gold", 4);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.Save());
+    store.SetJson("Gold", 4);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.WriteCount(), 1);
+    EXPECT_EQ(LoadGold(dir.Path()), 4);
+}
+
+TEST(SettingsStore, FileChangedBehindTheStoreIsWrittenAgain) {
+    struct Case {
+        const char* What;
+        void (*Change)(const fs::path& file);
+    };
+    const Case cases[] = {
+        {"removed", [](const fs::path& file) { fs::remove(file); }},
+        {"overwritten with other text", [](const fs::path& file) { TempDir::Write(file, "{\"Gold\": 77777}"); }},
+        {"truncated", [](const fs::path& file) { TempDir::Write(file, "{\"Go"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir dir;
+        SettingsStore store(dir.Path());
+        store.Load();
+        store.SetJson("Gold", 12);
+        ASSERT_TRUE(store.Save());
+        c.Change(store.FilePath());
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(store.WriteCount(), 2);
+        EXPECT_EQ(LoadGold(dir.Path()), 12);
+    }
+}
+
+TEST(SettingsStore, BatchWritesOnceWhenTheOutermostBatchCloses) {
+    TempDir dir;
+    SaveGold(dir.Path(), 1);
+    SettingsStore store(dir.Path());
+    store.Load();
+    {
+        SettingsStore::Batch outer(store);
+        for (int gold = 2; gold <= 5; ++gold) {
+            store.SetJson("Gold", gold);
+            EXPECT_TRUE(store.Save());
+        }
+        {
+            SettingsStore::Batch inner(store);
+            store.SetJson("Name", "Rex");
+            store.Save();
+        }
+        EXPECT_TRUE(store.InBatch());
+        EXPECT_EQ(store.WriteCount(), 0);
+        // A crash here finds the record from before the batch, whole.
+        EXPECT_EQ(LoadGold(dir.Path()), 1);
+    }
+    EXPECT_FALSE(store.InBatch());
+    EXPECT_EQ(store.WriteCount(), 1);
+    EXPECT_EQ(LoadGold(dir.Path()), 5);
+    SettingsStore reread(dir.Path());
+    reread.Load();
+    EXPECT_EQ(reread.GetJson("Name"), nlohmann::json("Rex"));
+}
+
+TEST(SettingsStore, BatchWithoutASaveWritesNothing) {
+    TempDir dir;
+    SettingsStore store(dir.Path());
+    store.Load();
+    {
+        SettingsStore::Batch batch(store);
+        store.SetJson("Gold", 9);
+    }
+    EXPECT_EQ(store.WriteCount(), 0);
+    EXPECT_FALSE(fs::exists(store.FilePath()));
+}
