@@ -116,6 +116,12 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFa
         }
     };
 
+    if (m_Headless && options.FrameStats) {
+        m_FrameProfile = std::make_unique<FrameProfile>(
+            [] { return Game::HasInstance() && Game::Instance().State == GameState::Start; });
+        m_App.SetFrameObserver(m_FrameProfile.get());
+    }
+
     m_Composition.UseStartupData(m_Startup);
     m_Composed = m_Composition.Compose();
     if (m_Composed && !options.LanguageGiven) {
@@ -142,6 +148,7 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFa
 }
 
 ArenaApp::~ArenaApp() {
+    m_App.SetFrameObserver(nullptr);
     m_Procedures.Shutdown();
     m_Composition.Shutdown();
 }
@@ -278,6 +285,12 @@ int ArenaApp::Run() {
     }
     m_App.SetInput(nullptr);
     return status;
+}
+
+void ArenaApp::PrintFrameProfile(std::ostream& out) const {
+    if (m_FrameProfile != nullptr) {
+        m_FrameProfile->Print(out);
+    }
 }
 
 void ArenaApp::SetFramePacing(platform::IFramePacing* pacing) {

@@ -147,6 +147,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             options.Champ = champ;
         } else if (arg == "--report-memory") {
             options.ReportMemory = true;
+        } else if (arg == "--frame-stats") {
+            options.FrameStats = true;
         } else if (arg == "--pilot") {
             if (!value(text)) {
                 return false;

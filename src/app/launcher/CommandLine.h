@@ -43,6 +43,8 @@ struct ArenaOptions {
     int PilotProfile = 1006;
     // Autoplay: each report carries the process's resident memory after its match.
     bool ReportMemory = false;
+    // Headless `--frame-stats`: the logic frame times and heap allocations per frame, on the error stream at the end.
+    bool FrameStats = false;
     // The match actors (players, foods, sites, enemies) and their managers; fixtures with stand-ins turn it off.
     bool MatchActors = true;
     // Slots the composition leaves unconnected, by the name its start-up check reports ("GameEntry::AD"), so a test
