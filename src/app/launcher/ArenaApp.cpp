@@ -169,7 +169,11 @@ void ArenaApp::AddFrameUpdates() {
                     [this](float elapse, float) { m_Composition.Nav().Update(elapse); });
     m_App.AddUpdate(UpdateStage::Framework, "UI",
                     [this](float elapse, float realElapse) { m_Composition.UI().Update(elapse, realElapse); });
-    m_App.AddUpdate(UpdateStage::Framework, "FormKeys", [this](float, float) { m_Composition.FormKeys().Update(); });
+    if (!m_Options.Unwatched) {
+        // Headless runs take no keys; pressing one updates the focus first anyway.
+        m_App.AddUpdate(UpdateStage::Framework, "FormKeys",
+                        [this](float, float) { m_Composition.FormKeys().Update(); });
+    }
     m_App.AddUpdate(UpdateStage::Framework, "Services",
                     [this](float, float realElapse) { m_Composition.Services().Update(realElapse); });
     m_App.AddUpdate(UpdateStage::GameManagers, "Game", [](float elapse, float) { Game::Instance().Update(elapse); });
@@ -197,7 +201,10 @@ void ArenaApp::AddFrameUpdates() {
         m_Composition.DebugKeys().EndFrame();
     });
     // After the camera has followed its target, so the bars sit where this frame draws the towers and players.
-    m_App.AddUpdate(UpdateStage::LateUpdate, "HUD", [](float, float) { GameEntry::HUD->RefreshHUD(); });
+    m_App.AddUpdate(UpdateStage::LateUpdate, "HUD", [placing = !m_Options.Unwatched](float, float) {
+        GameEntry::HUD->SetPlacing(placing);
+        GameEntry::HUD->RefreshHUD();
+    });
 }
 
 StartupLoadResult ArenaApp::LoadDataTable(const std::string& name, const std::string& assetPath) {

@@ -114,6 +114,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             return false;
         } else if (arg == "--headless") {
             options.Headless = true;
+            options.Unwatched = true;
         } else if (arg == "--autoplay") {
             options.Autoplay = true;
         } else if (arg == "--matches") {

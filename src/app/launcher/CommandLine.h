@@ -16,6 +16,9 @@ struct ArenaOptions {
     bool Balance = false;
     std::vector<std::string> BalanceArgs;
     bool Headless = false;
+    // Nobody watches the run (the command line's headless shape): what is only ever drawn is skipped (HUD
+    // placement, the focus ring). Test worlds leave it off unless they ask, so they can look at the screen.
+    bool Unwatched = false;
     bool Autoplay = false;
     bool SeedGiven = false;
     std::uint64_t Seed = 1;

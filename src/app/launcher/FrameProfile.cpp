@@ -24,9 +24,9 @@ void PrintSummary(std::ostream& out, const char* what, const FrameProfile::Summa
     const std::ios::fmtflags flags = out.flags();
     const std::streamsize precision = out.precision();
     out << std::fixed << std::setprecision(4) << "Frame profile (" << what << "): " << s.Frames
-        << " frames, logic frame mean " << s.MeanMs << " ms, 99th percentile " << s.P99Ms << " ms, worst "
-        << s.WorstMs << " ms; heap allocations per frame mean " << std::setprecision(2) << s.MeanAllocations
-        << ", median " << s.MedianAllocations << ", worst " << s.WorstAllocations << '\n';
+        << " frames, logic frame mean " << s.MeanMs << " ms, 99th percentile " << s.P99Ms << " ms, worst " << s.WorstMs
+        << " ms; heap allocations per frame mean " << std::setprecision(2) << s.MeanAllocations << ", median "
+        << s.MedianAllocations << ", worst " << s.WorstAllocations << '\n';
     out.flags(flags);
     out.precision(precision);
 }
