@@ -120,7 +120,8 @@ int TweenManager::ActiveCount() const {
 
 void TweenManager::Update(float scaledDelta, float realDelta) {
     // Tweens created during this update begin on the next one.
-    std::vector<TweenPtr> tweens = m_Tweens;
+    std::vector<TweenPtr> tweens = std::move(m_Running);
+    tweens.assign(m_Tweens.begin(), m_Tweens.end());
     for (const TweenPtr& t : tweens) {
         if (t->IsNested() || !t->IsActive()) {
             continue;
@@ -133,6 +134,8 @@ void TweenManager::Update(float scaledDelta, float realDelta) {
     m_Tweens.erase(std::remove_if(m_Tweens.begin(), m_Tweens.end(),
                                   [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }),
                    m_Tweens.end());
+    tweens.clear();  // the last hold on the finished ones, as before
+    m_Running = std::move(tweens);
 }
 
 }  // namespace platform

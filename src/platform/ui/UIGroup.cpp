@@ -184,7 +184,8 @@ void UIGroup::Refresh() {
 }
 
 void UIGroup::Update(float elapseSeconds, float realElapseSeconds) {
-    const std::vector<Info> snapshot = m_Infos;
+    std::vector<Info> snapshot = std::move(m_Snapshot);
+    snapshot.assign(m_Infos.begin(), m_Infos.end());
     for (const Info& entry : snapshot) {
         const Info* info = Find(*entry.Form);
         if (info == nullptr || info->Paused) {
@@ -192,6 +193,8 @@ void UIGroup::Update(float elapseSeconds, float realElapseSeconds) {
         }
         entry.Form->OnUpdate(elapseSeconds, realElapseSeconds);
     }
+    snapshot.clear();
+    m_Snapshot = std::move(snapshot);
 }
 
 }  // namespace platform

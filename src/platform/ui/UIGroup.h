@@ -61,6 +61,8 @@ private:
     bool m_Pause = false;
     GameObject* m_Root;
     std::vector<Info> m_Infos;
+    // The forms as Update found them, kept for its capacity (an update run inside another takes a fresh one).
+    std::vector<Info> m_Snapshot;
 };
 
 }  // namespace platform

@@ -303,8 +303,10 @@ void UIManager::Update(float elapseSeconds, float realElapseSeconds) {
         }
     }
     ApplyScreenSize();
-    for (UIGroup* group : GetAllUIGroups()) {
-        group->Update(elapseSeconds, realElapseSeconds);
+    // Groups added by a form's update start next frame; groups are never removed while the manager runs.
+    const std::size_t groups = m_Groups.size();
+    for (std::size_t i = 0; i < groups && i < m_Groups.size(); ++i) {
+        m_Groups[i]->Update(elapseSeconds, realElapseSeconds);
     }
     m_Scene->Update(realElapseSeconds);
     m_Scene->LateUpdate(realElapseSeconds);
