@@ -143,9 +143,20 @@ void PhysicsSceneSync::Sync() {
             entry = std::move(*cached);
         }
         if (entry.Source != scene || entry.Version != scene->StructureVersion()) {
-            entry.Objects.clear();
-            entry.Colliders.clear();
-            Collect(*scene, entry);
+            m_Fresh.Objects.clear();
+            m_Fresh.Colliders.clear();
+            Collect(*scene, m_Fresh);
+            if (entry.Source == scene && m_Fresh.Objects == entry.Objects && m_Fresh.Colliders == entry.Colliders) {
+                // Only what has no collider or body changed: a walk would meet exactly what the last one met.
+                for (auto& [walked, version] : m_WalkedScenes) {
+                    if (walked == scene && version == entry.Version) {
+                        version = scene->StructureVersion();
+                    }
+                }
+            } else {
+                std::swap(entry.Objects, m_Fresh.Objects);
+                std::swap(entry.Colliders, m_Fresh.Colliders);
+            }
             entry.Source = scene;
             entry.Version = scene->StructureVersion();
         }
