@@ -106,9 +106,10 @@ void PhysicsSceneSync::Step(float dt) {
     Sync();
     m_World.Step(dt);
     WriteBack();
-    // Copied: callbacks may add or remove colliders, which changes the world's list.
-    const std::vector<TriggerEvent> events = m_World.LastTriggerEvents();
-    for (const TriggerEvent& event : events) {
+    // Copied: callbacks may add or remove colliders, which changes the world's list. Steps never nest, so one
+    // kept list will do.
+    m_Events.assign(m_World.LastTriggerEvents().begin(), m_World.LastTriggerEvents().end());
+    for (const TriggerEvent& event : m_Events) {
         Dispatch(event);
     }
     m_Stepping = false;

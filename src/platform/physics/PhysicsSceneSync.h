@@ -187,6 +187,7 @@ private:
     std::vector<std::uint32_t> m_Queued;
     std::vector<BodyVisit> m_BodyVisits;
     std::vector<std::uint32_t> m_Changed;  // scratch
+    std::vector<TriggerEvent> m_Events;    // this step's trigger events while they are sent
     // Component types seen so far and what they are, so the walk needs no cast per component.
     CachedCast<Collider> m_AsCollider;
     CachedCast<Rigidbody> m_AsRigidbody;

@@ -56,14 +56,23 @@ TweenPtr TweenManager::DelayedCall(const void* target, float seconds, std::funct
 
 int TweenManager::Kill(const void* target, bool complete) {
     int count = 0;
-    // Copy: completing a tween runs callbacks that may start or kill others.
-    std::vector<TweenPtr> tweens = m_Tweens;
+    // Copy: completing a tween runs callbacks that may start or kill others. Only the matching ones are kept, in a
+    // list kept for its capacity (a kill run inside another takes a fresh one).
+    std::vector<TweenPtr> tweens = std::move(m_Killing);
+    tweens.clear();
+    for (const TweenPtr& t : m_Tweens) {
+        if (t->Target() == target) {
+            tweens.push_back(t);
+        }
+    }
     for (const TweenPtr& t : tweens) {
-        if (t->Target() == target && t->IsActive() && !t->IsNested()) {
+        if (t->IsActive() && !t->IsNested()) {
             t->Kill(complete);
             ++count;
         }
     }
+    tweens.clear();
+    m_Killing = std::move(tweens);
     return count;
 }
 

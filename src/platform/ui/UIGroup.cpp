@@ -72,10 +72,14 @@ std::vector<UIForm*> UIGroup::GetUIForms(std::string_view assetName) const {
 
 std::vector<UIForm*> UIGroup::GetAllUIForms() const {
     std::vector<UIForm*> result;
-    for (const Info& info : m_Infos) {
-        result.push_back(info.Form);
-    }
+    AppendUIForms(result);
     return result;
+}
+
+void UIGroup::AppendUIForms(std::vector<UIForm*>& out) const {
+    for (const Info& info : m_Infos) {
+        out.push_back(info.Form);
+    }
 }
 
 const UIGroup::Info* UIGroup::Find(const UIForm& form) const {

@@ -37,6 +37,8 @@ public:
     std::vector<UIForm*> GetUIForms(std::string_view assetName) const;
     // Top first.
     std::vector<UIForm*> GetAllUIForms() const;
+    // Appends the forms, in the order GetAllUIForms gives them.
+    void AppendUIForms(std::vector<UIForm*>& out) const;
     bool IsPaused(const UIForm& form) const;
     bool IsCovered(const UIForm& form) const;
 

@@ -211,12 +211,15 @@ std::vector<UIForm*> UIManager::GetUIForms(std::string_view assetName) const {
 
 std::vector<UIForm*> UIManager::GetAllLoadedUIForms() const {
     std::vector<UIForm*> result;
-    for (const auto& group : m_Groups) {
-        for (UIForm* form : group->GetAllUIForms()) {
-            result.push_back(form);
-        }
-    }
+    CollectLoadedUIForms(result);
     return result;
+}
+
+void UIManager::CollectLoadedUIForms(std::vector<UIForm*>& out) const {
+    out.clear();
+    for (const auto& group : m_Groups) {
+        group->AppendUIForms(out);
+    }
 }
 
 std::vector<int> UIManager::GetAllLoadingUIFormSerialIds() const {
