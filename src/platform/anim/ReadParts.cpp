@@ -9,18 +9,33 @@
 
 namespace platform {
 
-ReadParts::ReadParts(std::vector<std::string> names) : m_Names(std::move(names)) {}
+ReadParts::ReadParts(std::vector<std::string> names) : m_Names(std::move(names)) {
+    for (const std::string& name : m_Names) {
+        if (name.size() < 64) {
+            m_Lengths |= std::uint64_t{1} << name.size();
+        } else {
+            m_LongName = true;
+        }
+    }
+}
+
+bool ReadParts::Named(const std::string& name) const {
+    if (name.size() < 64 ? (m_Lengths & (std::uint64_t{1} << name.size())) == 0 : !m_LongName) {
+        return false;
+    }
+    return std::find(m_Names.begin(), m_Names.end(), name) != m_Names.end();
+}
 
 bool ReadParts::Reads(const Transform& part) const {
     const GameObject& object = part.GetGameObject();
-    if (std::find(m_Names.begin(), m_Names.end(), object.Name()) != m_Names.end()) {
-        return true;
-    }
     // Colliders, agents, obstacles, cameras and nested animators all take the part's world pose.
     for (const auto& component : object.Components()) {
         if (component->Kind() != ComponentKind::Other && !component->IsDestroyed()) {
             return true;
         }
+    }
+    if (Named(object.Name())) {
+        return true;
     }
     return std::any_of(part.Children().begin(), part.Children().end(),
                        [this](const Transform* child) { return Reads(*child); });

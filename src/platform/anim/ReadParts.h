@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,12 @@ public:
     const std::vector<std::string>& Names() const { return m_Names; }
 
 private:
+    bool Named(const std::string& name) const;
+
     std::vector<std::string> m_Names;
+    // Bit n set: some name is n characters long (n < 64); most parts are ruled out by their length alone.
+    std::uint64_t m_Lengths = 0;
+    bool m_LongName = false;
 };
 
 }  // namespace platform
