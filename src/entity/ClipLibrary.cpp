@@ -370,4 +370,13 @@ const std::vector<ClipSet>& ClipLibrary::Sets() {
     return sets;
 }
 
+const std::vector<std::string>& ClipLibrary::ReadNodes() {
+    // Every name the entities Find under their own objects; only some sit in animated models today.
+    static const std::vector<std::string> names = {
+        "FirePoint",     "Cappoint",           "HandNode",        "HUDNode",   "WeaponPoint",   "BulletNode",
+        "Tower",         "PositionNode",       "HideNode",        "Hammer",    "Stonethrower1", "Stonethrower2",
+        "Stonethrower3", "StonethrowerCircle", "TowerBuildNodes", "EnemyNode", "FX_ArrowGas"};
+    return names;
+}
+
 }  // namespace arena

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/anim/ClipSet.h"
@@ -11,6 +12,9 @@ namespace arena {
 class ClipLibrary {
 public:
     static const std::vector<platform::ClipSet>& Sets();
+    // The nodes of an animated model the game looks up by name and takes a pose from (where shots leave, where a
+    // cap or a weapon rides): a run nobody watches poses only what leads to these.
+    static const std::vector<std::string>& ReadNodes();
 };
 
 }  // namespace arena

@@ -248,8 +248,10 @@ void FormPilot::Update(float dt) {
         Game::HasInstance() && Game::Instance().State == GameState::Loaded && Game::Instance().CurrentGame != nullptr;
     m_LoadedFor = loaded ? m_LoadedFor + dt : 0.0;
 
-    std::vector<platform::UIForm*> open;
-    for (platform::UIForm* form : m_UI.GetAllLoadedUIForms()) {
+    m_UI.CollectLoadedUIForms(m_Loaded);
+    std::vector<platform::UIForm*>& open = m_Open;
+    open.clear();
+    for (platform::UIForm* form : m_Loaded) {
         if (form->IsOpen() && Knows(form->UIFormAssetName())) {
             open.push_back(form);
         }

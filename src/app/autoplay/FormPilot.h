@@ -84,6 +84,9 @@ private:
     std::uint64_t m_Seed;
     FormPolicy m_Policy;
     std::vector<Visit> m_Visits;
+    // Asked for every frame: kept for their capacity.
+    std::vector<platform::UIForm*> m_Loaded;
+    std::vector<platform::UIForm*> m_Open;
     double m_Time = 0.0;       // [Units: s of game time]
     double m_LoadedFor = 0.0;  // how long the next match has waited loaded
     bool m_BattleWanted = true;

@@ -116,6 +116,12 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFa
         }
     };
 
+    if (m_Headless && options.FrameStats) {
+        m_FrameProfile = std::make_unique<FrameProfile>(
+            [] { return Game::HasInstance() && Game::Instance().State == GameState::Start; });
+        m_App.SetFrameObserver(m_FrameProfile.get());
+    }
+
     m_Composition.UseStartupData(m_Startup);
     m_Composed = m_Composition.Compose();
     if (m_Composed && !options.LanguageGiven) {
@@ -142,6 +148,7 @@ ArenaApp::ArenaApp(const ArenaOptions& options, std::ostream& out, SoundDeviceFa
 }
 
 ArenaApp::~ArenaApp() {
+    m_App.SetFrameObserver(nullptr);
     m_Procedures.Shutdown();
     m_Composition.Shutdown();
 }
@@ -162,7 +169,11 @@ void ArenaApp::AddFrameUpdates() {
                     [this](float elapse, float) { m_Composition.Nav().Update(elapse); });
     m_App.AddUpdate(UpdateStage::Framework, "UI",
                     [this](float elapse, float realElapse) { m_Composition.UI().Update(elapse, realElapse); });
-    m_App.AddUpdate(UpdateStage::Framework, "FormKeys", [this](float, float) { m_Composition.FormKeys().Update(); });
+    if (!m_Options.Unwatched) {
+        // Headless runs take no keys; pressing one updates the focus first anyway.
+        m_App.AddUpdate(UpdateStage::Framework, "FormKeys",
+                        [this](float, float) { m_Composition.FormKeys().Update(); });
+    }
     m_App.AddUpdate(UpdateStage::Framework, "Services",
                     [this](float, float realElapse) { m_Composition.Services().Update(realElapse); });
     m_App.AddUpdate(UpdateStage::GameManagers, "Game", [](float elapse, float) { Game::Instance().Update(elapse); });
@@ -190,7 +201,10 @@ void ArenaApp::AddFrameUpdates() {
         m_Composition.DebugKeys().EndFrame();
     });
     // After the camera has followed its target, so the bars sit where this frame draws the towers and players.
-    m_App.AddUpdate(UpdateStage::LateUpdate, "HUD", [](float, float) { GameEntry::HUD->RefreshHUD(); });
+    m_App.AddUpdate(UpdateStage::LateUpdate, "HUD", [placing = !m_Options.Unwatched](float, float) {
+        GameEntry::HUD->SetPlacing(placing);
+        GameEntry::HUD->RefreshHUD();
+    });
 }
 
 StartupLoadResult ArenaApp::LoadDataTable(const std::string& name, const std::string& assetPath) {
@@ -278,6 +292,12 @@ int ArenaApp::Run() {
     }
     m_App.SetInput(nullptr);
     return status;
+}
+
+void ArenaApp::PrintFrameProfile(std::ostream& out) const {
+    if (m_FrameProfile != nullptr) {
+        m_FrameProfile->Print(out);
+    }
 }
 
 void ArenaApp::SetFramePacing(platform::IFramePacing* pacing) {

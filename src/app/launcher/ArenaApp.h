@@ -6,6 +6,7 @@
 
 #include "app/launcher/CommandLine.h"
 #include "app/launcher/DebugKeyState.h"
+#include "app/launcher/FrameProfile.h"
 #include "app/launcher/GameComposition.h"
 #include "app/launcher/GameServices.h"
 #include "app/launcher/GameSoundSetup.h"
@@ -67,6 +68,9 @@ public:
     // The installed share/arena beside the program's bin folder, else <exe folder>/assets, else the source tree's.
     static std::string DefaultAssetsDir();
 
+    // With headless `--frame-stats`, the frame profile of the run; nothing otherwise.
+    void PrintFrameProfile(std::ostream& out) const;
+
 private:
     static platform::ApplicationOptions MakeOptions(const ArenaOptions& options);
     static ArenaOptions Resolved(ArenaOptions options);
@@ -86,6 +90,7 @@ private:
     StartupContext m_Startup;
     bool m_Composed = false;
     bool m_Started = false;
+    std::unique_ptr<FrameProfile> m_FrameProfile;
 };
 
 }  // namespace arena

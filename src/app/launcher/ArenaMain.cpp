@@ -57,7 +57,9 @@ int ArenaMain(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return RunDataCheck(assets, out, checkOptions);
     }
     ArenaApp app(options, out);
-    return app.Run();
+    const int status = app.Run();
+    app.PrintFrameProfile(err);
+    return status;
 }
 
 }  // namespace arena

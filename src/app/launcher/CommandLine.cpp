@@ -114,6 +114,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             return false;
         } else if (arg == "--headless") {
             options.Headless = true;
+            options.Unwatched = true;
         } else if (arg == "--autoplay") {
             options.Autoplay = true;
         } else if (arg == "--matches") {
@@ -147,6 +148,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             options.Champ = champ;
         } else if (arg == "--report-memory") {
             options.ReportMemory = true;
+        } else if (arg == "--frame-stats") {
+            options.FrameStats = true;
         } else if (arg == "--pilot") {
             if (!value(text)) {
                 return false;

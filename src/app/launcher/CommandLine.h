@@ -16,6 +16,9 @@ struct ArenaOptions {
     bool Balance = false;
     std::vector<std::string> BalanceArgs;
     bool Headless = false;
+    // Nobody watches the run (the command line's headless shape): what is only ever drawn is skipped (HUD
+    // placement, the focus ring). Test worlds leave it off unless they ask, so they can look at the screen.
+    bool Unwatched = false;
     bool Autoplay = false;
     bool SeedGiven = false;
     std::uint64_t Seed = 1;
@@ -43,6 +46,8 @@ struct ArenaOptions {
     int PilotProfile = 1006;
     // Autoplay: each report carries the process's resident memory after its match.
     bool ReportMemory = false;
+    // Headless `--frame-stats`: the logic frame times and heap allocations per frame, on the error stream at the end.
+    bool FrameStats = false;
     // The match actors (players, foods, sites, enemies) and their managers; fixtures with stand-ins turn it off.
     bool MatchActors = true;
     // Slots the composition leaves unconnected, by the name its start-up check reports ("GameEntry::AD"), so a test

@@ -270,6 +270,10 @@ void GameComposition::BuildWorld() {
     m_Nav.WatchScene(m_Entities.InstanceScene());
     m_Animation.Attach(m_Scenes);
     m_Animation.WatchScene(m_Entities.InstanceScene());
+    if (m_Options.Unwatched) {
+        // Nobody sees the bodies move: only what the game reads of them is posed.
+        m_Animation.SetReader(&m_ReadNodes);
+    }
     // Entity colliders live in the entity manager's scene, which the scene manager does not hold.
     m_PhysicsSync.WatchScene(m_Entities.InstanceScene());
     m_Entities.UseAssetLoader(m_Assets);

@@ -14,6 +14,7 @@
 #include "core/GameSetting.h"
 #include "entity/ClipLibrary.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/anim/ReadParts.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/AssetSceneSource.h"
 #include "platform/data/DataTableManager.h"
@@ -133,6 +134,7 @@ private:
     platform::PhysicsSceneSync m_PhysicsSync{m_Physics, m_Scenes};
     platform::NavSystem m_Nav;
     platform::AnimationSystem m_Animation{ClipLibrary::Sets()};
+    platform::ReadParts m_ReadNodes{ClipLibrary::ReadNodes()};
     platform::EntityManager m_Entities;
     platform::UIManager m_UI{m_Assets};
     FormKeyControl m_FormKeys{m_UI};

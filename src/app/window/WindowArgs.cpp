@@ -46,7 +46,9 @@ const char* WindowArgs::Options() {
            "  --press NAME        once that form is open, press this shown UI object first (repeatable);\n"
            "                      key:Escape, key:Enter, key:Up, key:Down, key:Left, key:Right press that key\n"
            "                      (a match paused by key:Escape stands still: use --after 0)\n"
-           "  --frame-stats       print start-up time, frames per second and draw calls when the window closes\n"
+           "  --frame-stats       print start-up time, frames per second and draw calls when the window closes;\n"
+           "                      headless, the mean, 99th percentile and worst logic frame and the heap\n"
+           "                      allocations per frame, on the error stream at the end\n"
            "  --palette KIND      camp colours: standard, or colourblind (safe colours with a shape per camp)\n"
            "  --text-size PERCENT the size of every UI text: 100, 125 or 150 (%)\n"
            "  --switch-language L switch to this language (en or zh) while running, once the first form is open\n";

@@ -173,6 +173,10 @@ int WindowMain(const std::vector<std::string>& args, std::ostream& out, std::ost
             << (options.Check ? "'check'" : "'--headless'") << ".\n";
         return 2;
     }
+    if (window.FrameStats) {
+        // Headless shapes profile their logic frames instead.
+        window.Rest.emplace_back("--frame-stats");
+    }
     if (options.Check || options.Headless) {
         return ArenaMain(window.Rest, out, err);
     }

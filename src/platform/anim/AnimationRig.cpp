@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/ReadParts.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -271,20 +272,51 @@ void AnimationRig::StartPlay(const Animator& animator) {
     m_Started = true;
 }
 
+void AnimationRig::MaskFor(const ReadParts* reader, std::uint64_t version) {
+    if (reader == nullptr) {
+        m_Mask.clear();
+        m_MaskReader = nullptr;
+        return;
+    }
+    const std::size_t count = m_Slots.size();
+    if (reader == m_MaskReader && version != 0 && version == m_MaskVersion && m_Mask.size() == count) {
+        return;
+    }
+    m_MaskReader = reader;
+    m_MaskVersion = version;
+    m_Mask.assign(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        Transform* part = Resolve(m_Slots[i], version);
+        if (part == nullptr || !reader->Reads(*part)) {
+            continue;
+        }
+        m_Mask[i] = 2;
+        for (int at = m_Slots[i].Leader; at >= 0; at = m_Slots[static_cast<std::size_t>(at)].Leader) {
+            unsigned char& mark = m_Mask[static_cast<std::size_t>(at)];
+            mark = std::max<unsigned char>(mark, 1);
+        }
+    }
+}
+
 void AnimationRig::Sample(int clip, float phase, std::vector<PartPose>& poses) const {
     if (clip < 0) {
         return;
     }
     const std::vector<ClipChannel>& channels = m_Set->Clips[static_cast<std::size_t>(clip)].Channels;
     const std::vector<int>& map = m_ChannelSlots[static_cast<std::size_t>(clip)];
+    const std::size_t figure = m_Slots.size();
     for (std::size_t k = 0; k < channels.size(); ++k) {
-        if (map[k] >= 0) {
-            poses[static_cast<std::size_t>(map[k])] = channels[k].Pose(phase);
+        if (map[k] < 0) {
+            continue;
+        }
+        const auto slot = static_cast<std::size_t>(map[k]);
+        if (m_Mask.empty() || slot == figure || m_Mask[slot] != 0) {
+            poses[slot] = channels[k].Pose(phase);
         }
     }
 }
 
-void AnimationRig::Pose(const Animator& animator) {
+void AnimationRig::Pose(const Animator& animator, const ReadParts* reader) {
     if (m_Set == nullptr) {
         return;
     }
@@ -293,6 +325,7 @@ void AnimationRig::Pose(const Animator& animator) {
         LinkSlots(animator);
         m_Dirty = true;
     }
+    MaskFor(reader, StructureVersion());
     if (!m_Started || animator.PlayCount() != m_PlayCount) {
         StartPlay(animator);
         m_Dirty = true;
@@ -333,8 +366,12 @@ void AnimationRig::Apply() {
     const PartPose& figure = m_Poses[m_Slots.size()];
     const bool figureMoves = !IsIdentity(figure);
     // Own pose about the pivot, then the leader's motion: all in the parent's space.
+    const bool masked = !m_Mask.empty();
     for (int index : m_Order) {
         const auto i = static_cast<std::size_t>(index);
+        if (masked && m_Mask[i] == 0) {
+            continue;
+        }
         const Slot& slot = m_Slots[i];
         const PartPose& pose = m_Poses[i];
         Local& local = m_Locals[i];
@@ -361,6 +398,9 @@ void AnimationRig::Apply() {
     }
     const std::uint64_t version = StructureVersion();
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
+        if (masked && m_Mask[i] != 2) {
+            continue;
+        }
         Slot& slot = m_Slots[i];
         const Local& local = m_Locals[i];
         // Nothing moves it and it already holds what the unmoved pose writes: no need to find it again.

@@ -13,6 +13,7 @@
 namespace platform {
 
 class Animator;
+class ReadParts;
 class Transform;
 
 // What the animation system keeps on an animated object: the rest pose of every part, captured the first time the
@@ -30,8 +31,10 @@ public:
     const ClipSet* BoundSet() const { return m_Set; }
     std::size_t BoundStateCount() const { return m_StateCount; }
 
-    // Samples the animator's current and previous clip and writes the parts' local transforms.
-    void Pose(const Animator& animator);
+    // Samples the animator's current and previous clip and writes the parts' local transforms. Given a reader,
+    // only the parts whose subtree it reads are written (and sampled, with the leaders they follow); those come
+    // out exactly as a full pose writes them.
+    void Pose(const Animator& animator, const ReadParts* reader = nullptr);
 
     // Parts named by the clips of the animator's states that the model does not have, in clip order.
     const std::vector<std::string>& MissingParts() const { return m_Missing; }
@@ -72,6 +75,8 @@ private:
     enum class FadeSource { None, Clip, Frozen };
 
     void Rescan();
+    // Which slots the reader needs written and computed, as of the scene's structure version.
+    void MaskFor(const ReadParts* reader, std::uint64_t version);
     int AddSlot(Transform& part, std::string name, std::vector<std::size_t> indices);
     int FindSlot(std::string_view name) const;
     std::uint64_t StructureVersion() const;
@@ -110,6 +115,11 @@ private:
     float m_Weight = 1.0f;
     float m_LastTransitionLeft = -1.0f;
     bool m_Dirty = true;
+
+    // The reader's mask: empty for a full pose. Per slot: 1 computed (a written slot's leader), 2 also written.
+    const ReadParts* m_MaskReader = nullptr;
+    std::uint64_t m_MaskVersion = 0;
+    std::vector<unsigned char> m_Mask;
 };
 
 }  // namespace platform

@@ -60,7 +60,7 @@ void AnimationSystem::PoseScene(Scene& scene, std::size_t slot) {
         if (rig->Library() != m_Sets || rig->BoundStateCount() != animator->States.size()) {
             rig->Bind(m_Sets, ClipSet::Choose(*m_Sets, animator->States), *animator);
         }
-        rig->Pose(*animator);
+        rig->Pose(*animator, m_Reader);
         ++m_Animated;
     }
 }

@@ -12,6 +12,7 @@ namespace platform {
 
 class Animator;
 class AnimationRig;
+class ReadParts;
 class Scene;
 class SceneManager;
 
@@ -21,7 +22,7 @@ class SceneManager;
 // The animators keep the clock (the scene advances them with the scaled frame time and their Speed); Update only
 // reads their state, normalised time and cross-fade and writes the parts' local transforms, so a pose always
 // matches what the game asks the animator. Each animated object gets an AnimationRig that holds its rest pose.
-// Pure scene-model code: headless runs pose exactly as windowed ones.
+// Pure scene-model code: headless runs pose exactly as windowed ones, or, given a reader, only what it reads.
 class AnimationSystem {
 public:
     // The game's clips; they must outlive the system and every rig it binds.
@@ -35,6 +36,9 @@ public:
     void UnwatchScene(Scene& scene);
 
     void Update();
+    // Given a reader, rigs pose only what it reads (a run nobody watches); nullptr, the default, poses everything.
+    // The reader must outlive its use.
+    void SetReader(const ReadParts* reader) { m_Reader = reader; }
 
     // Animators posed (or found unchanged) by the last Update.
     std::size_t AnimatedCount() const { return m_Animated; }
@@ -61,6 +65,7 @@ private:
     SceneManager* m_Scenes = nullptr;
     std::vector<Scene*> m_ExtraScenes;
     std::size_t m_Animated = 0;
+    const ReadParts* m_Reader = nullptr;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include "platform/app/IFrameObserver.h"
 #include "platform/app/IInputSource.h"
 #include "platform/app/IRenderer.h"
 #include "platform/base/Log.h"
@@ -62,6 +63,9 @@ Application::StageUpdate& Application::MutableStage(UpdateStage stage) {
 }
 
 void Application::RunFrame() {
+    if (m_FrameObserver) {
+        m_FrameObserver->FrameBegan();
+    }
     const float realDelta = m_Clock->NextFrameSeconds();
     const float delta = realDelta * m_Base.GameSpeed();
     m_Time.Delta = delta;
@@ -90,6 +94,9 @@ void Application::RunFrame() {
     }
     if (m_Renderer) {
         m_Renderer->Render();
+    }
+    if (m_FrameObserver) {
+        m_FrameObserver->FrameEnded();
     }
 }
 

@@ -15,6 +15,7 @@ namespace platform {
 
 class IInputSource;
 class IRenderer;
+class IFrameObserver;
 
 // The per-frame stages after the fixed steps and the delayed steps, in the order they run.
 enum class UpdateStage { Framework, GameManagers, EntityLogics, Tweens, LateUpdate };
@@ -62,6 +63,7 @@ public:
 
     void SetInput(IInputSource* input) { m_Input = input; }
     void SetRenderer(IRenderer* renderer) { m_Renderer = renderer; }
+    void SetFrameObserver(IFrameObserver* observer) { m_FrameObserver = observer; }
     // Replaces the clock chosen from the options (tests use their own).
     void SetClock(std::unique_ptr<IFrameClock> clock);
 
@@ -96,6 +98,7 @@ private:
     FixedStepper m_Stepper;
     IInputSource* m_Input = nullptr;
     IRenderer* m_Renderer = nullptr;
+    IFrameObserver* m_FrameObserver = nullptr;
 
     PhysicsStep m_PhysicsSteps;
     StageUpdate m_Stages[5];

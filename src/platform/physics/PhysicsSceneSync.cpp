@@ -106,9 +106,10 @@ void PhysicsSceneSync::Step(float dt) {
     Sync();
     m_World.Step(dt);
     WriteBack();
-    // Copied: callbacks may add or remove colliders, which changes the world's list.
-    const std::vector<TriggerEvent> events = m_World.LastTriggerEvents();
-    for (const TriggerEvent& event : events) {
+    // Copied: callbacks may add or remove colliders, which changes the world's list. Steps never nest, so one
+    // kept list will do.
+    m_Events.assign(m_World.LastTriggerEvents().begin(), m_World.LastTriggerEvents().end());
+    for (const TriggerEvent& event : m_Events) {
         Dispatch(event);
     }
     m_Stepping = false;
@@ -143,9 +144,20 @@ void PhysicsSceneSync::Sync() {
             entry = std::move(*cached);
         }
         if (entry.Source != scene || entry.Version != scene->StructureVersion()) {
-            entry.Objects.clear();
-            entry.Colliders.clear();
-            Collect(*scene, entry);
+            m_Fresh.Objects.clear();
+            m_Fresh.Colliders.clear();
+            Collect(*scene, m_Fresh);
+            if (entry.Source == scene && m_Fresh.Objects == entry.Objects && m_Fresh.Colliders == entry.Colliders) {
+                // Only what has no collider or body changed: a walk would meet exactly what the last one met.
+                for (auto& [walked, version] : m_WalkedScenes) {
+                    if (walked == scene && version == entry.Version) {
+                        version = scene->StructureVersion();
+                    }
+                }
+            } else {
+                std::swap(entry.Objects, m_Fresh.Objects);
+                std::swap(entry.Colliders, m_Fresh.Colliders);
+            }
             entry.Source = scene;
             entry.Version = scene->StructureVersion();
         }

@@ -125,6 +125,8 @@ private:
         std::uint32_t FirstCollider = 0;
         std::uint32_t ColliderCount = 0;  // the enabled ones, in component order, in the members' Colliders
         bool Listens = false;             // a component of the object handles trigger contacts
+
+        bool operator==(const PhysicsObject&) const = default;
     };
     // The physics objects of one scene in hierarchy order, as of a structure version of the scene.
     struct SceneMembers {
@@ -167,6 +169,7 @@ private:
     std::vector<Scene*> m_Watched;
     std::vector<SceneMembers> m_Members;      // in walk order; a scene's list is refiltered only when it changed
     std::vector<SceneMembers> m_NextMembers;  // last step's lists once moved from; kept for their capacity
+    SceneMembers m_Fresh;                     // a changed scene's list, collected to compare; kept for its capacity
     std::vector<Scene*> m_SceneScratch;
     std::vector<std::uint32_t> m_FreeSlots;
     // Lookups only; nothing iterates these, so their order never shows.
@@ -184,6 +187,7 @@ private:
     std::vector<std::uint32_t> m_Queued;
     std::vector<BodyVisit> m_BodyVisits;
     std::vector<std::uint32_t> m_Changed;  // scratch
+    std::vector<TriggerEvent> m_Events;    // this step's trigger events while they are sent
     // Component types seen so far and what they are, so the walk needs no cast per component.
     CachedCast<Collider> m_AsCollider;
     CachedCast<Rigidbody> m_AsRigidbody;

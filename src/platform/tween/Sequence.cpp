@@ -61,20 +61,24 @@ void Sequence::ApplyRaw(float position, int pass) {
     float from = newPass ? -1.0f : m_LastPosition;
     m_LastPassSeen = pass;
     m_LastPosition = position;
-    // Copy: a callback may kill or rebuild this sequence.
-    std::vector<Item> items = m_Items;
-    for (const Item& item : items) {
+    // Items are only ever appended: the first `count` stay as they are whatever a callback adds, and only the
+    // ones that stood when the pass began are run. A call may move the list, so each runs from its own copy.
+    const std::size_t count = m_Items.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Item& item = m_Items[i];
         if (item.Child) {
+            const TweenPtr child = item.Child;
             if (position >= item.Start) {
                 float local = position - item.Start;
-                float full = item.Child->FullDuration();
-                item.Child->Goto(full >= 0 ? std::min(local, full) : local);
-            } else if (newPass && item.Child->m_Began) {
+                float full = child->FullDuration();
+                child->Goto(full >= 0 ? std::min(local, full) : local);
+            } else if (newPass && child->m_Began) {
                 // A restarted pass puts children that have not begun again back to their start.
-                item.Child->Goto(item.Child->Delay());
+                child->Goto(child->Delay());
             }
         } else if (item.Callback && item.Start > from && item.Start <= position) {
-            item.Callback();
+            const std::function<void()> callback = item.Callback;
+            callback();
             if (!IsActive()) {
                 return;
             }

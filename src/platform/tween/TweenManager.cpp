@@ -56,14 +56,23 @@ TweenPtr TweenManager::DelayedCall(const void* target, float seconds, std::funct
 
 int TweenManager::Kill(const void* target, bool complete) {
     int count = 0;
-    // Copy: completing a tween runs callbacks that may start or kill others.
-    std::vector<TweenPtr> tweens = m_Tweens;
+    // Copy: completing a tween runs callbacks that may start or kill others. Only the matching ones are kept, in a
+    // list kept for its capacity (a kill run inside another takes a fresh one).
+    std::vector<TweenPtr> tweens = std::move(m_Killing);
+    tweens.clear();
+    for (const TweenPtr& t : m_Tweens) {
+        if (t->Target() == target) {
+            tweens.push_back(t);
+        }
+    }
     for (const TweenPtr& t : tweens) {
-        if (t->Target() == target && t->IsActive() && !t->IsNested()) {
+        if (t->IsActive() && !t->IsNested()) {
             t->Kill(complete);
             ++count;
         }
     }
+    tweens.clear();
+    m_Killing = std::move(tweens);
     return count;
 }
 
@@ -120,7 +129,8 @@ int TweenManager::ActiveCount() const {
 
 void TweenManager::Update(float scaledDelta, float realDelta) {
     // Tweens created during this update begin on the next one.
-    std::vector<TweenPtr> tweens = m_Tweens;
+    std::vector<TweenPtr> tweens = std::move(m_Running);
+    tweens.assign(m_Tweens.begin(), m_Tweens.end());
     for (const TweenPtr& t : tweens) {
         if (t->IsNested() || !t->IsActive()) {
             continue;
@@ -133,6 +143,8 @@ void TweenManager::Update(float scaledDelta, float realDelta) {
     m_Tweens.erase(std::remove_if(m_Tweens.begin(), m_Tweens.end(),
                                   [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }),
                    m_Tweens.end());
+    tweens.clear();  // the last hold on the finished ones, as before
+    m_Running = std::move(tweens);
 }
 
 }  // namespace platform

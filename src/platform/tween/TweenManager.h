@@ -49,6 +49,9 @@ private:
     void Track(const TweenPtr& tween);
 
     std::vector<TweenPtr> m_Tweens;
+    // The tweens as Update found them, kept for its capacity (an update run inside another takes a fresh one).
+    std::vector<TweenPtr> m_Running;
+    std::vector<TweenPtr> m_Killing;
 };
 
 }  // namespace platform

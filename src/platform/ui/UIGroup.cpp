@@ -72,10 +72,14 @@ std::vector<UIForm*> UIGroup::GetUIForms(std::string_view assetName) const {
 
 std::vector<UIForm*> UIGroup::GetAllUIForms() const {
     std::vector<UIForm*> result;
-    for (const Info& info : m_Infos) {
-        result.push_back(info.Form);
-    }
+    AppendUIForms(result);
     return result;
+}
+
+void UIGroup::AppendUIForms(std::vector<UIForm*>& out) const {
+    for (const Info& info : m_Infos) {
+        out.push_back(info.Form);
+    }
 }
 
 const UIGroup::Info* UIGroup::Find(const UIForm& form) const {
@@ -184,7 +188,8 @@ void UIGroup::Refresh() {
 }
 
 void UIGroup::Update(float elapseSeconds, float realElapseSeconds) {
-    const std::vector<Info> snapshot = m_Infos;
+    std::vector<Info> snapshot = std::move(m_Snapshot);
+    snapshot.assign(m_Infos.begin(), m_Infos.end());
     for (const Info& entry : snapshot) {
         const Info* info = Find(*entry.Form);
         if (info == nullptr || info->Paused) {
@@ -192,6 +197,8 @@ void UIGroup::Update(float elapseSeconds, float realElapseSeconds) {
         }
         entry.Form->OnUpdate(elapseSeconds, realElapseSeconds);
     }
+    snapshot.clear();
+    m_Snapshot = std::move(snapshot);
 }
 
 }  // namespace platform

@@ -37,6 +37,8 @@ public:
     std::vector<UIForm*> GetUIForms(std::string_view assetName) const;
     // Top first.
     std::vector<UIForm*> GetAllUIForms() const;
+    // Appends the forms, in the order GetAllUIForms gives them.
+    void AppendUIForms(std::vector<UIForm*>& out) const;
     bool IsPaused(const UIForm& form) const;
     bool IsCovered(const UIForm& form) const;
 
@@ -61,6 +63,8 @@ private:
     bool m_Pause = false;
     GameObject* m_Root;
     std::vector<Info> m_Infos;
+    // The forms as Update found them, kept for its capacity (an update run inside another takes a fresh one).
+    std::vector<Info> m_Snapshot;
 };
 
 }  // namespace platform

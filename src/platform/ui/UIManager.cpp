@@ -211,12 +211,15 @@ std::vector<UIForm*> UIManager::GetUIForms(std::string_view assetName) const {
 
 std::vector<UIForm*> UIManager::GetAllLoadedUIForms() const {
     std::vector<UIForm*> result;
-    for (const auto& group : m_Groups) {
-        for (UIForm* form : group->GetAllUIForms()) {
-            result.push_back(form);
-        }
-    }
+    CollectLoadedUIForms(result);
     return result;
+}
+
+void UIManager::CollectLoadedUIForms(std::vector<UIForm*>& out) const {
+    out.clear();
+    for (const auto& group : m_Groups) {
+        group->AppendUIForms(out);
+    }
 }
 
 std::vector<int> UIManager::GetAllLoadingUIFormSerialIds() const {
@@ -303,8 +306,10 @@ void UIManager::Update(float elapseSeconds, float realElapseSeconds) {
         }
     }
     ApplyScreenSize();
-    for (UIGroup* group : GetAllUIGroups()) {
-        group->Update(elapseSeconds, realElapseSeconds);
+    // Groups added by a form's update start next frame; groups are never removed while the manager runs.
+    const std::size_t groups = m_Groups.size();
+    for (std::size_t i = 0; i < groups && i < m_Groups.size(); ++i) {
+        m_Groups[i]->Update(elapseSeconds, realElapseSeconds);
     }
     m_Scene->Update(realElapseSeconds);
     m_Scene->LateUpdate(realElapseSeconds);

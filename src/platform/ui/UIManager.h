@@ -89,6 +89,8 @@ public:
     UIForm* GetUIForm(std::string_view assetName) const;
     std::vector<UIForm*> GetUIForms(std::string_view assetName) const;
     std::vector<UIForm*> GetAllLoadedUIForms() const;
+    // The same forms into out (cleared first), so a caller that asks every frame can keep one list.
+    void CollectLoadedUIForms(std::vector<UIForm*>& out) const;
     std::vector<int> GetAllLoadingUIFormSerialIds() const;
     // Open now (not closed, not merely loading).
     bool IsValidUIForm(const UIForm* form) const;

@@ -127,7 +127,11 @@ void HUDComponent::RefreshHUD() {
         m_Joystick->Refresh();
     }
     for (HUDGroup& group : m_HUDGroups) {
+        group.m_Manager.SetPlacing(m_Placing);
         group.m_Manager.Refresh();
+    }
+    if (!m_Placing) {
+        return;
     }
     if (HUDGroup* gold = GetGroup(HUDGroupType::Gold)) {
         const HUDGroup* towers = GetGroup(HUDGroupType::Hpbar);

@@ -42,6 +42,9 @@ public:
     // and still. Applied from the next refresh on.
     void SetReducedMotion(bool reduced) { m_ReducedMotion = reduced; }
     bool ReducedMotion() const { return m_ReducedMotion; }
+    // Off in a run nobody watches: the items keep their life cycle, but nothing is projected, moved or arranged.
+    void SetPlacing(bool placing) { m_Placing = placing; }
+    bool Placing() const { return m_Placing; }
     MatchJoystick* Joystick() const { return m_Joystick; }
 
     // ITowerHud
@@ -61,6 +64,7 @@ private:
     std::array<HUDGroup, 3> m_HUDGroups;
     bool m_WasPlaying = false;
     bool m_ReducedMotion = false;
+    bool m_Placing = true;
     MatchJoystick* m_Joystick = nullptr;
     NamePlateArranger m_NamePlates;
 };

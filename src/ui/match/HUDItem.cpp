@@ -48,6 +48,9 @@ void HUDItem::StartFollowing(platform::RectTransform& root, platform::Transform*
 }
 
 std::optional<glm::vec2> HUDItem::ProjectFollowed() {
+    if (!m_Placed) {
+        return std::nullopt;
+    }
     std::optional<glm::vec2> point;
     if (m_worldTransform != nullptr && m_ParentTransform != nullptr) {
         point = ProjectToRoot(*m_ParentTransform, m_worldTransform->Position());

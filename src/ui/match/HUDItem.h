@@ -31,6 +31,8 @@ public:
     // The entity it follows has hidden (and may be freed): the item is done, whoever forgot to hide it.
     bool FollowedGone() const { return m_Followed.Gone(); }
     platform::RectTransform* Rect() const { return m_CachedTransform; }
+    // Off in a run nobody watches: the item keeps its life cycle but is not projected or moved.
+    void SetPlaced(bool placed) { m_Placed = placed; }
 
     bool Death = false;
 
@@ -52,6 +54,7 @@ protected:
     platform::RectTransform* m_ParentTransform = nullptr;
     platform::Transform* m_worldTransform = nullptr;
     TransformRef m_Followed;
+    bool m_Placed = true;
 };
 
 }  // namespace arena

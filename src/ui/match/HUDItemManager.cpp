@@ -48,6 +48,7 @@ HUDItem* HUDItemManager::ShowHUD(platform::Transform* t) {
         return nullptr;
     }
     m_ActiveItems.push_back(item);
+    item->SetPlaced(m_Placing);
     item->Init(*m_HUDInstanceRoot, t);
     return item;
 }
@@ -71,6 +72,16 @@ void HUDItemManager::Refresh() {
             m_ActiveItems.erase(m_ActiveItems.begin() + static_cast<std::ptrdiff_t>(i));
             Release(*item);
         }
+    }
+}
+
+void HUDItemManager::SetPlacing(bool placing) {
+    if (placing == m_Placing) {
+        return;
+    }
+    m_Placing = placing;
+    for (HUDItem* item : m_ActiveItems) {
+        item->SetPlaced(placing);
     }
 }
 

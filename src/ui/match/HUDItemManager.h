@@ -34,6 +34,8 @@ public:
     void Refresh();
     // Puts every item in use back in the pool (the end of a match).
     void HideAll();
+    // Whether the items are projected and moved (off in a run nobody watches); items shown later follow suit.
+    void SetPlacing(bool placing);
 
     const std::vector<HUDItem*>& ActiveItems() const { return m_ActiveItems; }
     std::size_t PooledCount() const { return m_HUDItemObjectPool.size(); }
@@ -46,6 +48,7 @@ private:
 
     std::string m_Name;
     bool m_Ready = false;
+    bool m_Placing = true;
     platform::Canvas* m_CachedCanvas = nullptr;
     std::vector<HUDItem*> m_ActiveItems;
     std::vector<HUDItem*> m_HUDItemObjectPool;

@@ -17,6 +17,8 @@ TEST(CommandLine, DefaultsWithoutArguments) {
     ASSERT_TRUE(CommandLine::Parse({}, o, error));
     EXPECT_FALSE(o.Check);
     EXPECT_FALSE(o.Headless);
+    EXPECT_FALSE(o.Unwatched) << "only the headless shape skips what is drawn";
+    EXPECT_FALSE(o.FrameStats);
     EXPECT_EQ(o.Seed, 1u);
     EXPECT_FALSE(o.SeedGiven);
     EXPECT_LT(o.QuitAfter, 0.0);
@@ -27,11 +29,14 @@ TEST(CommandLine, DefaultsWithoutArguments) {
 TEST(CommandLine, EveryRunOption) {
     ArenaOptions o;
     std::string error;
-    ASSERT_TRUE(CommandLine::Parse({"--headless", "--seed", "18446744073709551615", "--data-dir", "/d", "--assets",
-                                    "/a", "--quit-after", "2.5", "--language", "zh", "--autoplay", "--ads", "off"},
-                                   o, error))
+    ASSERT_TRUE(
+        CommandLine::Parse({"--headless", "--seed", "18446744073709551615", "--data-dir", "/d", "--assets", "/a",
+                            "--quit-after", "2.5", "--language", "zh", "--autoplay", "--ads", "off", "--frame-stats"},
+                           o, error))
         << error;
     EXPECT_TRUE(o.Headless);
+    EXPECT_TRUE(o.Unwatched);
+    EXPECT_TRUE(o.FrameStats);
     EXPECT_TRUE(o.Autoplay);
     EXPECT_TRUE(o.SeedGiven);
     EXPECT_EQ(o.Seed, 18446744073709551615ull);

@@ -488,8 +488,9 @@ TEST_F(PhysicsSceneSyncTest, ShapesFollowScaleCentreAndCapsuleAxis) {
     }
 }
 
-// A small match-like scene: bodies tumbling onto the ground through trigger volumes.
-std::string RunScenario() {
+// A small match-like scene: bodies tumbling onto the ground through trigger volumes. With churn, objects without
+// colliders come and go every step (as effects and markers do in a match), which must change nothing.
+std::string RunScenario(bool churn = false) {
     PhysicsWorld world;
     SceneManager scenes;
     Scene& scene = scenes.AddLoadedScene(std::make_unique<Scene>("Level"));
@@ -511,7 +512,20 @@ std::string RunScenario() {
         body.AddForce({0.3f * i, 0, 0}, ForceMode::VelocityChange);
     }
     for (int step = 0; step < 250; ++step) {
+        if (churn) {
+            scene.CreateGameObject("spark").AddComponent<Recorder>(journal);
+            if (step % 3 == 0) {
+                scene.GetRootGameObjects()[1]->CreateChild("marker" + std::to_string(step));
+            }
+        }
+        if (step == 120) {
+            // A collider switched off mid-run: its pairs end in both runs alike.
+            scene.GetRootGameObjects()[1]->GetComponent<Collider>()->SetEnabled(false);
+        }
         sync.Step();
+        if (churn) {
+            GameObject::DestroyImmediate(scene.GetRootGameObjects().back());
+        }
     }
     std::string state;
     for (const std::string& entry : journal) {
@@ -533,6 +547,12 @@ TEST(PhysicsSceneSyncDeterminism, SameSceneAndInputsGiveTheSameRun) {
     EXPECT_NE(first.find("volume0>food0:enter;"), std::string::npos);
     EXPECT_NE(first.find(":exit;"), std::string::npos);
     EXPECT_EQ(first, RunScenario());
+}
+
+TEST(PhysicsSceneSyncDeterminism, ObjectsWithoutCollidersComingAndGoingChangeNothing) {
+    const std::string quiet = RunScenario();
+    EXPECT_NE(quiet.find("volume0>food0:exit;"), std::string::npos) << "the switched-off volume ends its pair";
+    EXPECT_EQ(RunScenario(true), quiet);
 }
 
 TEST(PhysicsSceneSyncLifetime, MirrorDroppedBeforeItsScenesLeavesNoListenerBehind) {
