@@ -19,8 +19,11 @@ out vec3 vWorld;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    // Sizes scale the primitives unevenly, so normals need the inverse transpose.
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // Sizes scale the primitives unevenly, so normals need the inverse transpose. Its cofactor form points the
+    // same way (the fragment normalises) at three cross products instead of a matrix inverse per vertex.
+    mat3 m = mat3(model);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = sign(dot(m[0], cofactor[0])) * (cofactor * aNormal);
     vColor = aColor;
     vUv = aUv;
     vWorld = world.xyz;
@@ -28,8 +31,10 @@ void main() {
 }
 )";
 
+// Full precision: a rasteriser without half floats would convert every value on every pixel, and every GPU this
+// runs on has highp fragments.
 const char* const SceneShaders::LitFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
@@ -56,7 +61,7 @@ void main() {
 
 // A disc fading out towards its rim; drawn on the unit plane so uv spans the blob.
 const char* const SceneShaders::BlobFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
