@@ -52,7 +52,7 @@ int SceneRenderer::Draw(const Camera& camera, const RenderSettings& settings, co
     glDepthMask(GL_TRUE);
 
     SetUniforms(m_Lit, camera, settings);
-    for (std::size_t i = 0; i < list.Opaque.size(); ++i) {
+    for (const std::size_t i : list.OpaqueOrder) {
         if (!list.Opaque[i].empty()) {
             m_Meshes[i]->Draw(list.Opaque[i]);
             ++calls;
