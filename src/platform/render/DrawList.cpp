@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/scene/Camera.h"
@@ -36,6 +38,17 @@ struct Frustum {
         return true;
     }
 };
+
+// Scratch space for sorting, kept between frames so that a running match sorts without allocating.
+struct SortScratch {
+    std::vector<std::pair<float, std::uint32_t>> Keys;
+    std::vector<DrawInstance> Instances;
+};
+
+SortScratch& Scratch() {
+    thread_local SortScratch scratch;
+    return scratch;
+}
 
 float MaxAxisLength(const glm::mat4& model) {
     return std::max(
@@ -88,6 +101,7 @@ void DrawList::Clear() {
         group.clear();
     }
     Blobs.clear();
+    OpaqueOrder = PrimitiveOrder();
     Culled = 0;
 }
 
@@ -150,7 +164,35 @@ void DrawListBuilder::Build(const SceneManager& scenes, const std::vector<const 
             collectScene(*scene);
         }
     }
+    SortOpaque(out, camera.GetTransform().Position());
     SortTransparent(out, camera.GetTransform().Position());
+}
+
+void DrawListBuilder::SortOpaque(DrawList& list, const glm::vec3& cameraPosition) {
+    SortScratch& scratch = Scratch();
+    std::array<float, DrawList::PrimitiveCount> farthest{};
+    for (std::size_t slot = 0; slot < list.Opaque.size(); ++slot) {
+        std::vector<DrawInstance>& group = list.Opaque[slot];
+        const float unitRadius = UnitRadius(static_cast<MeshPrimitive>(slot));
+        scratch.Keys.clear();
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const glm::mat4& model = group[i].Model;
+            const float reach = glm::length(glm::vec3(model[3]) - cameraPosition) + unitRadius * MaxAxisLength(model);
+            scratch.Keys.emplace_back(reach, static_cast<std::uint32_t>(i));
+        }
+        // Ties keep the scene's order, so the picture does not flicker between equal frames.
+        std::sort(scratch.Keys.begin(), scratch.Keys.end());
+        scratch.Instances.clear();
+        for (const auto& key : scratch.Keys) {
+            scratch.Instances.push_back(group[key.second]);
+        }
+        group.swap(scratch.Instances);
+        farthest[slot] = scratch.Keys.empty() ? 0.0f : scratch.Keys.back().first;
+    }
+    list.OpaqueOrder = DrawList::PrimitiveOrder();
+    std::sort(list.OpaqueOrder.begin(), list.OpaqueOrder.end(), [&farthest](std::size_t a, std::size_t b) {
+        return farthest[a] != farthest[b] ? farthest[a] < farthest[b] : a < b;
+    });
 }
 
 void DrawListBuilder::SortTransparent(DrawList& list, const glm::vec3& cameraPosition) {

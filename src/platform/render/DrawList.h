@@ -22,7 +22,8 @@ struct DrawInstance {
 };
 
 // What one camera draws this frame, grouped so that every group is one instanced draw call: opaque pieces per
-// primitive, see-through pieces per primitive (far to near), and the soft blob shadows.
+// primitive (near to far, the groups in OpaqueOrder), see-through pieces per primitive (far to near), and the soft
+// blob shadows.
 struct DrawList {
     static constexpr std::size_t PrimitiveCount = static_cast<std::size_t>(MeshPrimitive::Model) + 1;
     // Objects with this name are drawn as a soft round blob on the ground instead of their own mesh.
@@ -31,7 +32,18 @@ struct DrawList {
     std::array<std::vector<DrawInstance>, PrimitiveCount> Opaque;
     std::array<std::vector<DrawInstance>, PrimitiveCount> Transparent;
     std::vector<DrawInstance> Blobs;
+    // The order the opaque groups are drawn in: the group whose farthest piece is nearest first, so that the big
+    // ground, reaching farthest, comes last and is hidden by what stands on it before it is shaded.
+    std::array<std::size_t, PrimitiveCount> OpaqueOrder = PrimitiveOrder();
     std::size_t Culled = 0;
+
+    static constexpr std::array<std::size_t, PrimitiveCount> PrimitiveOrder() {
+        std::array<std::size_t, PrimitiveCount> order{};
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        return order;
+    }
 
     void Clear();
     std::size_t InstanceCount() const;
@@ -54,6 +66,9 @@ public:
     static void BuildObject(const GameObject& root, const Camera& camera, const glm::mat4& viewProjection,
                             DrawList& out);
     static void SortTransparent(DrawList& list, const glm::vec3& cameraPosition);
+    // Each opaque group near to far by the far side of each piece's bounds, then the groups by their farthest
+    // piece: hidden surfaces fail the depth test before they are shaded.
+    static void SortOpaque(DrawList& list, const glm::vec3& cameraPosition);
 };
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 
 SceneRenderer::SceneRenderer() {
     m_Lit.Build("Lit", SceneShaders::LitVertex, SceneShaders::LitFragment);
-    m_Blob.Build("BlobShadow", SceneShaders::LitVertex, SceneShaders::BlobFragment);
+    m_Blob.Build("BlobShadow", SceneShaders::BlobVertex, SceneShaders::BlobFragment);
     for (std::size_t i = 0; i < m_Meshes.size(); ++i) {
         m_Meshes[i] = std::make_unique<GlInstancedMesh>();
         m_Meshes[i]->Upload(PrimitiveMesh::Build(static_cast<MeshPrimitive>(i)));
@@ -52,7 +52,7 @@ int SceneRenderer::Draw(const Camera& camera, const RenderSettings& settings, co
     glDepthMask(GL_TRUE);
 
     SetUniforms(m_Lit, camera, settings);
-    for (std::size_t i = 0; i < list.Opaque.size(); ++i) {
+    for (const std::size_t i : list.OpaqueOrder) {
         if (!list.Opaque[i].empty()) {
             m_Meshes[i]->Draw(list.Opaque[i]);
             ++calls;

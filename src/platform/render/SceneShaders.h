@@ -6,6 +6,7 @@ namespace platform {
 struct SceneShaders {
     static const char* const LitVertex;
     static const char* const LitFragment;
+    static const char* const BlobVertex;
     static const char* const BlobFragment;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/UIRenderer.h"
 
 #include <cstdint>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -37,8 +38,10 @@ void main() {
 }
 )";
 
-// Shapes as signed distances in pixels (smooth one-pixel edges); fills cut by position or angle.
-const char* const kFragment = R"(#version 300 es
+// Shapes as signed distances in pixels (smooth one-pixel edges); fills cut by position or angle. Built twice: with
+// ALL_SHAPES for the polygons and the radial fills, and without for the boxes, rings and glyphs that make up most
+// of the screen, so those pay for no angle or polygon maths on every pixel.
+const char* const kFragment = R"(
 precision highp float;
 in vec2 vLocal;
 in vec2 vSize;
@@ -49,6 +52,7 @@ in vec2 vUv;
 uniform sampler2D uGlyphs;
 out vec4 fragColor;
 const float PI = 3.14159265;
+#if ALL_SHAPES
 float angleFrom(vec2 p, vec2 centre, float startAngle, bool clockwise) {
     vec2 d = p - centre;
     float a = atan(d.y, d.x) - startAngle;
@@ -93,6 +97,7 @@ float hexagonDistance(vec2 p, float r) {
     p -= vec2(clamp(p.x, -k.z * apothem, k.z * apothem), apothem);
     return length(p) * sign(p.y);
 }
+#endif
 void main() {
     vec2 p = vLocal * vSize;
     vec2 halfSize = vSize * 0.5;
@@ -106,6 +111,7 @@ void main() {
     } else if (shape == 2 || shape == 3) {
         float d = length(p - halfSize) - min(halfSize.x, halfSize.y);
         coverage = shape == 2 ? clamp(0.5 - d, 0.0, 1.0) : clamp(0.5 + d, 0.0, 1.0);
+#if ALL_SHAPES
     } else if (shape >= 4 && shape <= 7) {
         vec2 c = p - halfSize;
         float r = min(halfSize.x, halfSize.y);
@@ -114,6 +120,7 @@ void main() {
                   : shape == 6 ? starDistance(c, r, 0.5)
                                : hexagonDistance(c, r);
         coverage = clamp(0.5 - d, 0.0, 1.0);
+#endif
     } else if (shape == 9) {
         coverage = texture(uGlyphs, vUv).r;
     }
@@ -127,6 +134,7 @@ void main() {
     } else if (method == 1) {
         float t = origin == 1 ? 1.0 - vLocal.y : vLocal.y;
         if (t > amount) { discard; }
+#if ALL_SHAPES
     } else if (method == 2) {
         // Radial 90: around a corner (0 bottom left, 1 top left, 2 top right, 3 bottom right).
         vec2 corner = vec2(origin == 2 || origin == 3 ? 1.0 : 0.0, origin == 1 || origin == 2 ? 1.0 : 0.0);
@@ -145,6 +153,7 @@ void main() {
         float starts[4] = float[4](-0.5 * PI, 0.0, 0.5 * PI, PI);
         float a = angleFrom(vLocal * vSize, halfSize, starts[origin], clockwise);
         if (a > amount * 2.0 * PI) { discard; }
+#endif
     }
     if (coverage <= 0.0) { discard; }
     fragColor = vec4(vColor.rgb, vColor.a * coverage);
@@ -158,6 +167,17 @@ const void* Offset(std::size_t bytes) {
 // The shader's shape number for glyph quads, past the sprite shapes.
 constexpr float kGlyphShape = 9.0f;
 
+// Polygon shapes (triangle to hexagon) and the radial fills take the full program.
+bool NeedsAllShapes(const glm::vec4& shape) {
+    const int kind = static_cast<int>(shape.x + 0.5f);
+    const int method = static_cast<int>(shape.z + 0.5f) - 1;
+    return (kind >= 4 && kind <= 7) || method >= 2;
+}
+
+std::string FragmentSource(bool allShapes) {
+    return std::string("#version 300 es\n#define ALL_SHAPES ") + (allShapes ? "1" : "0") + kFragment;
+}
+
 bool SameClip(const std::optional<UIRect>& a, const std::optional<UIRect>& b) {
     if (a.has_value() != b.has_value()) {
         return false;
@@ -168,7 +188,8 @@ bool SameClip(const std::optional<UIRect>& a, const std::optional<UIRect>& b) {
 }  // namespace
 
 UIRenderer::UIRenderer() {
-    m_Program.Build("UI", kVertex, kFragment);
+    m_Program.Build("UI", kVertex, FragmentSource(true).c_str());
+    m_Simple.Build("UISimple", kVertex, FragmentSource(false).c_str());
     glGenVertexArrays(1, &m_Vao);
     glGenBuffers(1, &m_Buffer);
     glBindVertexArray(m_Vao);
@@ -200,9 +221,10 @@ UIRenderer::~UIRenderer() {
 void UIRenderer::AddQuad(const UIQuad& quad, const glm::vec4& shape, const UIRect& rect, const glm::vec2& uvMin,
                          const glm::vec2& uvMax, int page) {
     Batch* batch = m_Batches.empty() ? nullptr : &m_Batches.back();
+    const bool allShapes = NeedsAllShapes(shape);
     if (batch == nullptr || !SameClip(batch->Clip, quad.Clip) ||
-        (page >= 0 && batch->Page >= 0 && batch->Page != page)) {
-        m_Batches.push_back(Batch{quad.Clip, -1, m_Vertices.size(), 0});
+        (page >= 0 && batch->Page >= 0 && batch->Page != page) || batch->AllShapes != allShapes) {
+        m_Batches.push_back(Batch{quad.Clip, -1, m_Vertices.size(), 0, allShapes});
         batch = &m_Batches.back();
     }
     if (page >= 0) {
@@ -303,18 +325,27 @@ int UIRenderer::Draw(const std::vector<UIQuad>& quads, const glm::ivec2& drawabl
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m_Program.Use();
-    glUniform2f(m_Program.Uniform("uScreen"), static_cast<float>(drawableSize.x), static_cast<float>(drawableSize.y));
-    glUniform1i(m_Program.Uniform("uGlyphs"), 0);
+    for (const GlProgram* program : {&m_Simple, &m_Program}) {
+        program->Use();
+        glUniform2f(program->Uniform("uScreen"), static_cast<float>(drawableSize.x),
+                    static_cast<float>(drawableSize.y));
+        glUniform1i(program->Uniform("uGlyphs"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(m_Vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
                  GL_STREAM_DRAW);
     int calls = 0;
+    const GlProgram* current = &m_Program;
     for (const Batch& batch : m_Batches) {
         if (batch.Count == 0) {
             continue;
+        }
+        const GlProgram* wanted = batch.AllShapes ? &m_Program : &m_Simple;
+        if (wanted != current) {
+            wanted->Use();
+            current = wanted;
         }
         if (batch.Clip) {
             glEnable(GL_SCISSOR_TEST);

@@ -20,7 +20,7 @@ public:
     ~UIRenderer();
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
-    bool Valid() const { return m_Program.Valid(); }
+    bool Valid() const { return m_Program.Valid() && m_Simple.Valid(); }
 
     // Texts need an atlas to draw; without one they are skipped. Not owned.
     void SetGlyphAtlas(GlyphAtlas* atlas) { m_Atlas = atlas; }
@@ -43,6 +43,7 @@ private:
         int Page = -1;  // -1: no glyphs yet, any page will do
         std::size_t First = 0;
         std::size_t Count = 0;
+        bool AllShapes = false;  // polygons or radial fills: the full program
     };
     void AddQuad(const UIQuad& quad, const glm::vec4& shape, const UIRect& rect, const glm::vec2& uvMin,
                  const glm::vec2& uvMax, int page);
@@ -50,6 +51,7 @@ private:
     void SyncPages();
 
     GlProgram m_Program;
+    GlProgram m_Simple;
     GLuint m_Vao = 0;
     GLuint m_Buffer = 0;
     std::vector<Vertex> m_Vertices;

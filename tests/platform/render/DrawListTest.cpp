@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/PrimitiveMesh.h"
@@ -98,6 +100,36 @@ TEST_F(DrawListTest, SeeThroughPiecesDrawFarToNear) {
     EXPECT_EQ(group[0].Color, glm::vec4(0, 1, 0, 0.5f));
     EXPECT_EQ(group[1].Color, glm::vec4(0, 0, 1, 0.5f));
     EXPECT_EQ(group[2].Color, glm::vec4(1, 0, 0, 0.5f));
+}
+
+TEST_F(DrawListTest, OpaquePiecesDrawNearToFarAndTheWideGroundLast) {
+    // The camera stands at z = -10 looking along +z.
+    Add("Far", {0, 0, 8}, {0, 1, 0, 1});
+    Add("Near", {0, 0, -4}, {1, 0, 0, 1});
+    Add("Middle", {0, 0, 2}, {0, 0, 1, 1});
+    // A wide ground whose centre is nearer than the far box: its far side reaches past everything.
+    Add("Ground", {0, -1, 0}, {1, 1, 0, 1}, 0, MeshPrimitive::Cylinder).GetComponent<MeshRenderer>()->Size = {60, 1,
+                                                                                                              60};
+    Add("Ball", {0, 0, 6}, {1, 0, 1, 1}, 0, MeshPrimitive::Sphere);
+    const DrawList list = Build();
+    const auto& boxes = list.Opaque[static_cast<int>(MeshPrimitive::Box)];
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].Color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(boxes[1].Color, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(boxes[2].Color, glm::vec4(0, 1, 0, 1));
+
+    std::vector<MeshPrimitive> drawn;
+    for (const std::size_t slot : list.OpaqueOrder) {
+        if (!list.Opaque[slot].empty()) {
+            drawn.push_back(static_cast<MeshPrimitive>(slot));
+        }
+    }
+    EXPECT_EQ(drawn, (std::vector<MeshPrimitive>{MeshPrimitive::Sphere, MeshPrimitive::Box, MeshPrimitive::Cylinder}));
+    // Every group is drawn exactly once, empty or not.
+    std::vector<std::size_t> order(list.OpaqueOrder.begin(), list.OpaqueOrder.end());
+    std::sort(order.begin(), order.end());
+    const auto identity = DrawList::PrimitiveOrder();
+    EXPECT_EQ(order, std::vector<std::size_t>(identity.begin(), identity.end()));
 }
 
 TEST_F(DrawListTest, SizeAndTransformScaleTheUnitMesh) {

@@ -147,6 +147,27 @@ TEST_F(UIPixelTest, FillsCutTheImage) {
     EXPECT_EQ(PixelAt(image, 145, 55).g, 0);
 }
 
+TEST_F(UIPixelTest, PlainAndRadialImagesKeepTheirDrawOrderWhenTheyAlternate) {
+    // Radial fills and plain boxes take different shader programs; stacked in turn, each still covers the one
+    // drawn before it.
+    GameObject& canvas = AddCanvas(0);
+    Image& under = AddImage(canvas, {0, 0}, {80, 80}, {1, 0, 0, 1});
+    under.Type = ImageType::Filled;
+    under.FillMethod = FillMethod::Radial360;
+    under.SetFillAmount(1.0f);
+    AddImage(canvas, {20, 20}, {60, 60}, {0, 1, 0, 1});
+    Image& top = AddImage(canvas, {40, 40}, {40, 40}, {0, 0, 1, 1});
+    top.Type = ImageType::Filled;
+    top.FillMethod = FillMethod::Radial360;
+    top.SetFillAmount(1.0f);
+    AddImage(canvas, {60, 60}, {20, 20}, {1, 1, 1, 1});
+    const ImageBuffer image = Draw();
+    EXPECT_EQ(PixelAt(image, 10, 10), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(PixelAt(image, 30, 30), glm::u8vec4(0, 255, 0, 255));
+    EXPECT_EQ(PixelAt(image, 50, 50), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(PixelAt(image, 70, 70), glm::u8vec4(255, 255, 255, 255));
+}
+
 TEST_F(UIPixelTest, RecipeShapesRoundTheCorners) {
     overlay->Recipes().Set("Circle", SpriteLook{SpriteShape::Circle, glm::vec4(1), 0.0f});
     overlay->Recipes().Set("Panel", SpriteLook{SpriteShape::RoundRect, glm::vec4(1, 0.5f, 0, 1), 0.25f});
