@@ -39,6 +39,7 @@ FrameProfile::FrameProfile(std::function<bool()> inMatch) : m_InMatch(std::move(
 }
 
 void FrameProfile::FrameBegan() {
+    m_InMatchAtBegin = m_InMatch && m_InMatch();
     m_AllocationsAtBegin = platform::AllocationCount();
     m_Began = Clock::now();
 }
@@ -49,7 +50,7 @@ void FrameProfile::FrameEnded() {
     frame.Ms = std::chrono::duration<float, std::milli>(ended - m_Began).count();
     frame.Allocations = static_cast<std::uint32_t>(platform::AllocationCount() - m_AllocationsAtBegin);
     m_All.push_back(frame);
-    if (m_InMatch && m_InMatch()) {
+    if (m_InMatchAtBegin && m_InMatch && m_InMatch()) {
         m_Match.push_back(frame);
     }
 }

@@ -50,6 +50,9 @@ private:
     std::vector<Frame> m_Match;
     Clock::time_point m_Began;
     std::uint64_t m_AllocationsAtBegin = 0;
+    // A frame counts as the match's only when the match ran at its start and its end: the frame that loads the
+    // level (and starts the match) and the one that ends it are the flow's, not the match's.
+    bool m_InMatchAtBegin = false;
 };
 
 }  // namespace arena

@@ -64,4 +64,23 @@ TEST(FrameProfile, MatchFramesAreTheOnesTheGameSaysAreInAMatch) {
     EXPECT_NE(out.str().find("Frame profile (running match): 3 frames"), std::string::npos) << out.str();
 }
 
+// The frame that loads the level and starts the match, and the one that ends it, are not the match's frames: a
+// level load is many times a match frame's cost and would stand as the match's worst.
+TEST(FrameProfile, FramesThatStartOrEndTheMatchAreNotMatchFrames) {
+    bool inMatch = false;
+    FrameProfile profile([&inMatch] { return inMatch; });
+    profile.FrameBegan();
+    inMatch = true;  // started during this frame
+    profile.FrameEnded();
+    for (int i = 0; i < 5; ++i) {
+        profile.FrameBegan();
+        profile.FrameEnded();
+    }
+    profile.FrameBegan();
+    inMatch = false;  // ended during this frame
+    profile.FrameEnded();
+    EXPECT_EQ(profile.All().Frames, 7u);
+    EXPECT_EQ(profile.Match().Frames, 5u);
+}
+
 }  // namespace
