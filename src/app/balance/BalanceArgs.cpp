@@ -1,11 +1,11 @@
 #include "app/balance/BalanceArgs.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <set>
 
 #include "platform/base/Format.h"
+#include "platform/base/WholeNumber.h"
 
 namespace arena {
 
@@ -14,22 +14,9 @@ namespace {
 // Past any table this game ships; keeps a mistyped range from filling memory before the tables are read.
 constexpr int HighestLevelNumber = 100000;
 
+// Counts, rows and seeds: never negative.
 bool ParseWhole(const std::string& text, int& out) {
-    if (text.empty() || text[0] == '+' || text[0] == '-') {
-        return false;
-    }
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-bool ParseWhole64(const std::string& text, std::uint64_t& out) {
-    if (text.empty() || text[0] == '+' || text[0] == '-') {
-        return false;
-    }
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return platform::ParseWholeNumber(text, out, false);
 }
 
 }  // namespace
@@ -133,7 +120,7 @@ bool BalanceArgs::Parse(const std::vector<std::string>& args, BalanceOptions& op
             if (!value(text)) {
                 return false;
             }
-            if (!ParseWhole64(text, options.SeedBase)) {
+            if (!platform::ParseWholeNumber(text, options.SeedBase)) {
                 error = platform::Format("Seed base '{0}' is not a whole number from 0 to 18446744073709551615.", text);
                 return false;
             }

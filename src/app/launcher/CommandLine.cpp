@@ -1,23 +1,14 @@
 #include "app/launcher/CommandLine.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/base/Format.h"
+#include "platform/base/WholeNumber.h"
 
 namespace arena {
 
 namespace {
-
-bool ParseSeed(const std::string& text, std::uint64_t& seed) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') {
-        return false;
-    }
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, seed);
-    return ec == std::errc() && ptr == end;
-}
 
 bool ParseSeconds(const std::string& text, double& seconds) {
     if (text.empty()) {
@@ -30,15 +21,6 @@ bool ParseSeconds(const std::string& text, double& seconds) {
     }
     seconds = value;
     return true;
-}
-
-bool ParseInt(const std::string& text, int& out) {
-    if (text.empty() || text[0] == '+') {
-        return false;
-    }
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
 }
 
 }  // namespace
@@ -121,7 +103,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             if (!value(text)) {
                 return false;
             }
-            if (!ParseInt(text, options.Matches) || options.Matches < 1) {
+            if (!platform::ParseWholeNumber(text, options.Matches) || options.Matches < 1) {
                 error = platform::Format("Matches '{0}' is not a whole number of at least 1.", text);
                 return false;
             }
@@ -130,7 +112,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             if (!value(text)) {
                 return false;
             }
-            if (!ParseInt(text, level) || level < -1) {
+            if (!platform::ParseWholeNumber(text, level) || level < -1) {
                 error = platform::Format("Level '{0}' is not a level row id (a whole number of at least -1).", text);
                 return false;
             }
@@ -140,7 +122,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             if (!value(text)) {
                 return false;
             }
-            if (!ParseInt(text, champ) || champ < 0) {
+            if (!platform::ParseWholeNumber(text, champ) || champ < 0) {
                 error =
                     platform::Format("Champ '{0}' is not a championship row id (a whole number of at least 0).", text);
                 return false;
@@ -154,7 +136,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             if (!value(text)) {
                 return false;
             }
-            if (!ParseInt(text, options.PilotProfile)) {
+            if (!platform::ParseWholeNumber(text, options.PilotProfile)) {
                 error = platform::Format("Pilot '{0}' is not a Player row id.", text);
                 return false;
             }
@@ -162,7 +144,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ArenaOptions& opti
             if (!value(text)) {
                 return false;
             }
-            if (!ParseSeed(text, options.Seed)) {
+            if (!platform::ParseWholeNumber(text, options.Seed)) {
                 error = platform::Format("Seed '{0}' is not a whole number from 0 to 18446744073709551615.", text);
                 return false;
             }

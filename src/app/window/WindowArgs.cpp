@@ -1,28 +1,23 @@
 #include "app/window/WindowArgs.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/base/Format.h"
+#include "platform/base/WholeNumber.h"
 
 namespace arena {
 
 namespace {
-
-bool ParseInt(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos) {
         return false;
     }
-    return ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) && width >= 1 && height >= 1 &&
-           width <= 16384 && height <= 16384;
+    return platform::ParseWholeNumber(text.substr(0, x), width) &&
+           platform::ParseWholeNumber(text.substr(x + 1), height) && width >= 1 && height >= 1 && width <= 16384 &&
+           height <= 16384;
 }
 
 }  // namespace
@@ -71,7 +66,7 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
                     return false;
                 }
             } else if (arg == "--text-size") {
-                if (!ParseInt(value, out.TextSize) ||
+                if (!platform::ParseWholeNumber(value, out.TextSize) ||
                     (out.TextSize != 100 && out.TextSize != 125 && out.TextSize != 150)) {
                     error = platform::Format("Text size '{0}' is not 100, 125 or 150.", value);
                     return false;
@@ -111,7 +106,8 @@ bool WindowArgs::Parse(const std::vector<std::string>& args, WindowArgs& out, st
                 }
                 out.Presses.push_back(value);
             } else if (arg == "--fps-cap") {
-                if (!ParseInt(value, out.FrameCap) || out.FrameCap < 0 || out.FrameCap > MaxFrameCap) {
+                if (!platform::ParseWholeNumber(value, out.FrameCap) || out.FrameCap < 0 ||
+                    out.FrameCap > MaxFrameCap) {
                     error = platform::Format("Frame cap '{0}' is not a whole number of frames a second in 0..{1}.",
                                              value, MaxFrameCap);
                     return false;
